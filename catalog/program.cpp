@@ -1,0 +1,7 @@
+#include "catalog/program.h"
+
+Program& program()
+{
+    static Program instance;
+    return instance;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The program-wide state: one instance of each, created at start-up and kept until the end.
+
+#include "catalog/catalog.h"
+#include "catalog/options.h"
+#include "catalog/rack.h"
+#include "checks/messages.h"
+
+#include <string>
+
+struct Program
+{
+    Catalog catalog;
+    RackState rack;
+    Options options;
+    MessageList messages;
+    std::string currentFileName; // the rack file last opened or saved
+};
+
+// The one instance of the desktop program (the report tool keeps its own).
+Program& program();

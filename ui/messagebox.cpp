@@ -1,0 +1,60 @@
+#include "ui/messagebox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace
+{
+MessageAnswerer& answerer()
+{
+    static MessageAnswerer hook;
+    return hook;
+}
+
+QMessageBox::Icon qtIcon(MessageIcon icon)
+{
+    switch (icon)
+    {
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+} // namespace
+
+void setMessageAnswerer(MessageAnswerer hook)
+{
+    answerer() = std::move(hook);
+}
+
+MessageAnswer ask(const Message& message)
+{
+    if (answerer())
+        return answerer()(message);
+
+    QMessageBox box(qtIcon(message.icon), QString::fromStdString(message.title),
+                    QString::fromStdString(message.text), QMessageBox::NoButton, QApplication::activeWindow());
+    if (message.buttons == MessageButtons::YesNo)
+    {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(message.defaultButton == MessageAnswer::No ? QMessageBox::No : QMessageBox::Yes);
+    }
+    else
+    {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+    }
+    box.setTextFormat(Qt::PlainText);
+    const int result = box.exec();
+    if (message.buttons == MessageButtons::Ok)
+        return MessageAnswer::Ok;
+    return result == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
