@@ -37,6 +37,6 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${TIERWRIGHT_CMAKE_ARGS
 cmake --build "$build" -j "$(nproc)"
 
 if [ "$mode" = run ]; then
-    exec "$build/ui/tierwright"
+    exec "$build/bin/tierwright"
 fi
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
