@@ -1,0 +1,134 @@
+// The core alone, without Qt: each operation that a command runs on the catalog, the rack model,
+// the number forms, the checks, the item report text and the rack file codec.
+#include "bench/fullrack.h"
+#include "catalog/catalog.h"
+#include "catalog/numbers.h"
+#include "catalog/rack.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace
+{
+const Catalog& filledCatalog()
+{
+    static const Catalog catalog = []
+    {
+        Catalog c;
+        fill(c);
+        return c;
+    }();
+    return catalog;
+}
+
+void catalogFill(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        Catalog catalog;
+        fill(catalog);
+        benchmark::DoNotOptimize(catalog);
+    }
+}
+BENCHMARK(catalogFill);
+
+void catalogLookupAllRows(benchmark::State& state)
+{
+    const Catalog& catalog = filledCatalog();
+    for (auto _ : state)
+    {
+        int rows = 0;
+        for (int t = 0; t < catalogTypes; ++t)
+            rows += modelCount(catalog, t);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(catalogLookupAllRows);
+
+void rackAddTwentyItems(benchmark::State& state)
+{
+    const Catalog& catalog = filledCatalog();
+    RackState rack;
+    for (auto _ : state)
+    {
+        buildFullRack(rack, catalog);
+        benchmark::DoNotOptimize(rack);
+    }
+    if (rack.slotCount != maxItems)
+        state.SkipWithError("the full rack did not take 20 items");
+}
+BENCHMARK(rackAddTwentyItems);
+
+void rackDeleteAndMove(benchmark::State& state)
+{
+    const Catalog& catalog = filledCatalog();
+    RackState rack;
+    buildFullRack(rack, catalog);
+    for (auto _ : state)
+    {
+        // Move the bottom item to the top, delete it, put it back: one of each edit per round.
+        for (int i = 0; i + 1 < rack.slotCount; ++i)
+            swapItems(rack, i, i + 1);
+        RackSlot top = rack.slots[rack.slotCount - 1];
+        deleteItem(rack, catalog, rack.slotCount - 1);
+        placeItem(rack, catalog, top);
+        benchmark::DoNotOptimize(rack);
+    }
+}
+BENCHMARK(rackDeleteAndMove);
+
+void rackInvariants(benchmark::State& state)
+{
+    const Catalog& catalog = filledCatalog();
+    RackState rack;
+    buildFullRack(rack, catalog);
+    for (auto _ : state)
+    {
+        std::string broken = checkInvariants(rack, catalog);
+        benchmark::DoNotOptimize(broken);
+    }
+}
+BENCHMARK(rackInvariants);
+
+void slotLabelsFullRack(benchmark::State& state)
+{
+    const Catalog& catalog = filledCatalog();
+    RackState rack;
+    buildFullRack(rack, catalog);
+    for (auto _ : state)
+    {
+        for (int i = 0; i < rack.slotCount; ++i)
+        {
+            std::string label = slotLabel(catalog, rack, i);
+            benchmark::DoNotOptimize(label);
+        }
+    }
+}
+BENCHMARK(slotLabelsFullRack);
+
+// Every number form once per value, over the values a full rack's rows and totals show.
+void numberFormsFullRack(benchmark::State& state)
+{
+    const Catalog& catalog = filledCatalog();
+    RackState rack;
+    buildFullRack(rack, catalog);
+    for (auto _ : state)
+    {
+        for (int i = 0; i < rack.slotCount; ++i)
+        {
+            const CatalogItem& it = item(catalog, rack.slots[i].itemType, rack.slots[i].subItem);
+            benchmark::DoNotOptimize(signColumn(it.heightU));
+            benchmark::DoNotOptimize(plainNumber(it.heightU));
+            benchmark::DoNotOptimize(groupedNumber(it.heatBtu));
+            benchmark::DoNotOptimize(fixedTwo(it.weightLbs / 2.2));
+            benchmark::DoNotOptimize(fixedOne(it.amps120 / 2.0));
+            benchmark::DoNotOptimize(twoDecimalsOrPoint(it.weightLbs / 2.2));
+            benchmark::DoNotOptimize(numberItem(it.amps120 / 2.0));
+        }
+    }
+}
+BENCHMARK(numberFormsFullRack);
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,244 @@
+#!/usr/bin/env bash
+# Builds Tierwright and its benchmarks in Release mode in a directory of their own and measures:
+#   start-up to the first painted main window and peak memory, against a minimal Qt program;
+#   Report Rack on a full rack (first and repeated); Open of a 20-item rack file; the core alone.
+# Every figure is printed with its target and whether it holds.
+#
+#   bench/run.sh           measure everything (exit status 1 when a target is missed)
+#   bench/run.sh --smoke   build, then run each benchmark once and briefly, without timing (CI)
+#
+# TIERWRIGHT_BENCH_BUILD_DIR (default build-bench), TIERWRIGHT_BENCH_RUNS (default 30) and
+# TIERWRIGHT_BENCH_PLATFORM (xvfb or offscreen; default xvfb when Xvfb is installed) change the set-up.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+mode=full
+case "${1:-}" in
+"") ;;
+--smoke) mode=smoke ;;
+--measure) mode=measure ;; # internal: the measuring half, run inside the display server
+*)
+    echo "usage: $0 [--smoke]" >&2
+    exit 2
+    ;;
+esac
+
+build=${TIERWRIGHT_BENCH_BUILD_DIR:-build-bench}
+case "$build" in /*) ;; *) build="$root/$build" ;; esac
+bin="$build/bin"
+runs=${TIERWRIGHT_BENCH_RUNS:-30}
+
+install_missing() {
+    local missing=() p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        local sudo=""
+        [ "$(id -u)" -ne 0 ] && sudo="sudo"
+        $sudo apt-get update
+        $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    fi
+}
+
+# The measuring half. Figures are collected as rows "name|median|spread|target|holds".
+measure() {
+    local out="$build/bench-results"
+    rm -rf "$out"
+    mkdir -p "$out"
+    export XDG_RUNTIME_DIR="$out/xdg"
+    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+    local missed=0
+    rows="$out/rows"
+    : >"$rows"
+
+    # median, min and max of the numbers on standard input, one a line
+    stats() { sort -g | awk '{ a[NR] = $1 } END { if (NR == 0) exit 1;
+        m = (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2; print m, a[1], a[NR] }'; }
+    # holds VALUE LIMIT: yes when VALUE < LIMIT (or <= with a third argument "le")
+    holds() { awk -v v="$1" -v l="$2" -v op="${3:-lt}" 'BEGIN { ok = (op == "le") ? (v <= l) : (v < l);
+        print ok ? "yes" : "NO" }'; }
+    row() {
+        echo "$1|$2|$3|$4|$5" >>"$rows"
+        [ "$5" = NO ] && missed=1
+        return 0
+    }
+
+    local platform=${QT_QPA_PLATFORM:-xcb}
+    echo "Measuring on $(nproc) CPUs ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')), Qt platform $platform, $runs runs each"
+
+    # 1. Start-up: process start to the first painted main window, and peak memory.
+    if [ -x "$bin/startup_tierwright" ]; then
+        hyperfine -N --style basic --warmup 3 --runs "$runs" --export-csv "$out/startup.csv" \
+            "$bin/startup_minimal" "$bin/startup_tierwright" >"$out/hyperfine.txt" 2>&1 ||
+            {
+                cat "$out/hyperfine.txt"
+                exit 1
+            }
+        # command,mean,stddev,median,user,system,min,max in seconds
+        local minimal program
+        minimal=$(awk -F, 'NR == 2 { printf "%.1f %.1f %.1f %.1f", $4 * 1000, $3 * 1000, $7 * 1000, $8 * 1000 }' "$out/startup.csv")
+        program=$(awk -F, 'NR == 3 { printf "%.1f %.1f %.1f %.1f", $4 * 1000, $3 * 1000, $7 * 1000, $8 * 1000 }' "$out/startup.csv")
+        set -- $minimal
+        local min_median=$1
+        row "start-up, minimal Qt window" "$1 ms" "sd $2, $3..$4 ms" "(the floor)" "-"
+        set -- $program
+        local prog_median=$1
+        row "start-up, Tierwright" "$1 ms" "sd $2, $3..$4 ms" "-" "-"
+        local ratio
+        ratio=$(awk -v a="$prog_median" -v b="$min_median" 'BEGIN { printf "%.3f", a / b }')
+        row "start-up ratio to the minimal window" "$ratio x" "" "<= 1.15 x" "$(holds "$ratio" 1.15 le)"
+
+        local prog i kib
+        for prog in startup_minimal startup_tierwright; do
+            for i in $(seq "$runs"); do
+                /usr/bin/time -v -o "$out/time.txt" "$bin/$prog" >/dev/null 2>&1
+                awk -F': ' '/Maximum resident set size/ { print $2 }' "$out/time.txt"
+            done | stats >"$out/$prog.rss"
+        done
+        set -- $(cat "$out/startup_minimal.rss")
+        local min_rss=$1
+        row "peak memory, minimal Qt window" "$(awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }')" \
+            "$(awk -v a="$2" -v b="$3" 'BEGIN { printf "%.1f..%.1f MiB", a / 1024, b / 1024 }')" "(the floor)" "-"
+        set -- $(cat "$out/startup_tierwright.rss")
+        local extra
+        extra=$(awk -v a="$1" -v b="$min_rss" 'BEGIN { printf "%.1f", (a - b) / 1024 }')
+        row "peak memory, Tierwright" "$(awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }')" \
+            "$(awk -v a="$2" -v b="$3" 'BEGIN { printf "%.1f..%.1f MiB", a / 1024, b / 1024 }')" "-" "-"
+        row "peak memory above the minimal window" "$extra MiB" "" "<= 10 MiB" "$(holds "$extra" 10 le)"
+    else
+        row "start-up" "not built" "" "" "NO"
+    fi
+
+    # Google Benchmark figures: medians and standard deviations over repetitions, in microseconds.
+    # gbench BINARY FILTER -> lines "name median_us stddev_us"
+    gbench() {
+        "$1" --benchmark_filter="$2" --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true \
+            --benchmark_min_time=0.02 --benchmark_format=csv 2>>"$out/gbench.err" |
+            awk -F, 'function us(t, u) { return u == "ns" ? t / 1000 : u == "ms" ? t * 1000 : u == "s" ? t * 1e6 : t }
+                NR > 1 { n = $1; gsub(/"/, "", n)
+                    if ($9 == "true") { print n, "error"; next }
+                    if (n ~ /_median$/) { sub(/_median$/, "", n); med[n] = us($3, $5); order[++k] = n }
+                    if (n ~ /_stddev$/) { sub(/_stddev$/, "", n); sd[n] = us($3, $5) } }
+                END { for (i = 1; i <= k; ++i) print order[i], med[order[i]], sd[order[i]] }'
+    }
+    # first BINARY FILTER: one iteration per process, over several processes -> "median min max" in us
+    first() {
+        local i
+        for i in $(seq "$runs"); do
+            "$1" --benchmark_filter="$2" --benchmark_format=csv 2>>"$out/gbench.err" |
+                awk -F, 'function us(t, u) { return u == "ns" ? t / 1000 : u == "ms" ? t * 1000 : u == "s" ? t * 1e6 : t }
+                    NR > 1 && $9 != "true" { print us($3, $5) }'
+        done | stats
+    }
+    ms() { awk -v u="$1" 'BEGIN { printf "%.3f ms", u / 1000 }'; }
+
+    # 2. and 3. Report Rack and Open, inside the desktop program's window.
+    if [ -x "$bin/bench_gui" ]; then
+        local f
+        f=$(first "$bin/bench_gui" '^reportRackFirst$' || true)
+        if [ -n "$f" ]; then
+            set -- $f
+            row "Report Rack, first (creates the windows)" "$(ms "$1")" "$(ms "$2")..$(ms "$3") over $runs processes" \
+                "< 50 ms" "$(holds "$1" 50000)"
+        else
+            row "Report Rack, first" "failed" "see $out/gbench.err" "< 50 ms" "NO"
+        fi
+        while read -r name median sd; do
+            if [ "$median" = error ]; then
+                row "$name" "failed" "see $out/gbench.err" "-" "NO"
+                continue
+            fi
+            case "$name" in
+            reportRackRepeated) row "Report Rack, repeated" "$(ms "$median")" "sd $(ms "$sd")" "< 5 ms" "$(holds "$median" 5000)" ;;
+            openTwentyItems) row "Open of a 20-item rack file" "$(ms "$median")" "sd $(ms "$sd")" "< 10 ms" "$(holds "$median" 10000)" ;;
+            *) row "$name" "$median us" "sd $sd us" "-" "-" ;;
+            esac
+        done < <(gbench "$bin/bench_gui" '^(reportRackRepeated|openTwentyItems)$')
+    else
+        row "Report Rack and Open" "not built" "" "" "NO"
+    fi
+
+    # 4. The core alone.
+    while read -r name median sd; do
+        if [ "$median" = error ]; then
+            row "core: $name" "failed" "see $out/gbench.err" "< 50 us" "NO"
+        else
+            row "core: $name" "$(awk -v v="$median" 'BEGIN { printf "%.3f us", v }')" \
+                "$(awk -v v="$sd" 'BEGIN { printf "sd %.3f us", v }')" "< 50 us" "$(holds "$median" 50)"
+        fi
+    done < <(gbench "$bin/bench_core" '.')
+
+    {
+        echo
+        echo "| Figure | Median | Spread | Target | Holds |"
+        echo "|---|---|---|---|---|"
+        awk -F'|' '{ printf "| %s | %s | %s | %s | %s |\n", $1, $2, $3, $4, $5 }' "$rows"
+    } >"$out/results.md"
+    echo
+    awk -F'|' '{ printf "%-46s %14s  %-34s %-11s %s\n", $1, $2, $3, $4, $5 }' \
+        <(echo "figure|median|spread|target|holds") "$rows"
+    echo
+    echo "(as a Markdown table in $out/results.md)"
+    if [ "$missed" -ne 0 ]; then
+        echo "Some targets are missed."
+        exit 1
+    fi
+    echo "Every target holds."
+}
+
+# Each benchmark once and briefly, to prove it builds and runs; no figure is judged.
+smoke() {
+    export QT_QPA_PLATFORM=offscreen
+    export XDG_RUNTIME_DIR="$build/smoke-xdg"
+    mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+    local prog
+    for prog in startup_minimal startup_tierwright; do
+        if [ -x "$bin/$prog" ]; then
+            timeout 60 "$bin/$prog"
+            echo "smoke: $prog painted its window and ended"
+        fi
+    done
+    for prog in bench_core bench_gui; do
+        if [ -x "$bin/$prog" ]; then
+            timeout 300 "$bin/$prog" --benchmark_min_time=0 --benchmark_format=console >"$build/smoke-$prog.txt" 2>&1 ||
+                {
+                    cat "$build/smoke-$prog.txt"
+                    exit 1
+                }
+            if grep -q "ERROR OCCURRED" "$build/smoke-$prog.txt"; then
+                cat "$build/smoke-$prog.txt"
+                exit 1
+            fi
+            echo "smoke: $prog ran $(grep -c '^[a-zA-Z]' "$build/smoke-$prog.txt") lines of benchmarks"
+        fi
+    done
+}
+
+if [ "$mode" = measure ]; then
+    measure
+    exit
+fi
+
+packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core libbenchmark-dev)
+[ "$mode" = full ] && packages+=(hyperfine time xvfb xauth)
+install_missing "${packages[@]}"
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTIERWRIGHT_BENCHMARKS=ON -DTIERWRIGHT_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)"
+
+if [ "$mode" = smoke ]; then
+    smoke
+    exit
+fi
+
+platform=${TIERWRIGHT_BENCH_PLATFORM:-}
+if [ -z "$platform" ]; then
+    platform=offscreen
+    command -v xvfb-run >/dev/null && platform=xvfb
+fi
+if [ "$platform" = xvfb ]; then
+    QT_QPA_PLATFORM=xcb exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --measure
+fi
+QT_QPA_PLATFORM=offscreen exec "$0" --measure
