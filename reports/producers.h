@@ -1,0 +1,76 @@
+#pragma once
+// The texts of the three reports, and the picture layout of the graphical report, produced from
+// the program's state and a given date and time. The report windows and the report tool both
+// write what these return.
+
+#include "catalog/catalog.h"
+#include "catalog/options.h"
+#include "catalog/rack.h"
+#include "checks/messages.h"
+#include "reports/reporttext.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// Everything a report reads, at the moment it is produced.
+struct ReportInputs
+{
+    const Catalog& catalog;
+    const RackState& rack;
+    const Options& options;
+    const MessageList& messages; // the findings of the same Report Rack command
+    std::array<std::string, 4> idTexts;
+    std::string date; // mm-dd-yyyy
+    std::string time; // hh:mm:ss
+};
+
+ReportHeader reportHeader(const ReportInputs& in);
+
+// The item report: header, table of the items bottom-up, totals and the closing notes.
+ReportText produceItemReport(const ReportInputs& in);
+// The message report: header, and the findings between two separator lines.
+ReportText produceMessageReport(const ReportInputs& in);
+
+// Positions and sizes in twips, from the top-left corner of the graphical report window.
+struct TwipBox
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const TwipBox&) const = default;
+};
+
+struct TwipSize
+{
+    int width = 0;
+    int height = 0;
+};
+
+// The main window's pictures that the graphical report copies.
+struct GraphPictures
+{
+    TwipSize rack24{1215, 2505};    // Pic24URack
+    TwipSize rack44{1185, 4215};    // Pic44URack
+    std::vector<TwipSize> itemPics; // RackItemPics 0.. as shown, one per slot at least
+};
+
+struct GraphLayout
+{
+    ReportText text;                       // header block and the separator line
+    std::string rackSizeCaption;           // Label2: "24U", "44U" or empty
+    bool bigRack = false;                  // the rack picture is Pic44URack (else Pic24URack)
+    TwipBox rackPic;                       // grRackPic
+    std::vector<TwipBox> itemPics;         // grpic 0..slotCount-1
+    std::vector<TwipBox> captions;         // itemdesc 0..slotCount-1
+    std::vector<std::string> captionTexts; // the slot labels
+};
+
+// The graphical report; item picture i takes the size of pictures.itemPics[i] (a missing entry is
+// taken as the item's height at 90 twips per U and 1020 twips wide).
+GraphLayout produceGraphReport(const ReportInputs& in, const GraphPictures& pictures);
+
+// The fixed design positions of the graphical report's rack picture.
+constexpr int grRackPicLeft = 2370;
+constexpr int grRackPicTop = 1740;
