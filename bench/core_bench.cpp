@@ -4,6 +4,10 @@
 #include "catalog/catalog.h"
 #include "catalog/numbers.h"
 #include "catalog/rack.h"
+#include "checks/messages.h"
+#include "checks/rules.h"
+#include "reports/producers.h"
+#include "reports/reporttext.h"
 
 #include <benchmark/benchmark.h>
 
@@ -129,6 +133,102 @@ void numberFormsFullRack(benchmark::State& state)
     }
 }
 BENCHMARK(numberFormsFullRack);
+
+// A fully filled rack with every identification field set, as Report Rack sees it.
+struct FullRackReport
+{
+    RackState rack;
+    Options options;
+    MessageList messages;
+    FullRackReport()
+    {
+        buildFullRack(rack, filledCatalog());
+        runChecks(filledCatalog(), rack, options, messages);
+    }
+    ReportInputs inputs() const
+    {
+        return ReportInputs{filledCatalog(),
+                            rack,
+                            options,
+                            messages,
+                            {"Customer 4711", "Order 2026-0815", "Jane Planner", "1 Rack Road, Springfield"},
+                            "12-22-2026",
+                            "16:05:00"};
+    }
+};
+
+void checksFullRack(benchmark::State& state)
+{
+    const Catalog& catalog = filledCatalog();
+    RackState rack;
+    buildFullRack(rack, catalog);
+    Options options;
+    MessageList messages;
+    for (auto _ : state)
+    {
+        runChecks(catalog, rack, options, messages);
+        benchmark::DoNotOptimize(messages);
+        clearMessages(messages);
+    }
+    runChecks(catalog, rack, options, messages);
+    if (messages.messageCount == 0)
+        state.SkipWithError("the full rack gave no findings");
+}
+BENCHMARK(checksFullRack);
+
+void itemReportTextFullRack(benchmark::State& state)
+{
+    const FullRackReport full;
+    const ReportInputs in = full.inputs();
+    size_t lines = 0;
+    for (auto _ : state)
+    {
+        ReportText text = produceItemReport(in);
+        lines = text.lines.size();
+        benchmark::DoNotOptimize(text);
+    }
+    if (lines < maxItems)
+        state.SkipWithError("the item report has fewer lines than the rack has items");
+}
+BENCHMARK(itemReportTextFullRack);
+
+void itemReportTextFullRackMetric(benchmark::State& state)
+{
+    FullRackReport full;
+    full.options.metricUnits = true;
+    const ReportInputs in = full.inputs();
+    for (auto _ : state)
+    {
+        ReportText text = produceItemReport(in);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(itemReportTextFullRackMetric);
+
+void messageReportTextFullRack(benchmark::State& state)
+{
+    const FullRackReport full;
+    const ReportInputs in = full.inputs();
+    for (auto _ : state)
+    {
+        ReportText text = produceMessageReport(in);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(messageReportTextFullRack);
+
+void graphReportLayoutFullRack(benchmark::State& state)
+{
+    const FullRackReport full;
+    const ReportInputs in = full.inputs();
+    const GraphPictures pictures;
+    for (auto _ : state)
+    {
+        GraphLayout layout = produceGraphReport(in, pictures);
+        benchmark::DoNotOptimize(layout);
+    }
+}
+BENCHMARK(graphReportLayoutFullRack);
 } // namespace
 
 BENCHMARK_MAIN();
