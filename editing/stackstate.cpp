@@ -1,0 +1,7 @@
+#include "editing/stackstate.h"
+
+StackState& stackState()
+{
+    static StackState state;
+    return state;
+}
