@@ -1,0 +1,28 @@
+#pragma once
+// The file dialog's name rules. The file-name box holds a full path: the directory list's path,
+// a "/" and a name; the root "/" is the one path that already ends with the separator.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+constexpr char pathSeparator = '/';
+
+// One to eight letters (A-Z, either case) or digits, a ".", and exactly three more.
+bool ValidFileName(std::string_view enteredName);
+
+// A directory path and a name joined by one separator; a path ending in one is joined directly.
+std::string joinPath(std::string_view directory, std::string_view name);
+
+// The name part of the file-name box: what follows the first L + 1 characters, L being the length
+// of the directory path, or the first L when that path ends with the separator. The box is not
+// checked to begin with the path.
+std::string enteredName(std::string_view box, std::string_view directory);
+
+// The name of the normal file in directory that the entered name finds, letter case
+// disregarded (the exact spelling is preferred when several differ only in case). Nothing
+// for wildcards, separators or an empty name, which name no single file.
+std::optional<std::string> findFile(std::string_view directory, std::string_view enteredName);
+
+// True when findFile finds a file.
+bool FileExist(std::string_view directory, std::string_view enteredName);

@@ -1,0 +1,427 @@
+#include "files/rackfile.h"
+
+#include "ui/message.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+// The atomic save needs fsync and a temporary file created exclusively, which the standard
+// library does not offer; these are the POSIX calls behind it.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+std::function<bool(WriteStep)>& writeFault()
+{
+    static std::function<bool(WriteStep)> hook;
+    return hook;
+}
+
+bool faultAt(WriteStep step)
+{
+    return writeFault() && writeFault()(step);
+}
+
+char lower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    return true;
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string_view trimmed(std::string_view s)
+{
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+struct Field
+{
+    std::string text;
+    bool quoted = false;
+};
+
+// The fields of one line: a field ends at a comma or at the end of the line, a field that begins
+// with a double quote runs to the next double quote. Blanks around a field are dropped. Nothing
+// when the line cannot be split (an unclosed quote, text after a closing quote).
+std::optional<std::vector<Field>> splitFields(std::string_view line)
+{
+    std::vector<Field> fields;
+    size_t pos = 0;
+    for (;;)
+    {
+        while (pos < line.size() && isBlank(line[pos]))
+            ++pos;
+        Field field;
+        if (pos < line.size() && line[pos] == '"')
+        {
+            const size_t close = line.find('"', pos + 1);
+            if (close == std::string_view::npos)
+                return std::nullopt;
+            field.text = std::string(line.substr(pos + 1, close - pos - 1));
+            field.quoted = true;
+            pos = close + 1;
+            while (pos < line.size() && isBlank(line[pos]))
+                ++pos;
+            if (pos < line.size() && line[pos] != ',')
+                return std::nullopt;
+        }
+        else
+        {
+            const size_t comma = std::min(line.find(',', pos), line.size());
+            field.text = std::string(trimmed(line.substr(pos, comma - pos)));
+            pos = comma;
+        }
+        fields.push_back(std::move(field));
+        if (pos >= line.size())
+            return fields;
+        ++pos; // the comma; a field follows it, even an empty one
+    }
+}
+
+// A whole decimal number in the 16-bit signed range, with an optional minus sign.
+std::optional<int16_t> numberField(const Field& field)
+{
+    if (field.quoted)
+        return std::nullopt;
+    std::string_view s = field.text;
+    bool negative = false;
+    if (!s.empty() && s.front() == '-')
+    {
+        negative = true;
+        s.remove_prefix(1);
+    }
+    if (s.empty())
+        return std::nullopt;
+    long value = 0;
+    for (char c : s)
+    {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > 32768)
+            return std::nullopt;
+    }
+    if (negative)
+        value = -value;
+    if (value < -32768 || value > 32767)
+        return std::nullopt;
+    return int16_t(value);
+}
+
+// The lines of the file that hold anything but blanks. A line ends at CR LF, LF or CR.
+std::vector<std::string_view> contentLines(std::string_view bytes)
+{
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    while (start < bytes.size())
+    {
+        size_t end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        std::string_view line = bytes.substr(start, end - start);
+        if (!trimmed(line).empty())
+            lines.push_back(line);
+        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+    return lines;
+}
+
+// A file of 21 records with generous blank padding stays far below this.
+constexpr std::streamsize maxFileBytes = 1 << 20;
+
+RackFileContents failed(RackFileContents contents, ReadStatus status, std::string problem)
+{
+    contents.status = status;
+    contents.problem = std::move(problem);
+    return contents;
+}
+} // namespace
+
+std::string versionQuestionText(const std::string& majorField, const std::string& minorField)
+{
+    return "The file you are trying to open was created with " + majorField + "." + minorField + " of " + productTitle +
+           "; Your running " + versionText +
+           ";  The file might not open properly. Do you wnat to continue openning the file";
+}
+
+std::pair<std::string, std::string> splitVersion(std::string_view version)
+{
+    const size_t point = version.find('.');
+    if (point == std::string_view::npos)
+        return {std::string(version), std::string()};
+    return {std::string(version.substr(0, point)), std::string(version.substr(point + 1))};
+}
+
+std::string rackFileText(const RackState& rack)
+{
+    const auto [major, minor] = splitVersion(versionText);
+    std::string text;
+    text += std::string("\"") + productTitle + "\",\"" + major + "\",\"" + minor + "\"\r\n";
+    text += std::to_string(rack.slotCount) + "\r\n";
+    text += std::to_string(rack.rackSizeU) + "\r\n";
+    for (int i = 0; i < rack.slotCount && i < int(rack.slots.size()); ++i)
+        text += std::to_string(rack.slots[i].itemType) + "," + std::to_string(rack.slots[i].subItem) + "\r\n";
+    return text;
+}
+
+void setWriteFault(std::function<bool(WriteStep)> hook)
+{
+    writeFault() = std::move(hook);
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error)
+{
+    namespace fs = std::filesystem;
+    auto fail = [&](const char* what, int code)
+    {
+        if (error)
+            *error = std::string(what) + ": " + std::strerror(code);
+        return false;
+    };
+    if (path.empty())
+        return fail("no file name", ENOENT);
+
+    // Saving through a symbolic link replaces the file it points to, not the link.
+    std::error_code ec;
+    fs::path target(path);
+    if (fs::is_symlink(fs::symlink_status(target, ec)))
+    {
+        fs::path resolved = fs::weakly_canonical(target, ec);
+        if (!ec)
+            target = resolved;
+    }
+    fs::path dir = target.parent_path();
+    if (dir.empty())
+        dir = ".";
+
+    std::string temp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    int fd = faultAt(WriteStep::Create) ? (errno = EACCES, -1) : mkstemp(temp.data());
+    if (fd < 0)
+        return fail("cannot create the file", errno);
+
+    auto abandon = [&](const char* what, int code)
+    {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(temp.c_str());
+        return fail(what, code);
+    };
+
+    // The new file gets the permissions of the one it replaces, or the usual ones for a new file.
+    struct stat old
+    {
+    };
+    mode_t mode;
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        mode = old.st_mode & 07777;
+    else
+    {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd, mode);
+
+    size_t done = 0;
+    while (done < bytes.size())
+    {
+        if (faultAt(WriteStep::Write))
+            return abandon("cannot write the file", ENOSPC);
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return abandon("cannot write the file", errno);
+        }
+        done += size_t(n);
+    }
+    if (faultAt(WriteStep::Sync))
+        return abandon("cannot flush the file", EIO);
+    if (::fsync(fd) != 0)
+        return abandon("cannot flush the file", errno);
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0)
+        return abandon("cannot close the file", errno);
+
+    if (faultAt(WriteStep::Rename))
+        return abandon("cannot replace the file", EACCES);
+    if (::rename(temp.c_str(), target.c_str()) != 0)
+        return abandon("cannot replace the file", errno);
+
+    // Make the rename itself durable; a failure here no longer endangers either file.
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dirFd >= 0)
+    {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+bool writeRackFile(RackState& rack, const std::string& path, std::string* error)
+{
+    if (!writeFileAtomically(path, rackFileText(rack), error))
+        return false;
+    markSaved(rack);
+    return true;
+}
+
+RackFileContents parseRackFile(std::string_view bytes)
+{
+    RackFileContents contents;
+    const std::vector<std::string_view> lines = contentLines(bytes);
+
+    if (lines.empty())
+        return failed(contents, ReadStatus::BadHeader, "the file is empty");
+    const auto header = splitFields(lines[0]);
+    if (!header || header->size() != 3)
+        return failed(contents, ReadStatus::BadHeader, "line 1 is not three fields");
+    contents.header = {(*header)[0].text, (*header)[1].text, (*header)[2].text};
+    if (!isOwnProduct(contents.header))
+        return failed(contents, ReadStatus::ForeignFile, "another product");
+
+    auto singleNumber = [&](size_t index) -> std::optional<int16_t>
+    {
+        if (index >= lines.size())
+            return std::nullopt;
+        const auto fields = splitFields(lines[index]);
+        if (!fields || fields->size() != 1)
+            return std::nullopt;
+        return numberField((*fields)[0]);
+    };
+    const auto count = singleNumber(1);
+    if (!count)
+        return failed(contents, ReadStatus::BadBody, "line 2 is not a count");
+    const auto size = singleNumber(2);
+    if (!size)
+        return failed(contents, ReadStatus::BadBody, "line 3 is not a rack size");
+    contents.count = *count;
+    contents.rackSize = *size;
+
+    for (size_t index = 3; index < lines.size(); ++index)
+    {
+        if (contents.recordsRead == fileRecordCapacity)
+            return failed(contents, ReadStatus::BadBody, "more than 21 records");
+        const auto fields = splitFields(lines[index]);
+        if (!fields || fields->size() != 2)
+            return failed(contents, ReadStatus::BadBody, "a record is not two fields");
+        const auto type = numberField((*fields)[0]);
+        const auto sub = numberField((*fields)[1]);
+        if (!type || !sub)
+            return failed(contents, ReadStatus::BadBody, "a record is not two numbers");
+        contents.fileRecords[contents.recordsRead++] = RackSlot{*type, *sub};
+    }
+    if (contents.count > contents.recordsRead)
+        return failed(contents, ReadStatus::BadBody, "the count is larger than the records");
+
+    contents.status = ReadStatus::Ok;
+    return contents;
+}
+
+RackFileContents readRackFileContents(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return failed(RackFileContents{}, ReadStatus::CannotOpen, "cannot open the file");
+    std::string bytes(size_t(maxFileBytes) + 1, '\0');
+    in.read(bytes.data(), std::streamsize(bytes.size()));
+    if (in.bad())
+        return failed(RackFileContents{}, ReadStatus::CannotOpen, "cannot read the file");
+    bytes.resize(size_t(in.gcount()));
+    if (std::streamsize(bytes.size()) > maxFileBytes)
+    {
+        // Too large to be a rack file; still name a foreign file as such.
+        RackFileContents contents = parseRackFile(std::string_view(bytes).substr(0, 4096));
+        if (contents.status == ReadStatus::BadHeader || contents.status == ReadStatus::ForeignFile)
+            return contents;
+        return failed(contents, ReadStatus::BadBody, "the file is too large");
+    }
+    return parseRackFile(bytes);
+}
+
+bool isOwnProduct(const RackFileHeader& header)
+{
+    return equalsIgnoringCase(header.product, productTitle);
+}
+
+bool isOwnVersion(const RackFileHeader& header)
+{
+    return equalsIgnoringCase(header.majorVersion + "." + header.minorVersion, versionText);
+}
+
+RecordCheck checkRecord(const Catalog& catalog, RackSlot record)
+{
+    if (record.itemType < 0 || record.itemType >= usedItemTypes)
+        return RecordCheck::BadType;
+    if (record.subItem < 0 || record.subItem >= modelCount(catalog, record.itemType))
+        return RecordCheck::BadSubItem;
+    return RecordCheck::Replayable;
+}
+
+bool choosesRack(int16_t rackSize)
+{
+    return rackSize == 24 || rackSize == 44;
+}
+
+ReplayResult replayRecords(RackState& rack, Catalog& catalog, const RackFileContents& contents,
+                           const std::function<void(const ReplayEvent&)>& report)
+{
+    ReplayResult result;
+    if (contents.status != ReadStatus::Ok)
+    {
+        result.failed = true;
+        return result;
+    }
+    if (choosesRack(contents.rackSize))
+        chooseRack(rack, contents.rackSize);
+    for (int i = 0; i < contents.count && i < contents.recordsRead; ++i)
+    {
+        ReplayEvent event;
+        event.position = i;
+        event.record = contents.fileRecords[size_t(i)];
+        event.recordCheck = checkRecord(catalog, event.record);
+        if (event.recordCheck != RecordCheck::Replayable)
+        {
+            if (report)
+                report(event);
+            result.failed = true;
+            result.failedAt = i;
+            return result;
+        }
+        rack.selectedPoolType = event.record.itemType;
+        setShownSubItem(catalog, event.record.itemType, event.record.subItem);
+        event.addCheck = addItem(rack, catalog, event.record.itemType, event.record.subItem);
+        if (event.addCheck == AddCheck::Ok)
+            ++result.placed;
+        if (report)
+            report(event);
+    }
+    return result;
+}

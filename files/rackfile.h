@@ -1,0 +1,141 @@
+#pragma once
+// The rack file: a short CR LF text file with the product and version, the item count, the rack
+// size and one (itemType, subItem) record per item, bottom of the rack first.
+//
+//   "Kelvane Tierwright","Version 1","0"
+//   2
+//   24
+//   0,1
+//   2,0
+//
+// This is the codec without any window: text for a rack, the parsed contents of a file, the
+// header checks, and the replay of the records into a rack model (the report tool uses it as it
+// is; the desktop replays through the editing commands instead, deciding each record with
+// checkRecord so both refuse the same records).
+
+#include "catalog/catalog.h"
+#include "catalog/rack.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+inline const char* const defaultRackFileName = "untitled.rmf";
+constexpr int fileRecordCapacity = maxItems + 1; // 21 entries; a 22nd record is a failure
+
+// The three boxes of a read.
+inline const char* const wrongFormatText = " Can NOT open file or saved file has wrong format";
+inline const char* const invalidFormatText = "The file you are trying to open has an invalid format";
+// The version question, naming the version the file was written with (major + "." + minor).
+std::string versionQuestionText(const std::string& majorField, const std::string& minorField);
+
+// ---- Writing -------------------------------------------------------------------------------
+
+// The major and minor version fields: the version text split at its first ".".
+std::pair<std::string, std::string> splitVersion(std::string_view version);
+
+// The bytes of the rack file for a rack (slots 0 .. slotCount-1 and rackSizeU), CR LF after
+// every line, the last included.
+std::string rackFileText(const RackState& rack);
+
+// Writes bytes to path without ever leaving a half-written file there: a temporary file in the
+// same directory is written, flushed to disk and renamed over the target. On failure the file
+// that was at path is untouched, the temporary file is removed, and error says what failed.
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+
+// Writes the rack to path (writeFileAtomically) and, only when that succeeded, clears modified.
+// The callers refuse an empty rack themselves.
+bool writeRackFile(RackState& rack, const std::string& path, std::string* error = nullptr);
+
+// Steps of an atomic write, for tests that make one of them fail.
+enum class WriteStep
+{
+    Create,
+    Write,
+    Sync,
+    Rename,
+};
+// While set, a write step for which the hook returns true fails as the system call would.
+void setWriteFault(std::function<bool(WriteStep)> hook);
+
+// ---- Reading -------------------------------------------------------------------------------
+
+// How far a read got. The stages are those of the reader: line 1, then the product check, the
+// version check (a question for the caller), then lines 2 and 3 and the records.
+enum class ReadStatus
+{
+    Ok,          // everything read; the records still have to pass the replay
+    CannotOpen,  // the file could not be opened or read
+    BadHeader,   // line 1 is missing, incomplete or not three fields
+    ForeignFile, // line 1 is complete but the product field is another program's
+    BadBody,     // lines 2-3 or a record are missing or malformed, a 22nd record, or a
+                 // count larger than the records read
+};
+
+struct RackFileHeader
+{
+    std::string product;
+    std::string majorVersion;
+    std::string minorVersion;
+};
+
+struct RackFileContents
+{
+    ReadStatus status = ReadStatus::CannotOpen;
+    RackFileHeader header; // valid from ForeignFile on
+    int16_t count = 0;     // N of line 2; valid when Ok
+    int16_t rackSize = 0;  // line 3; valid when Ok
+    std::array<RackSlot, fileRecordCapacity> fileRecords{};
+    int recordsRead = 0; // records in the file (at most 21), count <= recordsRead when Ok
+    std::string problem; // for BadHeader/BadBody/CannotOpen: what was wrong, for diagnostics
+};
+
+// Parses the bytes of a rack file. Never throws; any input gives a status.
+RackFileContents parseRackFile(std::string_view bytes);
+// Reads and parses the file at path (at most a small fixed size is read; larger files are
+// BadBody).
+RackFileContents readRackFileContents(const std::string& path);
+
+// Product and version checks, letter case disregarded.
+bool isOwnProduct(const RackFileHeader& header);
+bool isOwnVersion(const RackFileHeader& header);
+
+// ---- Replaying -----------------------------------------------------------------------------
+
+// What becomes of one record when the replay reaches it.
+enum class RecordCheck
+{
+    Replayable, // the type has a picture among the Available Items and the sub-item is one of its models
+    BadType,    // type outside 0..7
+    BadSubItem, // negative, or past the type's last model: stepping would never reach it
+};
+RecordCheck checkRecord(const Catalog& catalog, RackSlot record);
+
+// The rack size a replay chooses: 24 or 44; any other value chooses none.
+bool choosesRack(int16_t rackSize);
+
+struct ReplayEvent
+{
+    int position = 0; // index in fileRecords
+    RackSlot record;
+    RecordCheck recordCheck = RecordCheck::Replayable;
+    AddCheck addCheck = AddCheck::Ok; // when Replayable: placed (Ok) or the add's refusal
+};
+
+struct ReplayResult
+{
+    bool failed = false; // a record failed its check; the records before it stay placed
+    int failedAt = -1;   // its position
+    int placed = 0;
+};
+
+// Rebuilds a rack from read contents (status Ok) by the rules of the desktop's replay, without
+// pictures: choose the size (24/44; other sizes none), then for each record 0..count-1 select the
+// type, show the sub-item and add it when the add's preconditions hold. A refused add is
+// reported and the next record tried; a record failing checkRecord stops the replay. Expects an
+// empty rack. Leaves selectedPoolType and the shown sub-items as the clicks would, modified as
+// the adds left it (the caller clears it on success).
+ReplayResult replayRecords(RackState& rack, Catalog& catalog, const RackFileContents& contents,
+                           const std::function<void(const ReplayEvent&)>& report = {});
