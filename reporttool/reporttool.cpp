@@ -1,0 +1,268 @@
+#include "reporttool/reporttool.h"
+
+#include "catalog/catalog.h"
+#include "catalog/rack.h"
+#include "checks/messages.h"
+#include "checks/rules.h"
+#include "editing/texts.h"
+#include "files/rackfile.h"
+#include "reports/producers.h"
+#include "ui/message.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <ostream>
+
+namespace
+{
+
+const char* const toolName = "tierwright-report";
+
+bool twoDigits(const std::string& text, size_t at, int& value)
+{
+    if (at + 2 > text.size() || !std::isdigit(static_cast<unsigned char>(text[at])) ||
+        !std::isdigit(static_cast<unsigned char>(text[at + 1])))
+        return false;
+    value = (text[at] - '0') * 10 + (text[at + 1] - '0');
+    return true;
+}
+
+int daysInMonth(int year, int month)
+{
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
+std::string trimmedRight(const std::string& line)
+{
+    const size_t end = line.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : line.substr(0, end + 1);
+}
+
+// Opens and reads the file as the desktop's Open does; the messages of its boxes go to err. On
+// success the rack holds the replayed records.
+int openRackFile(const std::string& path, Catalog& catalog, RackState& rack, std::ostream& err)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+    {
+        err << toolName << ": cannot open " << path << " for reading: it is a folder\n";
+        return usageError;
+    }
+    if (std::FILE* probe = std::fopen(path.c_str(), "rb"))
+    {
+        std::fclose(probe);
+    }
+    else
+    {
+        err << toolName << ": cannot open " << path << " for reading: " << std::strerror(errno) << "\n";
+        return usageError;
+    }
+
+    const RackFileContents contents = readRackFileContents(path);
+    switch (contents.status)
+    {
+    case ReadStatus::CannotOpen: // opened a moment ago, so reading it failed
+    case ReadStatus::BadHeader:
+        err << wrongFormatText << "\n";
+        return fileRefused;
+    case ReadStatus::ForeignFile:
+        err << invalidFormatText << "\n";
+        return fileRefused;
+    case ReadStatus::BadBody:
+    case ReadStatus::Ok:
+        break;
+    }
+    // The desktop asks before it reads the body; Yes, the default, goes on.
+    if (!isOwnVersion(contents.header))
+        err << versionQuestionText(contents.header.majorVersion, contents.header.minorVersion) << "\n";
+    if (contents.status != ReadStatus::Ok)
+    {
+        err << wrongFormatText << "\n";
+        return fileRefused;
+    }
+
+    const ReplayResult replay =
+        replayRecords(rack, catalog, contents,
+                      [&](const ReplayEvent& event)
+                      {
+                          if (event.recordCheck != RecordCheck::Replayable || event.addCheck == AddCheck::Ok)
+                              return;
+                          const Message refusal = addRefusal(
+                              event.addCheck, rack, item(catalog, event.record.itemType, event.record.subItem));
+                          if (!refusal.text.empty())
+                              err << refusal.text << "\n";
+                      });
+    if (replay.failed)
+    {
+        err << wrongFormatText << "\n";
+        return fileRefused;
+    }
+    markSaved(rack);
+    return reportsWritten;
+}
+
+} // namespace
+
+bool parseReportClock(const std::string& text, ReportClock& clock)
+{
+    // MM-DD-YYYY HH:MM:SS
+    if (text.size() != 19 || text[2] != '-' || text[5] != '-' || text[10] != ' ' || text[13] != ':' || text[16] != ':')
+        return false;
+    int month = 0, day = 0, century = 0, yearInCentury = 0, hour = 0, minute = 0, second = 0;
+    if (!twoDigits(text, 0, month) || !twoDigits(text, 3, day) || !twoDigits(text, 6, century) ||
+        !twoDigits(text, 8, yearInCentury) || !twoDigits(text, 11, hour) || !twoDigits(text, 14, minute) ||
+        !twoDigits(text, 17, second))
+        return false;
+    const int year = century * 100 + yearInCentury;
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) || hour > 23 || minute > 59 ||
+        second > 59)
+        return false;
+    clock = {reportDate(year, month, day), reportTime(hour, minute, second)};
+    return true;
+}
+
+std::string usageText()
+{
+    return "Usage: tierwright-report [--metric] [--240v] [--id TEXT]... [--now \"MM-DD-YYYY HH:MM:SS\"]\n"
+           "                         [--report item|message|both] FILE\n"
+           "Writes the item and message reports of the rack file FILE, as the report windows of\n"
+           "Tierwright show them.\n"
+           "\n"
+           "  --metric                     weights in kilograms (the Metric Units option on)\n"
+           "  --240v                       the rack is fed at 240 V (the Current at 120V option off)\n"
+           "  --id TEXT                    one identification field, in order; at most four\n"
+           "  --now \"MM-DD-YYYY HH:MM:SS\"  the date and time of the report headers (default: now)\n"
+           "  --report item|message|both   which reports to write (default: both, item report first)\n"
+           "  --help                       show this help\n"
+           "  --version                    show the version\n"
+           "\n"
+           "Exit status: 0 reports written, 1 file refused or failed, 2 usage error or file not readable.\n";
+}
+
+ParsedArguments parseToolArguments(const std::vector<std::string>& args)
+{
+    ParsedArguments parsed;
+    ToolArguments& a = parsed.arguments;
+    std::vector<std::string> files;
+    bool optionsEnded = false;
+    auto fail = [&](const std::string& error)
+    {
+        parsed.error = error;
+        return parsed;
+    };
+    for (size_t i = 0; i < args.size(); ++i)
+    {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-")
+        {
+            files.push_back(arg);
+            continue;
+        }
+        const bool takesValue = arg == "--id" || arg == "--now" || arg == "--report";
+        if (takesValue && i + 1 == args.size())
+            return fail("option " + arg + " needs a value");
+        if (arg == "--")
+            optionsEnded = true;
+        else if (arg == "--help")
+        {
+            a.help = true;
+            return parsed;
+        }
+        else if (arg == "--version")
+        {
+            a.version = true;
+            return parsed;
+        }
+        else if (arg == "--metric")
+            a.options.metricUnits = true;
+        else if (arg == "--240v")
+            a.options.currentAt120V = false;
+        else if (arg == "--id")
+        {
+            if (a.idCount == int(a.idTexts.size()))
+                return fail("at most four --id fields");
+            a.idTexts[a.idCount++] = args[++i];
+        }
+        else if (arg == "--now")
+        {
+            const std::string& value = args[++i];
+            if (!parseReportClock(value, a.now))
+                return fail("--now needs a date and time as \"MM-DD-YYYY HH:MM:SS\", not \"" + value + "\"");
+            a.nowGiven = true;
+        }
+        else if (arg == "--report")
+        {
+            const std::string& value = args[++i];
+            if (value == "item")
+                a.reports = ReportChoice::Item;
+            else if (value == "message")
+                a.reports = ReportChoice::Message;
+            else if (value == "both")
+                a.reports = ReportChoice::Both;
+            else
+                return fail("--report is item, message or both, not \"" + value + "\"");
+        }
+        else
+            return fail("unknown option " + arg);
+    }
+    if (files.empty())
+        return fail("no rack file given");
+    if (files.size() > 1)
+        return fail("one rack file only, not " + std::to_string(files.size()));
+    a.file = files.front();
+    return parsed;
+}
+
+std::string reportOutput(const ReportText& report)
+{
+    std::string text;
+    for (const std::string& line : report.lines)
+        text += trimmedRight(line) + "\n";
+    return text;
+}
+
+int runReportTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, ReportClock (*now)())
+{
+    const ParsedArguments parsed = parseToolArguments(args);
+    if (!parsed.error.empty())
+    {
+        err << toolName << ": " << parsed.error << " (see " << toolName << " --help)\n";
+        return usageError;
+    }
+    const ToolArguments& a = parsed.arguments;
+    if (a.help || a.version)
+    {
+        out << (a.help ? usageText() : std::string(versionText) + "\n");
+        out.flush();
+        return out ? reportsWritten : fileRefused;
+    }
+
+    // The tool's own program state, as the desktop program has at start-up.
+    Catalog catalog;
+    fill(catalog);
+    RackState rack;
+    MessageList messages;
+    const int opened = openRackFile(a.file, catalog, rack, err);
+    if (opened != reportsWritten)
+        return opened;
+
+    runChecks(catalog, rack, a.options, messages);
+    const ReportClock clock = a.nowGiven ? a.now : now();
+    const ReportInputs inputs{catalog, rack, a.options, messages, a.idTexts, clock.date, clock.time};
+    if (a.reports != ReportChoice::Message)
+        out << reportOutput(produceItemReport(inputs));
+    if (a.reports != ReportChoice::Item)
+        out << reportOutput(produceMessageReport(inputs));
+    out.flush();
+    if (!out)
+    {
+        err << toolName << ": cannot write the reports: " << std::strerror(errno) << "\n";
+        return fileRefused;
+    }
+    return reportsWritten;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// tierwright-report: the item and message reports of a rack file, written as text. It opens the
+// file as the desktop program's Open does, rebuilds the rack by the same replay rules, runs the
+// configuration checks and writes what the report windows would hold, produced by the same core
+// functions. No Qt: the tool links the core only.
+
+#include "catalog/options.h"
+#include "reports/reporttext.h"
+
+#include <array>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// Exit statuses.
+constexpr int reportsWritten = 0;
+constexpr int fileRefused = 1; // invalid format, or a read or replay failure: no report written
+constexpr int usageError = 2;  // also a file that cannot be opened for reading
+
+enum class ReportChoice
+{
+    Item,
+    Message,
+    Both,
+};
+
+struct ToolArguments
+{
+    Options options;
+    std::array<std::string, 4> idTexts;
+    int idCount = 0;
+    bool nowGiven = false;
+    ReportClock now; // when given
+    ReportChoice reports = ReportChoice::Both;
+    std::string file;
+    bool help = false;
+    bool version = false;
+};
+
+struct ParsedArguments
+{
+    ToolArguments arguments;
+    std::string error; // empty when the command line is valid; else the one-line explanation
+};
+
+ParsedArguments parseToolArguments(const std::vector<std::string>& args);
+
+// "MM-DD-YYYY HH:MM:SS" as a report date and time; false when the text is not a real date and time.
+bool parseReportClock(const std::string& text, ReportClock& clock);
+
+// The lines of a report window's text as the tool writes them: trailing blanks removed, LF ends.
+std::string reportOutput(const ReportText& report);
+
+std::string usageText();
+
+// The whole tool: args without the program name; returns the exit status. now is read only when
+// --now is not given.
+int runReportTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                  ReportClock (*now)() = reportClockNow);
