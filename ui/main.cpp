@@ -1,0 +1,17 @@
+// The desktop program: one main window; the program ends when it closes.
+#include "ui/pictures.h"
+#include "ui/rackmain.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tierwright"));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(drawAppIcon(32))));
+    RackMain window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,121 @@
+#include "ui/picturebox.h"
+
+#include "ui/twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), background_(palette().color(QPalette::Button))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::applyGeometry()
+{
+    setGeometry(twipRect(left_, top_, width_, height_));
+}
+
+void PictureBox::setTwips(int left, int top, int width, int height)
+{
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    applyGeometry();
+}
+
+void PictureBox::moveTwips(int left, int top)
+{
+    left_ = left;
+    top_ = top;
+    applyGeometry();
+}
+
+void PictureBox::setTwipWidth(int width)
+{
+    width_ = width;
+    applyGeometry();
+}
+
+void PictureBox::setTwipHeight(int height)
+{
+    height_ = height;
+    applyGeometry();
+}
+
+void PictureBox::setPixmap(const QPixmap& pixmap)
+{
+    pixmap_ = pixmap;
+    update();
+}
+
+void PictureBox::clearPixmap()
+{
+    pixmap_ = QPixmap();
+    update();
+}
+
+void PictureBox::setBorder(bool on)
+{
+    if (border_ == on)
+        return;
+    border_ = on;
+    update();
+}
+
+void PictureBox::setBackground(const QColor& colour)
+{
+    background_ = colour;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), background_);
+    // The picture sits inside the border, as in a bordered picture control.
+    const int inset = border_ ? 1 : 0;
+    const QRect inside = rect().adjusted(inset, inset, -inset, -inset);
+    if (!pixmap_.isNull())
+    {
+        p.setClipRect(inside);
+        p.drawPixmap(inside.topLeft(), pixmap_);
+        p.setClipping(false);
+    }
+    if (border_)
+    {
+        p.setPen(QPen(Qt::black, 0));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
+    event->accept();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    if (inDoubleClick_)
+    {
+        inDoubleClick_ = false;
+        return;
+    }
+    if (wasPressed && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    pressed_ = false;
+    inDoubleClick_ = true;
+    emit doubleClicked();
+}

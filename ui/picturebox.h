@@ -1,0 +1,61 @@
+#pragma once
+// A picture control: keeps its geometry in twips (read back exactly as set), shows a pixmap
+// unscaled from its top-left corner, clipped to the control, and can have a single-line border.
+//
+// Mouse: clicked() is emitted when the left button is released over the control; a double-click
+// is delivered by the toolkit as press, release, press, double-click, release, so it gives
+// clicked() for its first click and then doubleClicked() (the release ending the double-click
+// emits nothing more).
+
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    void setTwips(int left, int top, int width, int height);
+    void moveTwips(int left, int top);
+    void setTwipWidth(int width);
+    void setTwipHeight(int height);
+    int twipLeft() const { return left_; }
+    int twipTop() const { return top_; }
+    int twipWidth() const { return width_; }
+    int twipHeight() const { return height_; }
+
+    void setPixmap(const QPixmap& pixmap);
+    const QPixmap& pixmap() const { return pixmap_; }
+    void clearPixmap();
+
+    void setBorder(bool on);
+    bool hasBorder() const { return border_; }
+
+    void setBackground(const QColor& colour);
+    QColor background() const { return background_; }
+
+Q_SIGNALS:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void applyGeometry();
+
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    QPixmap pixmap_;
+    bool border_ = false;
+    QColor background_;
+    bool pressed_ = false;
+    bool inDoubleClick_ = false;
+};

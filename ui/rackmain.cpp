@@ -1,0 +1,411 @@
+#include "ui/rackmain.h"
+
+#include "catalog/program.h"
+#include "editing/rackediting.h"
+#include "ui/fonts.h"
+#include "ui/helpwindows.h"
+#include "ui/message.h"
+#include "ui/pictures.h"
+#include "ui/settings.h"
+#include "ui/twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace
+{
+template <typename W> W* place(W* widget, const QString& name, int left, int top, int width, int height)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(twipRect(left, top, width, height));
+    return widget;
+}
+
+QLabel* label(QWidget* parent, const char* name, int l, int t, int w, int h, const char* text)
+{
+    return place(new QLabel(QString::fromLatin1(text), parent), QLatin1String(name), l, t, w, h);
+}
+
+// The regular-weight, right-aligned caption of an attribute or totals field.
+QLabel* fieldLabel(QWidget* parent, const char* name, int l, int t, int w, int h, const char* text)
+{
+    QLabel* c = label(parent, name, l, t, w, h, text);
+    c->setFont(formFont(false));
+    c->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    return c;
+}
+
+void whiteBackground(QWidget* w)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+    w->setPalette(pal);
+}
+
+// A field only the program writes.
+QLineEdit* readOnlyField(QWidget* parent, const char* name, int l, int t, int w, int h, bool bold = false)
+{
+    auto* c = place(new QLineEdit(parent), QLatin1String(name), l, t, w, h);
+    c->setReadOnly(true);
+    c->setFont(formFont(bold));
+    c->setFocusPolicy(Qt::NoFocus);
+    c->setTextMargins(0, 0, 0, 0);
+    whiteBackground(c);
+    return c;
+}
+
+// The "Items" and "Your Rack" titles: white on black, centred, with a border.
+QLabel* titleLabel(QWidget* parent, const char* name, int l, int t, int w, int h, const char* text)
+{
+    QLabel* c = label(parent, name, l, t, w, h, text);
+    c->setAlignment(Qt::AlignCenter);
+    c->setFrameStyle(QFrame::Box | QFrame::Plain);
+    c->setLineWidth(1);
+    QPalette pal = c->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    c->setPalette(pal);
+    c->setAutoFillBackground(true);
+    return c;
+}
+
+QFrame* outline(QWidget* parent, const char* name, int l, int t, int w, int h)
+{
+    auto* c = place(new QFrame(parent), QLatin1String(name), l, t, w, h);
+    c->setFrameStyle(QFrame::Box | QFrame::Plain);
+    c->setLineWidth(2);
+    QPalette pal = c->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    c->setPalette(pal);
+    c->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return c;
+}
+
+QGroupBox* frame(QWidget* parent, const char* name, int l, int t, int w, int h, const char* caption)
+{
+    return place(new QGroupBox(QString::fromLatin1(caption), parent), QLatin1String(name), l, t, w, h);
+}
+
+QPushButton* button(QWidget* parent, const char* name, int l, int t, int w, int h, const char* caption)
+{
+    return place(new QPushButton(QString::fromLatin1(caption), parent), QLatin1String(name), l, t, w, h);
+}
+
+PictureBox* pictureBox(QWidget* parent, const QString& name, int l, int t, int w, int h, bool border)
+{
+    auto* c = new PictureBox(parent);
+    c->setObjectName(name);
+    c->setTwips(l, t, w, h);
+    c->setBorder(border);
+    return c;
+}
+
+// A picture source: hidden, sized to its picture.
+PictureBox* source(QWidget* parent, const char* name, Pic pic)
+{
+    const QSize size = pictureSize(pic);
+    PictureBox* c = pictureBox(parent, QLatin1String(name), 0, 0, toTwips(size.width()), toTwips(size.height()), false);
+    c->setPixmap(picture(pic));
+    c->hide();
+    return c;
+}
+
+QAction* action(QMenu* menu, const char* name, const char* caption)
+{
+    QAction* a = menu->addAction(QString::fromLatin1(caption));
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+
+QAction* separator(QMenu* menu, const char* name)
+{
+    QAction* a = menu->addSeparator();
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+} // namespace
+
+RackMain::RackMain(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("RackMain"));
+    setWindowTitle(QString::fromLatin1(productTitle));
+    setWindowIcon(QIcon(picture(Pic::AppIcon)));
+    setFont(formFont());
+    buildControls();
+    buildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(twipPoint(1080, 690));
+
+    // The commands of each subsystem.
+    installHelpCommands(*this);
+    installEditingCommands(*this);
+    connect(Exit, &QAction::triggered, this, &QWidget::close);
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+
+    Form_Load();
+}
+
+RackMain::~RackMain() = default;
+
+void RackMain::buildControls()
+{
+    client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(twipSize(7545, 6240));
+    setCentralWidget(client);
+    QWidget* w = client;
+
+    // The item pool. The outline lies below its title and the pictures.
+    Shape1 = outline(w, "Shape1", 60, 150, 1275, 4695);
+    Label2 = titleLabel(w, "Label2", 210, 60, 945, 255, "Items");
+    const int poolTops[8] = {450, 1230, 1920, 2460, 3270, 3450, 3630, 3960};
+    const Pic poolPics[8] = {Pic::Cpu2,         Pic::Qhs2,      Pic::Ups5u,     Pic::MonitorAlcove,
+                             Pic::KeyboardTray, Pic::SwitchBox, Pic::DatDrawer, Pic::Filler};
+    const int poolHeights[8] = {720, 630, 450, 720, 90, 90, 270, 720};
+    for (int i = 0; i < 8; ++i)
+    {
+        Itempool[i] = pictureBox(w, QStringLiteral("Itempool%1").arg(i), 150, poolTops[i], 1035, poolHeights[i], true);
+        Itempool[i]->setProperty("index", i);
+        Itempool[i]->setPixmap(picture(poolPics[i]));
+    }
+
+    // The attribute panel.
+    Frame1 = frame(w, "Frame1", 1410, 30, 4575, 3465, "Available Item's Attributes");
+    Label10 = fieldLabel(Frame1, "Label10", 240, 210, 615, 255, "Item:");
+    ItemText = readOnlyField(Frame1, "ItemText", 960, 180, 3375, 285);
+    Label13 = fieldLabel(Frame1, "Label13", 360, 510, 495, 255, "P/N:");
+    PNText = readOnlyField(Frame1, "PNText", 960, 450, 1185, 285);
+    Label5 = fieldLabel(Frame1, "Label5", 120, 780, 735, 255, "Width:");
+    WidthText = readOnlyField(Frame1, "WidthText", 960, 720, 1185, 285);
+    Label6 = fieldLabel(Frame1, "Label6", 120, 1020, 735, 255, "Height:");
+    HeightText = readOnlyField(Frame1, "HeightText", 960, 990, 1185, 285);
+    Label7 = fieldLabel(Frame1, "Label7", 150, 1290, 735, 255, "Weight:");
+    WeightText = readOnlyField(Frame1, "WeightText", 960, 1260, 1185, 285);
+    Label3 = fieldLabel(Frame1, "Label3", 150, 1560, 735, 255, "Current:");
+    AmpsText = readOnlyField(Frame1, "AmpsText", 960, 1530, 1185, 285);
+    Label4 = fieldLabel(Frame1, "Label4", 240, 1800, 615, 255, "Heat:");
+    BtusText = readOnlyField(Frame1, "BtusText", 960, 1800, 1185, 285);
+    DescText = place(new QPlainTextEdit(Frame1), QStringLiteral("DescText"), 120, 2130, 4335, 1275);
+    DescText->setReadOnly(true);
+    DescText->setFont(formFont(false));
+    DescText->setFocusPolicy(Qt::NoFocus);
+    DescText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    DescText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    whiteBackground(DescText);
+
+    Label16 = label(Frame1, "Label16", 2220, 480, 2085, 315, "Corsant");
+    Label16->setFont(arialFont(12, true));
+    Label16->setAlignment(Qt::AlignCenter);
+    QPalette magenta = Label16->palette();
+    magenta.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0xFF));
+    Label16->setPalette(magenta);
+    Label20 = label(Frame1, "Label20", 2250, 750, 2205, 285, "Rack Configuration Items");
+    Label20->setFont(arialFont(9.75));
+    QPalette purple = Label20->palette();
+    purple.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x80));
+    Label20->setPalette(purple);
+
+    Frame3 = frame(Frame1, "Frame3", 2280, 1050, 2115, 1005, "More Items");
+    MoreScrollLeft = button(Frame3, "MoreScrollLeft", 150, 240, 525, 345, "");
+    MoreScrollLeft->setIcon(QIcon(picture(Pic::ArrowLeft)));
+    MoreScrollRight = button(Frame3, "MoreScrollRight", 780, 240, 585, 345, "");
+    MoreScrollRight->setIcon(QIcon(picture(Pic::ArrowRight)));
+    SubItemPic = pictureBox(Frame3, QStringLiteral("SubItemPic"), 1470, 210, 495, 465, false);
+    Label15 = label(Frame3, "Label15", 210, 750, 495, 195, "Item:");
+    ItemNoText = readOnlyField(Frame3, "ItemNoText", 780, 660, 375, 285, true);
+    Label1 = label(Frame3, "Label1", 1230, 750, 855, 225, "Sub-items");
+
+    // The rack totals.
+    Frame2 = frame(w, "Frame2", 1410, 3510, 2115, 1335, "Rack Totals");
+    Label12 = fieldLabel(Frame2, "Label12", 60, 240, 615, 255, "Current:");
+    AmpsTextTot = readOnlyField(Frame2, "AmpsTextTot", 720, 210, 1215, 285);
+    Label11 = fieldLabel(Frame2, "Label11", 180, 510, 495, 255, "Heat:");
+    BtusTextTot = readOnlyField(Frame2, "BtusTextTot", 720, 480, 1215, 285);
+    Label9 = fieldLabel(Frame2, "Label9", 60, 780, 615, 255, "Height:");
+    HeightTextTot = readOnlyField(Frame2, "HeightTextTot", 720, 750, 1215, 285);
+    Label8 = fieldLabel(Frame2, "Label8", 60, 1020, 615, 255, "Weight:");
+    WeightTextTot = readOnlyField(Frame2, "WeightTextTot", 720, 1020, 1215, 285);
+
+    // The identification fields, typed by the user.
+    Frame4 = frame(w, "Frame4", 3630, 3510, 2355, 1335, "ID information");
+    const int idTops[4] = {210, 480, 750, 1020};
+    for (int i = 0; i < 4; ++i)
+    {
+        idinfo[i] = place(new QLineEdit(Frame4), QStringLiteral("idinfo%1").arg(i), 120, idTops[i], 2175, 285);
+        idinfo[i]->setProperty("index", i);
+        idinfo[i]->setFont(formFont(false));
+        idinfo[i]->setTextMargins(0, 0, 0, 0);
+        whiteBackground(idinfo[i]);
+    }
+
+    // The rack.
+    Shape3 = outline(w, "Shape3", 6060, 150, 1455, 4725);
+    Label14 = titleLabel(w, "Label14", 6150, 60, 1215, 255, "Your Rack");
+    Pic24URack = source(w, "Pic24URack", Pic::Rack24);
+    Pic24URack->setTwips(6150, 390, 1245, 2505);
+    Pic44URack = source(w, "Pic44URack", Pic::Rack44);
+    Pic44URack->setTwips(6150, 390, 1245, 4215);
+    RackPic = pictureBox(w, QStringLiteral("RackPic"), 6150, 390, 1245, 4365, true);
+    RackPic->setPixmap(Pic24URack->pixmap());
+    RackPic->hide();
+    for (int i = 0; i < 20; ++i)
+    {
+        RackItemPics[i] = pictureBox(w, QStringLiteral("RackItemPics%1").arg(i), 6250, 390, 1035, 90, true);
+        RackItemPics[i]->setProperty("index", i);
+        RackItemPics[i]->hide();
+    }
+
+    // The edit buttons.
+    Frame5 = frame(w, "Frame5", 6030, 4860, 1485, 1065, "Edit");
+    MoveUpButton = button(Frame5, "MoveUpButton", 60, 210, 1335, 255, "Move Up");
+    DeleteButton = button(Frame5, "DeleteButton", 60, 480, 1335, 255, "Delete");
+    MoveDnButton = button(Frame5, "MoveDnButton", 60, 780, 1335, 255, "Move Down");
+
+    // The rack size choice.
+    SSFrame1 = frame(w, "SSFrame1", 30, 4860, 1305, 735, "Rack ");
+    NoRack = place(new QRadioButton(SSFrame1), QStringLiteral("NoRack"), 120, 210, 315, 255);
+    Rack24 = place(new QRadioButton(SSFrame1), QStringLiteral("Rack24"), 510, 210, 255, 255);
+    Rack44 = place(new QRadioButton(SSFrame1), QStringLiteral("Rack44"), 930, 210, 255, 255);
+    NoRack->setChecked(true);
+    Label17 = label(SSFrame1, "Label17", 90, 480, 315, 195, "No");
+    Label19 = label(SSFrame1, "Label19", 450, 480, 435, 195, "24U");
+    Label18 = label(SSFrame1, "Label18", 900, 480, 435, 195, "44U");
+
+    Command1 = button(w, "Command1", 30, 5640, 1305, 285, "END");
+    logopic = pictureBox(w, QStringLiteral("logopic"), 1530, 4950, 4275, 975, true);
+    logopic->setBackground(Qt::white);
+    logopic->setPixmap(picture(Pic::Logo));
+
+    SSPanel1 = place(new QLabel(w), QStringLiteral("SSPanel1"), 0, 5955, 7545, 285);
+    SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    SSPanel1->setLineWidth(1);
+    SSPanel1->setAlignment(Qt::AlignCenter);
+
+    // The picture sources, and the working pictures above everything else.
+    cpu1 = source(w, "cpu1", Pic::Cpu1);
+    cpu2 = source(w, "cpu2", Pic::Cpu2);
+    qhs1 = source(w, "qhs1", Pic::Qhs1);
+    qhs2 = source(w, "qhs2", Pic::Qhs2);
+    msexp = source(w, "msexp", Pic::Msexp);
+    ups5u = source(w, "ups5u", Pic::Ups5u);
+    ups3u = source(w, "ups3u", Pic::Ups3u);
+    BulbOnPic = source(w, "BulbOnPic", Pic::BulbOn);
+    BulbOffPic = source(w, "BulbOffPic", Pic::BulbOff);
+    temppic = pictureBox(w, QStringLiteral("temppic"), 0, 0, 1035, 90, false);
+    temppic->hide();
+    movepic = pictureBox(w, QStringLiteral("movepic"), 0, 0, 1035, 90, true);
+    movepic->hide();
+    movepic->raise();
+}
+
+void RackMain::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setFont(formFont(false));
+
+    File = bar->addMenu(QStringLiteral("&File"));
+    File->setObjectName(QStringLiteral("File"));
+    Open = action(File, "Open", "&Open");
+    Open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    ignore1 = separator(File, "ignore1");
+    Save = action(File, "Save", "&Save");
+    Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveAs = action(File, "SaveAs", "Save &As");
+    ignore2 = separator(File, "ignore2");
+    Exit = action(File, "Exit", "E&xit");
+
+    Rack = bar->addMenu(QStringLiteral("&Rack"));
+    Rack->setObjectName(QStringLiteral("Rack"));
+    RackClear = action(Rack, "RackClear", "&Clear Rack");
+    ReportRack = action(Rack, "ReportRack", "&Report Rack");
+
+    options = bar->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("options"));
+    autoplace = action(options, "autoplace", "&Autoplace");
+    instant = action(options, "instant", "&Instant Move");
+    metric = action(options, "metric", "&Metric Units");
+    curr120 = action(options, "curr120", "&Current at 120V");
+    for (QAction* a : {autoplace, instant, metric, curr120})
+        a->setCheckable(true);
+
+    Help = bar->addMenu(QStringLiteral("&Help"));
+    Help->setObjectName(QStringLiteral("Help"));
+    Basics = action(Help, "Basics", "&Basics");
+    whatU = action(Help, "whatU", "&What's a U?");
+    whatid = action(Help, "whatid", "What's &ID Information?");
+    contactKelvane = action(Help, "contactKelvane", "&Contacting Kelvane");
+    About = action(Help, "About", "&About");
+}
+
+void RackMain::Form_Load()
+{
+    Program& prog = program();
+    // A fresh rack model; then the start-up values, in their order.
+    prog.rack = RackState{};
+    prog.rack.rackSizeU = 0;
+    prog.rack.modified = false;
+    prog.rack.rackChosen = false;
+    prog.options.metricUnits = false;
+    clearMessages(prog.messages);
+    prog.rack.addInProgress = false;
+    prog.options.instantMove = false;
+    metric->setChecked(false);
+    instant->setChecked(false);
+
+    prog.options.autoPlace = true;
+    autoplace->setChecked(true);
+    prog.options.currentAt120V = true;
+    curr120->setChecked(true);
+
+    prog.rack.slotCount = 0;
+    prog.currentFileName.clear();
+
+    setWindowTitle(QString::fromLatin1(productTitle) + QLatin1Char(' ') + QString::fromLatin1(versionText));
+
+    rackPicLeft = static_cast<int16_t>(RackPic->twipLeft());
+    rackPicTop = static_cast<int16_t>(RackPic->twipTop());
+    rackPicDrop = static_cast<int16_t>(Pic44URack->twipHeight() - Pic24URack->twipHeight());
+
+    fill(prog.catalog);
+
+    for (int t = 0; t < usedItemTypes; ++t)
+        Itempool[t]->setTwipHeight(item(prog.catalog, t, 0).heightU * 90);
+}
+
+AboutForm& RackMain::aboutForm()
+{
+    if (!aboutForm_)
+        aboutForm_ = new AboutForm(readContactSettings(installedSettingsPath()), this);
+    return *aboutForm_;
+}
+
+ContactForm& RackMain::contactForm()
+{
+    if (!contactForm_)
+        contactForm_ = new ContactForm(readContactSettings(installedSettingsPath()), this);
+    return *contactForm_;
+}
+
+void RackMain::closeEvent(QCloseEvent* event)
+{
+    if (closeGuard && !closeGuard())
+    {
+        event->ignore();
+        return;
+    }
+    // The program ends with its main window: the secondary windows go with it.
+    if (aboutForm_)
+        aboutForm_->hide();
+    if (contactForm_)
+        contactForm_->hide();
+    event->accept();
+}
