@@ -24,5 +24,6 @@ inline QFont arialFont(qreal pointSize, bool italic = false)
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);
     font.setItalic(italic);
+    font.setBold(false); // set explicitly, or a bold container's weight would carry over
     return font;
 }

@@ -5,10 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent), background_(palette().color(QPalette::Button))
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 void PictureBox::applyGeometry()
 {
@@ -72,7 +69,8 @@ void PictureBox::setBackground(const QColor& colour)
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), background_);
+    if (background_.isValid())
+        p.fillRect(rect(), background_);
     // The picture sits inside the border, as in a bordered picture control.
     const int inset = border_ ? 1 : 0;
     const QRect inside = rect().adjusted(inset, inset, -inset, -inset);

@@ -33,6 +33,7 @@ public:
     void setBorder(bool on);
     bool hasBorder() const { return border_; }
 
+    // Without a background colour (the default) the container shows through where no picture is.
     void setBackground(const QColor& colour);
     QColor background() const { return background_; }
 

@@ -1,5 +1,6 @@
 #include "ui/pictures.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -371,86 +372,95 @@ void drawIcon(QPainter& p)
     }
 }
 
-// The maker's mark: a stylised rack tower "K" and the name below it.
-void drawMakerMark(QPainter& p, const QRect& area)
+// A font of the given families at the largest pixel size (up to maxPixels) at which text fits width.
+QFont fitted(const QStringList& families, bool bold, bool italic, int maxPixels, const QString& text, qreal width)
+{
+    QFont f(families.front());
+    f.setFamilies(families);
+    f.setStyleHint(QFont::SansSerif);
+    f.setBold(bold);
+    f.setItalic(italic);
+    for (int px = maxPixels; px > 6; --px)
+    {
+        f.setPixelSize(px);
+        if (QFontMetricsF(f).horizontalAdvance(text) <= width)
+            break;
+    }
+    return f;
+}
+
+const QStringList sansFaces = {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                               QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")};
+
+// The maker's mark: a stylised "K" of two rack-unit bars and a wedge, the name beside it, a rule
+// and the maker's line under it.
+void drawMakerMark(QPainter& p, const QRectF& area)
 {
     p.setRenderHint(QPainter::Antialiasing);
     const QColor navy(0, 40, 120);
     const QColor teal(0, 150, 160);
-    const int s = area.height();
-    const QRectF mark(area.left() + 2, area.top() + 3, s * 0.55, s * 0.55);
+    const qreal markSize = area.height() * 0.58;
+    const QRectF mark(area.left(), area.top(), markSize * 0.8, markSize);
     p.setPen(Qt::NoPen);
     p.setBrush(navy);
-    p.drawRect(QRectF(mark.left(), mark.top(), mark.width() * 0.28, mark.height()));
+    p.drawRect(QRectF(mark.left(), mark.top(), mark.width() * 0.3, mark.height()));
     QPolygonF upper, lower;
-    upper << QPointF(mark.left() + mark.width() * 0.32, mark.top() + mark.height() * 0.55)
-          << QPointF(mark.right(), mark.top()) << QPointF(mark.right(), mark.top() + mark.height() * 0.28)
-          << QPointF(mark.left() + mark.width() * 0.52, mark.top() + mark.height() * 0.62);
-    lower << QPointF(mark.left() + mark.width() * 0.44, mark.top() + mark.height() * 0.58)
-          << QPointF(mark.right(), mark.bottom()) << QPointF(mark.left() + mark.width() * 0.66, mark.bottom());
+    upper << QPointF(mark.left() + mark.width() * 0.36, mark.top() + mark.height() * 0.5)
+          << QPointF(mark.right() - mark.width() * 0.1, mark.top()) << QPointF(mark.right(), mark.top())
+          << QPointF(mark.right(), mark.top() + mark.height() * 0.18)
+          << QPointF(mark.left() + mark.width() * 0.6, mark.top() + mark.height() * 0.56);
+    lower << QPointF(mark.left() + mark.width() * 0.46, mark.top() + mark.height() * 0.6)
+          << QPointF(mark.left() + mark.width() * 0.62, mark.top() + mark.height() * 0.5)
+          << QPointF(mark.right(), mark.bottom()) << QPointF(mark.left() + mark.width() * 0.7, mark.bottom());
     p.setBrush(teal);
     p.drawPolygon(upper);
     p.setBrush(navy);
     p.drawPolygon(lower);
-    QFont f(QStringLiteral("Liberation Serif"));
-    f.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"),
-                   QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
-    f.setStyleHint(QFont::Serif);
-    f.setBold(true);
-    f.setPixelSize(qMax(8, int(s * 0.42)));
-    p.setFont(f);
+
+    const QString name = QStringLiteral("KELVANE");
+    const QRectF word(mark.right() + 4, area.top(), area.right() - mark.right() - 4, mark.height());
+    p.setFont(fitted(sansFaces, true, false, int(markSize * 0.8), name, word.width()));
     p.setPen(navy);
-    const QRectF word(mark.right() + 4, area.top(), area.right() - mark.right() - 4, mark.bottom() - area.top() + 2);
-    p.drawText(word, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("KELVANE"));
-    p.fillRect(QRectF(mark.left(), mark.bottom() + 3, area.width() - 6, 2), teal);
-    QFont small = f;
-    small.setBold(false);
-    small.setItalic(true);
-    small.setPixelSize(qMax(7, int(s * 0.2)));
-    p.setFont(small);
+    p.drawText(word, Qt::AlignLeft | Qt::AlignBottom, name);
+
+    const qreal ruleY = mark.bottom() + area.height() * 0.08;
+    p.fillRect(QRectF(area.left(), ruleY, area.width(), qMax(1.0, area.height() * 0.04)), teal);
+    const QString line = QStringLiteral("Systems for the rack");
+    const QRectF lineArea(area.left(), ruleY + 2, area.width(), area.bottom() - ruleY - 2);
+    p.setFont(fitted(sansFaces, false, true, int(lineArea.height() * 0.8), line, lineArea.width()));
     p.setPen(QColor(60, 60, 60));
-    p.drawText(QRectF(mark.left(), mark.bottom() + 5, area.width() - 6, area.bottom() - mark.bottom() - 5),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Systems for the rack"));
+    p.drawText(lineArea, Qt::AlignLeft | Qt::AlignVCenter, line);
 }
 
-// The product line's mark: the name in slanted letters over a stack of rack units.
-void drawProductMark(QPainter& p, const QRect& area)
+// The product line's mark: a stack of rack units beside the name in slanted letters.
+void drawProductMark(QPainter& p, const QRectF& area)
 {
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < 4; ++i)
     {
-        const QRectF unit(area.left(), area.top() + 6 + i * 9, 22, 7);
+        const QRectF unit(area.left() + 0.5, area.top() + 4.5 + i * 9, 20, 7);
         p.setPen(QPen(QColor(80, 0, 80), 1));
         p.setBrush(i == 1 ? QColor(255, 0, 255) : QColor(200, 190, 210));
         p.drawRect(unit);
     }
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                   QStringLiteral("DejaVu Sans")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setItalic(true);
-    f.setBold(true);
-    f.setPixelSize(24);
-    p.setFont(f);
+    const QString name = QStringLiteral("Corsant");
+    const QRectF word(area.left() + 25, area.top(), area.width() - 25, 32);
+    p.setFont(fitted(sansFaces, true, true, 26, name, word.width() - 2));
     p.setPen(QColor(255, 0, 255));
-    const QRectF word(area.left() + 27, area.top(), area.width() - 27, 34);
-    p.drawText(word, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Corsant"));
-    QFont small(f);
-    small.setBold(false);
-    small.setItalic(false);
-    small.setPixelSize(10);
-    p.setFont(small);
+    p.drawText(word, Qt::AlignLeft | Qt::AlignVCenter, name);
+    const QString line = QStringLiteral("rack systems");
+    p.setFont(fitted(sansFaces, false, false, 11, line, word.width()));
     p.setPen(QColor(128, 0, 128));
-    p.drawText(QRectF(area.left() + 27, area.top() + 32, area.width() - 27, 14), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("rack systems"));
+    p.drawText(QRectF(word.left(), area.top() + 31, word.width(), 14), Qt::AlignLeft | Qt::AlignVCenter, line);
 }
 
 void drawLogo(QPainter& p)
 {
     p.fillRect(QRect(0, 0, 306, 61), white);
-    drawMakerMark(p, QRect(4, 2, 140, 56));
-    p.fillRect(QRect(148, 8, 1, 45), QColor(180, 180, 180));
-    drawProductMark(p, QRect(156, 6, 126, 50));
+    // The control showing the logo is narrower than the picture: everything lies in the left 280.
+    drawMakerMark(p, QRectF(6, 6, 130, 50));
+    p.fillRect(QRect(143, 8, 1, 45), QColor(180, 180, 180));
+    drawProductMark(p, QRectF(150, 7, 128, 48));
 }
 
 void draw(QPainter& p, Pic pic)
@@ -519,7 +529,7 @@ void draw(QPainter& p, Pic pic)
         break;
     case Pic::MakerLogo:
         p.fillRect(QRect(0, 0, 138, 64), white);
-        drawMakerMark(p, QRect(2, 2, 134, 60));
+        drawMakerMark(p, QRectF(4, 4, 130, 56));
         break;
     }
 }
