@@ -6,6 +6,7 @@
 #include "catalog/rack.h"
 #include "checks/messages.h"
 #include "checks/rules.h"
+#include "files/rackfile.h"
 #include "reports/producers.h"
 #include "reports/reporttext.h"
 
@@ -229,6 +230,56 @@ void graphReportLayoutFullRack(benchmark::State& state)
     }
 }
 BENCHMARK(graphReportLayoutFullRack);
+
+void rackFileWriteText(benchmark::State& state)
+{
+    RackState rack;
+    buildFullRack(rack, filledCatalog());
+    for (auto _ : state)
+    {
+        std::string bytes = rackFileText(rack);
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(rackFileWriteText);
+
+void rackFileReadText(benchmark::State& state)
+{
+    RackState rack;
+    buildFullRack(rack, filledCatalog());
+    const std::string bytes = rackFileText(rack);
+    ReadStatus status = ReadStatus::CannotOpen;
+    for (auto _ : state)
+    {
+        RackFileContents contents = parseRackFile(bytes);
+        status = contents.status;
+        benchmark::DoNotOptimize(contents);
+    }
+    if (status != ReadStatus::Ok)
+        state.SkipWithError("the full rack's file did not parse");
+}
+BENCHMARK(rackFileReadText);
+
+// The core's replay of a parsed file into an empty rack (what the report tool does).
+void rackFileReplay(benchmark::State& state)
+{
+    RackState built;
+    buildFullRack(built, filledCatalog());
+    const RackFileContents contents = parseRackFile(rackFileText(built));
+    Catalog catalog = filledCatalog();
+    RackState rack;
+    int placed = 0;
+    for (auto _ : state)
+    {
+        clear(rack);
+        ReplayResult result = replayRecords(rack, catalog, contents);
+        placed = result.placed;
+        benchmark::DoNotOptimize(rack);
+    }
+    if (placed != maxItems)
+        state.SkipWithError("the replay did not place 20 items");
+}
+BENCHMARK(rackFileReplay);
 } // namespace
 
 BENCHMARK_MAIN();
