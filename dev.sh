@@ -15,7 +15,7 @@ run | test) ;;
 esac
 
 # What the build and the program need.
-packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
+packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fonts-liberation)
 # What the tests need besides.
 test_packages=(libgtest-dev)
 
