@@ -347,6 +347,11 @@ RackFileContents parseRackFile(std::string_view bytes)
 
 RackFileContents readRackFileContents(const std::string& path)
 {
+    // Only a regular file can be a rack file: opening a pipe that nobody writes to would wait for
+    // ever, and a device such as /dev/zero never ends.
+    std::error_code kind;
+    if (std::filesystem::exists(path, kind) && !std::filesystem::is_regular_file(path, kind))
+        return failed(RackFileContents{}, ReadStatus::CannotOpen, "not a regular file");
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return failed(RackFileContents{}, ReadStatus::CannotOpen, "cannot open the file");
