@@ -2,6 +2,7 @@
 
 #include "catalog/program.h"
 #include "editing/rackediting.h"
+#include "reports/reportcommands.h"
 #include "ui/fonts.h"
 #include "ui/helpwindows.h"
 #include "ui/message.h"
@@ -148,6 +149,7 @@ RackMain::RackMain(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Custo
     // The commands of each subsystem.
     installHelpCommands(*this);
     installEditingCommands(*this);
+    installReportCommands(*this);
     connect(Exit, &QAction::triggered, this, &QWidget::close);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 

@@ -1,0 +1,440 @@
+#include "reports/reportcommands.h"
+
+#include "catalog/program.h"
+#include "checks/rules.h"
+#include "ui/messagebox.h"
+#include "ui/rackmain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace
+{
+std::function<ReportClock()>& clockHook()
+{
+    static std::function<ReportClock()> hook;
+    return hook;
+}
+
+std::function<QString()>& printerHook()
+{
+    static std::function<QString()> hook;
+    return hook;
+}
+
+std::function<QString(QWidget*)>& pdfHook()
+{
+    static std::function<QString(QWidget*)> hook;
+    return hook;
+}
+
+std::function<QStringList()>& fontsHook()
+{
+    static std::function<QStringList()> hook;
+    return hook;
+}
+
+ReportClock reportClock()
+{
+    return clockHook() ? clockHook()() : reportClockNow();
+}
+
+QString defaultPrinterName()
+{
+    return printerHook() ? printerHook()() : QPrinterInfo::defaultPrinterName();
+}
+
+QString choosePdfFile(QWidget* parent)
+{
+    if (pdfHook())
+        return pdfHook()(parent);
+    QString suggested = QDir::home().filePath(parent->windowTitle() + QStringLiteral(".pdf"));
+    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save the Report as a PDF File"), suggested,
+                                                QStringLiteral("PDF files (*.pdf)"));
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    return path;
+}
+
+QStringList installedFontFamilies()
+{
+    return fontsHook() ? fontsHook()() : QFontDatabase::families();
+}
+
+Message box(std::string text, MessageIcon icon)
+{
+    Message m;
+    m.text = std::move(text);
+    m.title = productTitle;
+    m.icon = icon;
+    return m;
+}
+
+ReportInputs inputsFrom(RackMain& main, const ReportClock& clock)
+{
+    Program& p = program();
+    std::array<std::string, 4> ids;
+    for (int i = 0; i < 4; ++i)
+        ids[i] = main.idinfo[i] ? main.idinfo[i]->text().toStdString() : std::string();
+    return {p.catalog, p.rack, p.options, p.messages, ids, clock.date, clock.time};
+}
+
+template <class Form> Form* findForm(RackMain& main, const char* name)
+{
+    return main.findChild<Form*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
+void connectButtons(ReportForm& form)
+{
+    QObject::connect(form.okbutton, &QPushButton::clicked, &form, &QWidget::hide);
+}
+
+// Renders the window's client area, scaled to fit the printable area of one page.
+bool renderInto(QWidget& window, QPrinter& printer)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const qreal scale = std::min(page.width() / window.width(), page.height() / window.height());
+    painter.scale(scale, scale);
+    window.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}
+
+// The page on the default printer, or, without a printer, in a PDF file if the user wants one.
+bool printWindow(QWidget& window)
+{
+    const QString name = defaultPrinterName();
+    if (name.isEmpty())
+    {
+        if (ask(noPrinterMessage()) != MessageAnswer::Yes)
+            return false;
+        const QString path = choosePdfFile(&window);
+        if (path.isEmpty())
+            return false;
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(path);
+        pdf.setDocName(window.windowTitle());
+        if (renderInto(window, pdf))
+            return true;
+        ask(pdfFailedMessage(path));
+        return false;
+    }
+    QPrinter printer(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
+    printer.setDocName(window.windowTitle());
+    if (printer.isValid() && renderInto(window, printer))
+        return true;
+    ask(printFailedMessage(name));
+    return false;
+}
+
+void setButtonsVisible(ReportForm& window, bool visible)
+{
+    window.okbutton->setVisible(visible);
+    window.printmebutton->setVisible(visible);
+}
+
+void setTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+
+QFont namedFont(const char* family, int pointSize, bool bold = false, bool italic = false)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+Message missingFontMessage(const char* family)
+{
+    return box(std::string(" The ") + family +
+                   " font type is not installed on your system; The System font type is used in its place",
+               MessageIcon::Exclamation);
+}
+} // namespace
+
+void setReportClock(std::function<ReportClock()> clock)
+{
+    clockHook() = std::move(clock);
+}
+
+void setDefaultPrinterLookup(std::function<QString()> lookup)
+{
+    printerHook() = std::move(lookup);
+}
+
+void setPdfFileChooser(std::function<QString(QWidget*)> chooser)
+{
+    pdfHook() = std::move(chooser);
+}
+
+void setInstalledFontFamilies(std::function<QStringList()> families)
+{
+    fontsHook() = std::move(families);
+}
+
+Message noPrinterMessage()
+{
+    Message m = box("No printer is set up on this system, so the report cannot be printed.\n\n"
+                    "Do you want to save the page as a PDF file instead?",
+                    MessageIcon::Exclamation);
+    m.buttons = MessageButtons::YesNo;
+    m.defaultButton = MessageAnswer::Yes;
+    return m;
+}
+
+Message printFailedMessage(const QString& printer)
+{
+    return box("The report could not be printed on the printer \"" + printer.toStdString() + "\".",
+               MessageIcon::Exclamation);
+}
+
+Message pdfFailedMessage(const QString& path)
+{
+    return box("The PDF file \"" + path.toStdString() + "\" could not be written.", MessageIcon::Exclamation);
+}
+
+ItemReportForm* findItemReportForm(RackMain& main)
+{
+    return findForm<ItemReportForm>(main, "ItemReportForm");
+}
+
+MessageReportForm* findMessageReportForm(RackMain& main)
+{
+    return findForm<MessageReportForm>(main, "MessageReportForm");
+}
+
+GrForm* findGraphReportForm(RackMain& main)
+{
+    return findForm<GrForm>(main, "grForm");
+}
+
+ItemReportForm& itemReportForm(RackMain& main)
+{
+    if (ItemReportForm* form = findItemReportForm(main))
+        return *form;
+    auto* form = new ItemReportForm(&main);
+    connectButtons(*form);
+    QObject::connect(form->printmebutton, &QPushButton::clicked, form, [form] { printReport(*form); });
+    return *form;
+}
+
+MessageReportForm& messageReportForm(RackMain& main)
+{
+    if (MessageReportForm* form = findMessageReportForm(main))
+        return *form;
+    auto* form = new MessageReportForm(&main);
+    connectButtons(*form);
+    QObject::connect(form->printmebutton, &QPushButton::clicked, form, [form] { printReport(*form); });
+    return *form;
+}
+
+GrForm& graphReportForm(RackMain& main)
+{
+    if (GrForm* form = findGraphReportForm(main))
+        return *form;
+    auto* form = new GrForm(&main);
+    connectButtons(*form);
+    QObject::connect(form->printmebutton, &QPushButton::clicked, form, [form] { printGraphReport(*form); });
+    return *form;
+}
+
+void showReport(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void closeReport(QWidget* window)
+{
+    delete window;
+}
+
+void produceItemReport(RackMain& main)
+{
+    try
+    {
+        ItemReportForm& form = itemReportForm(main);
+        form.surface->clear();
+        showReport(form);
+        ReportText text = produceItemReport(inputsFrom(main, reportClock()));
+        form.surface->setLines(std::move(text.lines));
+    }
+    catch (...)
+    {
+        ask(box("Can NOT load Items report.  Could be running low on memory", MessageIcon::Exclamation));
+        closeReport(findItemReportForm(main));
+    }
+}
+
+void produceMessageReport(RackMain& main)
+{
+    try
+    {
+        MessageReportForm& form = messageReportForm(main);
+        form.surface->clear();
+        showReport(form);
+        ReportText text = produceMessageReport(inputsFrom(main, reportClock()));
+        form.surface->setLines(std::move(text.lines));
+    }
+    catch (...)
+    {
+        ask(box("Can NOT load report.  Could be running low on memory", MessageIcon::Exclamation));
+        closeReport(findMessageReportForm(main));
+    }
+}
+
+void produceGraphReport(RackMain& main)
+{
+    try
+    {
+        GrForm& form = graphReportForm(main);
+        form.surface->clear();
+        showReport(form);
+
+        const RackState& rack = program().rack;
+        GraphPictures pictures;
+        if (main.Pic24URack && main.Pic24URack->twipWidth() > 0)
+            pictures.rack24 = {main.Pic24URack->twipWidth(), main.Pic24URack->twipHeight()};
+        if (main.Pic44URack && main.Pic44URack->twipWidth() > 0)
+            pictures.rack44 = {main.Pic44URack->twipWidth(), main.Pic44URack->twipHeight()};
+        for (int i = 0; i < rack.slotCount && i < maxItems; ++i)
+        {
+            const PictureBox* pic = main.RackItemPics[i];
+            if (!pic)
+                break;
+            pictures.itemPics.push_back({pic->twipWidth(), pic->twipHeight()});
+        }
+
+        GraphLayout layout = produceGraphReport(inputsFrom(main, reportClock()), pictures);
+        form.Label2->setText(QString::fromStdString(layout.rackSizeCaption));
+        form.surface->setLines(std::move(layout.text.lines));
+
+        const PictureBox* source = layout.bigRack ? main.Pic44URack : main.Pic24URack;
+        if (source)
+            form.grRackPic->setPixmap(source->pixmap());
+        form.grRackPic->setTwips(layout.rackPic.left, layout.rackPic.top, layout.rackPic.width, layout.rackPic.height);
+        for (int i = 0; i < maxItems; ++i)
+        {
+            if (i >= int(layout.itemPics.size()))
+            {
+                form.grpic[i]->hide();
+                form.itemdesc[i]->hide();
+                continue;
+            }
+            const TwipBox& p = layout.itemPics[i];
+            if (main.RackItemPics[i])
+                form.grpic[i]->setPixmap(main.RackItemPics[i]->pixmap());
+            form.grpic[i]->setTwips(p.left, p.top, p.width, p.height);
+            form.grpic[i]->show();
+            const TwipBox& c = layout.captions[i];
+            form.itemdesc[i]->setText(QString::fromStdString(layout.captionTexts[i]));
+            form.setCaptionTwips(i, c.left, c.top, c.width, c.height);
+            form.itemdesc[i]->show();
+        }
+        form.okbutton->raise();
+        form.printmebutton->raise();
+    }
+    catch (...)
+    {
+        ask(box(" Can NOT Load Graphics Report.  Could be running low on memory", MessageIcon::Critical));
+        closeReport(findGraphReportForm(main));
+    }
+}
+
+void reportRack(RackMain& main)
+{
+    Program& p = program();
+    checkSwitchBoxes(p.catalog, p.rack, p.messages);
+    checkKeyboardAndMonitor(p.catalog, p.rack, p.messages);
+    checkForServer(p.catalog, p.rack, p.messages);
+    checkUps(p.catalog, p.rack, p.options, p.messages);
+    produceItemReport(main);
+    produceMessageReport(main);
+    produceGraphReport(main);
+    clearMessages(p.messages);
+}
+
+bool printReport(ReportForm& window)
+{
+    setButtonsVisible(window, false);
+    const bool printed = printWindow(window);
+    setButtonsVisible(window, true);
+    return printed;
+}
+
+void printGraphReport(GrForm& window)
+{
+    const QStringList families = installedFontFamilies();
+    const bool arial = families.contains(QStringLiteral("Arial"));
+    const bool bookman = families.contains(QStringLiteral("Bookman Old Style"));
+    const bool britannic = families.contains(QStringLiteral("Britannic Bold"));
+    const QColor windowText = window.palette().color(QPalette::WindowText);
+    QLabel* labels[] = {window.Label1, window.Label2, window.Label3, window.Label4};
+
+    if (arial && bookman && britannic)
+    {
+        for (QLabel* caption : window.itemdesc)
+            caption->setFont(namedFont("Arial", 7));
+        window.Label1->setFont(namedFont("Bookman Old Style", 16, true));
+        window.Label2->setFont(namedFont("Britannic Bold", 11));
+        window.Label3->setFont(namedFont("Britannic Bold", 14, false, true));
+        window.Label4->setFont(namedFont("Britannic Bold", 10, false, true));
+        for (QLabel* label : labels)
+            setTextColour(label, windowText);
+    }
+    else
+    {
+        if (!arial)
+        {
+            ask(missingFontMessage("Arial"));
+            for (QLabel* caption : window.itemdesc)
+                caption->setFont(namedFont("System", 7));
+        }
+        if (!bookman)
+        {
+            ask(missingFontMessage("Bookman Old Style"));
+            window.Label1->setFont(namedFont("System", 16, true));
+            setTextColour(window.Label1, windowText);
+        }
+        if (!britannic)
+        {
+            ask(missingFontMessage("Britannic Bold"));
+            window.Label2->setFont(namedFont("System", 11));
+            window.Label3->setFont(namedFont("System", 14, false, true));
+            window.Label4->setFont(namedFont("System", 10, false, true));
+            for (QLabel* label : {window.Label2, window.Label3, window.Label4})
+                setTextColour(label, windowText);
+        }
+    }
+
+    setButtonsVisible(window, false);
+    printWindow(window);
+    for (QLabel* label : labels)
+        setTextColour(label, captionPurple());
+    setButtonsVisible(window, true);
+}
+
+void installReportCommands(RackMain& main)
+{
+    QObject::connect(main.ReportRack, &QAction::triggered, &main, [&main] { reportRack(main); });
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Rack > Report Rack and the report windows' buttons.
+//
+// reportRack runs the four rule groups, then the item, message and graphical report producers,
+// then empties the message list. Each producer clears its window (creating it on first use), shows
+// it in front, and writes it from the program's state; a producer that fails shows its own box
+// and closes its window, and the command goes on. OK hides a window; Print Me prints it.
+
+#include "reports/producers.h"
+#include "reports/reportwindows.h"
+#include "ui/message.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class RackMain;
+
+// Connects ReportRack of the main window.
+void installReportCommands(RackMain& main);
+
+void reportRack(RackMain& main);
+void produceItemReport(RackMain& main);
+void produceMessageReport(RackMain& main);
+void produceGraphReport(RackMain& main);
+
+// The report windows of a main window, created on first use; the find functions return nullptr
+// for a window that does not exist (never used, or closed after a failure).
+ItemReportForm& itemReportForm(RackMain& main);
+MessageReportForm& messageReportForm(RackMain& main);
+GrForm& graphReportForm(RackMain& main);
+ItemReportForm* findItemReportForm(RackMain& main);
+MessageReportForm* findMessageReportForm(RackMain& main);
+GrForm* findGraphReportForm(RackMain& main);
+
+void showReport(QWidget& window);
+// Discards the window and its text.
+void closeReport(QWidget* window);
+
+// Print Me of the item and message report windows: the window without its buttons, on one page
+// of the default printer. Returns true when the page went to the printer (or to a PDF file).
+bool printReport(ReportForm& window);
+// Print Me of the graphical report: the caption font check, then the print, then purple captions.
+void printGraphReport(GrForm& window);
+
+// The boxes of printing.
+Message noPrinterMessage();
+Message printFailedMessage(const QString& printer);
+Message pdfFailedMessage(const QString& path);
+
+// Seams for tests and for machines without the real thing. Each empty function restores the default.
+// The date and time written into the report headers (default: now).
+void setReportClock(std::function<ReportClock()> clock);
+// The name of the default printer, empty when there is none (default: the system's).
+void setDefaultPrinterLookup(std::function<QString()> lookup);
+// The file a page is saved to when there is no printer, empty to cancel (default: a file dialog).
+void setPdfFileChooser(std::function<QString(QWidget*)> chooser);
+// The families of the installed fonts (default: the font database's).
+void setInstalledFontFamilies(std::function<QStringList()> families);

@@ -1,0 +1,66 @@
+#pragma once
+// The three report windows. Each is a top-level window whose client area is a text surface with
+// an OK and a Print Me button near its top-right corner; the graphical report adds the rack
+// picture, one picture and one caption per rack slot, and four fixed captions.
+
+#include "reports/textsurface.h"
+#include "ui/picturebox.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+class ReportForm : public QWidget
+{
+    Q_OBJECT
+public:
+    TextSurface* surface = nullptr;
+    QPushButton* okbutton = nullptr;
+    QPushButton* printmebutton = nullptr;
+
+protected:
+    // Geometry of the client area and of the two buttons, in twips.
+    ReportForm(const char* name, const char* caption, int left, int top, int width, int height, int okLeft,
+               int printLeft, QWidget* parent);
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+class ItemReportForm : public ReportForm
+{
+    Q_OBJECT
+public:
+    explicit ItemReportForm(QWidget* parent = nullptr);
+};
+
+class MessageReportForm : public ReportForm
+{
+    Q_OBJECT
+public:
+    explicit MessageReportForm(QWidget* parent = nullptr);
+};
+
+// The graphical report window, objectName "grForm".
+class GrForm : public ReportForm
+{
+    Q_OBJECT
+public:
+    explicit GrForm(QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    PictureBox* grRackPic = nullptr;
+    PictureBox* grpic[20] = {};
+    QLabel* itemdesc[20] = {};
+    // Twip geometry of each caption, as last set (captions are labels, not picture controls).
+    struct CaptionBox
+    {
+        int left = 0, top = 0, width = 0, height = 0;
+    } itemdescTwips[20];
+    void setCaptionTwips(int i, int left, int top, int width, int height);
+};
+
+// The purple of the graphical report's captions.
+QColor captionPurple();

@@ -1,0 +1,112 @@
+#include "reports/textsurface.h"
+
+#include "ui/twips.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace
+{
+constexpr int itemReportWidthTwips = 8175;
+constexpr int shownColumns = 100;
+
+QFont monospace(int pixelSize)
+{
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                      QStringLiteral("Noto Mono"), QStringLiteral("Nimbus Mono PS")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+} // namespace
+
+QFont reportTextFont()
+{
+    static const QFont chosen = []
+    {
+        const qreal width = toPixels(itemReportWidthTwips);
+        for (int px = 16; px > 5; --px)
+        {
+            QFont font = monospace(px);
+            if (QFontMetricsF(font).averageCharWidth() * shownColumns <= width)
+                return font;
+        }
+        return monospace(6);
+    }();
+    return chosen;
+}
+
+TextSurface::TextSurface(QWidget* parent) : QWidget(parent)
+{
+    setFont(reportTextFont());
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TextSurface::setLines(std::vector<std::string> lines)
+{
+    lines_ = std::move(lines);
+    update();
+}
+
+void TextSurface::clear()
+{
+    lines_.clear();
+    update();
+}
+
+QString TextSurface::text() const
+{
+    QStringList all;
+    for (const std::string& line : lines_)
+        all << QString::fromStdString(line);
+    return all.join(QLatin1Char('\n'));
+}
+
+qreal TextSurface::columnWidth() const
+{
+    return QFontMetricsF(font()).averageCharWidth();
+}
+
+qreal TextSurface::lineHeight() const
+{
+    return QFontMetricsF(font()).lineSpacing();
+}
+
+int TextSurface::visibleColumns() const
+{
+    return int(std::floor(width() / columnWidth()));
+}
+
+void TextSurface::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetricsF metrics(font());
+    const qreal column = metrics.averageCharWidth();
+    const qreal step = metrics.lineSpacing();
+    for (size_t i = 0; i < lines_.size(); ++i)
+    {
+        const qreal baseline = qreal(i) * step + metrics.ascent();
+        if (baseline - metrics.ascent() > height())
+            break;
+        // Each run of non-blank characters starts exactly at its column.
+        const QString line = QString::fromStdString(lines_[i]);
+        qsizetype at = 0;
+        while (at < line.size())
+        {
+            while (at < line.size() && line[at] == QLatin1Char(' '))
+                ++at;
+            qsizetype end = at;
+            while (end < line.size() && line[end] != QLatin1Char(' '))
+                ++end;
+            if (end > at)
+                painter.drawText(QPointF(qreal(at) * column, baseline), line.mid(at, end - at));
+            at = end;
+        }
+    }
+}

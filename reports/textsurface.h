@@ -1,0 +1,38 @@
+#pragma once
+// The text surface of a report window: keeps the report's lines and paints them from the top-left
+// corner at fixed-width character columns, one line height apart. A column is as wide as the
+// average character of the font; text past the right or bottom edge is cut off, never wrapped.
+
+#include <QFont>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+// The fixed-pitch font of the report texts: the largest size at which columns 1 to 100 fit into
+// the item report window as it opens.
+QFont reportTextFont();
+
+class TextSurface : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TextSurface(QWidget* parent = nullptr);
+
+    void setLines(std::vector<std::string> lines);
+    const std::vector<std::string>& lines() const { return lines_; }
+    void clear();
+    // The lines joined with line feeds, as the surface shows them.
+    QString text() const;
+
+    qreal columnWidth() const;
+    qreal lineHeight() const;
+    // How many whole columns the surface shows at its current width.
+    int visibleColumns() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<std::string> lines_;
+};
