@@ -1,0 +1,87 @@
+#pragma once
+// A fresh main window per test, shown on the offscreen screen, with every message box recorded
+// and answered OK.
+
+#include "catalog/program.h"
+#include "editing/rackediting.h"
+#include "editing/stackstate.h"
+#include "ui/messagebox.h"
+#include "ui/rackmain.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#undef slots
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        program() = Program{};
+        stackState() = StackState{};
+        setMessageAnswerer(
+            [this](const Message& m)
+            {
+                boxes.push_back(m);
+                return MessageAnswer::Ok;
+            });
+        w = std::make_unique<RackMain>();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+
+    void TearDown() override
+    {
+        w.reset();
+        setMessageAnswerer({});
+    }
+
+    RackState& rack() { return program().rack; }
+
+    void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    void doubleClick(QWidget* widget) { QTest::mouseDClick(widget, Qt::LeftButton); }
+
+    void instantMoveOn()
+    {
+        w->instant->trigger();
+        ASSERT_TRUE(program().options.instantMove);
+    }
+
+    // Selects type t in the pool and steps right until model s is on show.
+    void showModel(int t, int s)
+    {
+        click(w->Itempool[t]);
+        for (int i = 0; i < 10 && shownSubItem(program().catalog, t) != s; ++i)
+            click(w->MoreScrollRight);
+        ASSERT_EQ(shownSubItem(program().catalog, t), s);
+    }
+
+    // Double-clicks the pool picture of t after bringing model s on show.
+    void add(int t, int s = 0)
+    {
+        showModel(t, s);
+        doubleClick(w->Itempool[t]);
+    }
+
+    // What Clear Rack does to the model and to the rack picture and size options.
+    void clearRack()
+    {
+        clear(rack());
+        resetRackPicture(*w);
+        resetRackChoice(*w);
+    }
+
+    PictureBox* pic(int i) { return w->RackItemPics[i]; }
+
+    std::unique_ptr<RackMain> w;
+    std::vector<Message> boxes;
+};
