@@ -1,0 +1,132 @@
+#include "window_fixture.h"
+
+#include "ui/options.h"
+
+using OptionsMenu = MainWindowTest;
+
+TEST_F(OptionsMenu, CheckMarksAgreeWithTheFlags)
+{
+    const Options& o = program().options;
+    auto agree = [&]
+    {
+        EXPECT_EQ(w->autoplace->isChecked(), o.autoPlace);
+        EXPECT_EQ(w->instant->isChecked(), o.instantMove);
+        EXPECT_EQ(w->metric->isChecked(), o.metricUnits);
+        EXPECT_EQ(w->curr120->isChecked(), o.currentAt120V);
+    };
+    EXPECT_TRUE(o.autoPlace);
+    EXPECT_FALSE(o.instantMove);
+    EXPECT_FALSE(o.metricUnits);
+    EXPECT_TRUE(o.currentAt120V);
+    agree();
+    for (QAction* entry : {w->autoplace, w->instant, w->metric, w->curr120, w->instant, w->metric})
+    {
+        entry->trigger();
+        agree();
+    }
+    EXPECT_FALSE(o.autoPlace);
+    EXPECT_FALSE(o.instantMove);
+    EXPECT_FALSE(o.metricUnits);
+    EXPECT_FALSE(o.currentAt120V);
+    // The file reader flips Instant Move by calling the command itself.
+    instant_Click(*w);
+    agree();
+    EXPECT_TRUE(o.instantMove);
+}
+
+TEST_F(OptionsMenu, AutoplaceTwiceShowsTheBoxBothTimes)
+{
+    w->autoplace->trigger();
+    EXPECT_FALSE(program().options.autoPlace);
+    EXPECT_FALSE(w->autoplace->isChecked());
+    w->autoplace->trigger();
+    EXPECT_TRUE(program().options.autoPlace);
+    EXPECT_TRUE(w->autoplace->isChecked());
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const Message& box : boxes)
+    {
+        EXPECT_EQ(box.text, "Sorry, this function is still under construction.");
+        EXPECT_EQ(box.title, "Tierwright");
+        EXPECT_EQ(box.icon, MessageIcon::None);
+        EXPECT_EQ(box.buttons, MessageButtons::Ok);
+    }
+    EXPECT_TRUE(w->ItemText->text().isEmpty());
+    EXPECT_TRUE(w->AmpsTextTot->text().isEmpty());
+}
+
+TEST_F(OptionsMenu, InstantMoveRedisplaysNothing)
+{
+    w->instant->trigger();
+    EXPECT_TRUE(w->ItemText->text().isEmpty());
+    EXPECT_TRUE(w->AmpsTextTot->text().isEmpty());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(OptionsMenu, MetricRightAfterStartUp)
+{
+    w->metric->trigger();
+    EXPECT_EQ(w->AmpsTextTot->text(), " 0 A@120V");
+    EXPECT_EQ(w->BtusTextTot->text(), " BTU/hr");
+    EXPECT_EQ(w->HeightTextTot->text(), " 0U");
+    EXPECT_EQ(w->WeightTextTot->text(), "0.0 kg");
+}
+
+class Totals : public MainWindowTest
+{
+protected:
+    void totalsRead(const char* amps, const char* heat, const char* height, const char* weight)
+    {
+        EXPECT_EQ(w->AmpsTextTot->text().toStdString(), amps);
+        EXPECT_EQ(w->BtusTextTot->text().toStdString(), heat);
+        EXPECT_EQ(w->HeightTextTot->text().toStdString(), height);
+        EXPECT_EQ(w->WeightTextTot->text().toStdString(), weight);
+    }
+};
+
+TEST_F(Totals, TwoSecondLineServersInEveryUnit)
+{
+    instantMoveOn();
+    click(w->Rack44);
+    add(Server, 3);
+    add(Server, 4);
+    totalsRead(" 10 A@120V", "4,092 BTU/hr", " 16U", " 162 lbs");
+    w->curr120->trigger();
+    totalsRead(" 5 A@240V", "4,092 BTU/hr", " 16U", " 162 lbs");
+    w->metric->trigger();
+    totalsRead(" 5 A@240V", "4,092 BTU/hr", " 16U", "73.6 kg");
+    w->curr120->trigger();
+    totalsRead(" 10 A@120V", "4,092 BTU/hr", " 16U", "73.6 kg");
+}
+
+TEST_F(Totals, OddCurrentHalvesToAHalfAmpere)
+{
+    instantMoveOn();
+    click(w->Rack44);
+    add(Server, 0); // 12 A
+    add(Server, 3); // 5 A
+    w->curr120->trigger();
+    EXPECT_EQ(w->AmpsTextTot->text(), " 8.5 A@240V");
+}
+
+TEST_F(Totals, FourteenUpsPassSixteenBits)
+{
+    instantMoveOn();
+    click(w->Rack44);
+    showModel(Ups, 2);
+    for (int i = 0; i < 14; ++i)
+        doubleClick(w->Itempool[Ups]);
+    ASSERT_EQ(rack().slotCount, 14);
+    EXPECT_EQ(rack().totalHeatBtu, 50512);
+    totalsRead(" 0 A@120V", "50,512 BTU/hr", " 42U", " 854 lbs");
+}
+
+TEST_F(Totals, DeleteRefreshesTheTotals)
+{
+    instantMoveOn();
+    click(w->Rack44);
+    add(Server, 3);
+    add(SwitchBox, 0);
+    click(pic(0));
+    click(w->DeleteButton);
+    totalsRead(" 1 A@120V", "410 BTU/hr", " 1U", " 12 lbs");
+}
