@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 
 #include <vector>
 
@@ -22,6 +23,39 @@
 
 namespace
 {
+// Notes when the platform delivers the frame that a window asked for.
+class FrameWatch : public QObject
+{
+public:
+    bool arrived = false;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            arrived = true;
+        return false;
+    }
+};
+
+// Lets pending events run once, as every step of the add does, and then keeps the event loop
+// running until the platform's next frame for the window, so that the step is on the screen
+// before the next one starts: the glide then takes as many frames as it has steps, at whatever
+// frame rate the display runs. Nothing is awaited while the window is not on the screen.
+void letTheStepShow(RackMain& w)
+{
+    QCoreApplication::processEvents();
+    QWindow* window = w.windowHandle();
+    if (!window || !window->isExposed())
+        return;
+    FrameWatch watch;
+    window->installEventFilter(&watch);
+    window->requestUpdate();
+    QPointer<QWindow> alive(window);
+    while (alive && !watch.arrived && alive->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (alive)
+        alive->removeEventFilter(&watch);
+}
+
 // Shows the rack image of the chosen size in the rack picture, at the place the size gives.
 void showRackPicture(RackMain& w, int sizeU)
 {
@@ -138,7 +172,7 @@ void ItemPool_DblClick(RackMain& w, int t)
         for (const TwipPoint& at : animation.steps)
         {
             w.movepic->moveTwips(at.left, at.top);
-            QCoreApplication::processEvents();
+            letTheStepShow(w);
             // The program was ended while the picture travelled: nothing is left to place it in.
             if (!window)
                 return;

@@ -271,8 +271,8 @@ TEST_F(AddingItems, InstantMoveNeverShowsTheTravellingPicture)
     w->movepic->removeEventFilter(&counter);
 }
 
-// Samples the travelling picture each time the add lets the event loop run: it posts itself,
-// and each pass of the event loop delivers it once.
+// Samples the travelling picture whenever the add lets the event loop run: it posts itself, each
+// pass of the event loop delivers it once, and it notes every new position of the picture.
 class AnimationRecorder : public QObject
 {
 public:
@@ -293,10 +293,14 @@ public:
         if (program().rack.addInProgress)
         {
             sawAnAdd = true;
-            positions.push_back({w.movepic->twipLeft(), w.movepic->twipTop()});
-            EXPECT_TRUE(w.movepic->isVisible());
-            if (duringStep)
-                duringStep(positions.size());
+            const TwipPoint at{w.movepic->twipLeft(), w.movepic->twipTop()};
+            if (positions.empty() || positions.back() != at)
+            {
+                positions.push_back(at);
+                EXPECT_TRUE(w.movepic->isVisible());
+                if (duringStep)
+                    duringStep(positions.size());
+            }
         }
         else if (sawAnAdd || ++idle > 100)
             return true;
