@@ -73,6 +73,11 @@ void showRackPicture(RackMain& w, int sizeU)
 
 void chooseRackSize(RackMain& w, int16_t sizeU)
 {
+    // The selected option can be clicked again. Once items are in the rack that must not choose
+    // the rack anew: it would give back the free space they take and restart the stacking at the
+    // floor, under the items already there.
+    if (program().rack.rackChosen && program().rack.slotCount > 0)
+        return;
     QRadioButton* chosen = sizeU == 44 ? w.Rack44 : w.Rack24;
     QRadioButton* other = sizeU == 44 ? w.Rack24 : w.Rack44;
     // Checking one button of the group unchecks the others.
@@ -315,8 +320,20 @@ void installEditingCommands(RackMain& w)
         QObject::connect(w.RackItemPics[i], &PictureBox::clicked, &w, [&w, i] { selectRackItem(w, i); });
 
     QObject::connect(w.NoRack, &QRadioButton::clicked, &w, [&w] { NoRack_Click(w); });
-    QObject::connect(w.Rack24, &QRadioButton::clicked, &w, [&w] { Rack24_Click(w); });
-    QObject::connect(w.Rack44, &QRadioButton::clicked, &w, [&w] { Rack44_Click(w); });
+    // A click on the size already chosen changes nothing: the option was selected already, and
+    // choosing again would drop the stacking point back to the floor under the items.
+    QObject::connect(w.Rack24, &QRadioButton::clicked, &w,
+                     [&w]
+                     {
+                         if (program().rack.rackSizeU != 24)
+                             Rack24_Click(w);
+                     });
+    QObject::connect(w.Rack44, &QRadioButton::clicked, &w,
+                     [&w]
+                     {
+                         if (program().rack.rackSizeU != 44)
+                             Rack44_Click(w);
+                     });
 
     QObject::connect(w.DeleteButton, &QPushButton::clicked, &w, [&w] { deleteSelected(w); });
     QObject::connect(w.MoveUpButton, &QPushButton::clicked, &w, [&w] { moveSelectedUp(w); });

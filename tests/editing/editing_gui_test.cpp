@@ -79,6 +79,18 @@ TEST_F(RackChoice, ClearRackOpensAllThreeOptionsAgain)
     EXPECT_EQ(stackState().stackBaseline, 4370);
 }
 
+TEST_F(RackChoice, ClickingTheChosenSizeAgainKeepsTheStack)
+{
+    instantMoveOn();
+    click(w->Rack44);
+    add(Server);
+    click(w->Rack44);
+    EXPECT_EQ(stackState().stackBaseline, 3650);
+    add(KeyboardTray);
+    EXPECT_EQ(pic(1)->twipTop() + pic(1)->twipHeight(), 3650);
+    EXPECT_EQ(rack().slotCount, 2);
+}
+
 using AddingItems = MainWindowTest;
 
 TEST_F(AddingItems, FirstServerIn44U)
@@ -388,6 +400,17 @@ TEST_F(AddingItems, ModelChangesOnlyWhenThePictureHasArrived)
     EXPECT_EQ(rack().slotCount, 1);
     EXPECT_EQ(rack().totalHeightU, 8);
     EXPECT_EQ(w->HeightTextTot->text(), " 8U");
+}
+
+TEST_F(AddingItems, GlideEndsWhileTheWindowIsOffTheScreen)
+{
+    click(w->Rack44);
+    click(w->Itempool[Server]);
+    w->hide();
+    ItemPool_DblClick(*w, Server);
+    EXPECT_EQ(rack().slotCount, 1);
+    EXPECT_FALSE(rack().addInProgress);
+    EXPECT_EQ(pic(0)->twipTop(), 3670);
 }
 
 class EditingAStack : public MainWindowTest
