@@ -137,7 +137,7 @@ measure() {
     # 2. and 3. Report Rack and Open, inside the desktop program's window.
     if [ -x "$bin/bench_gui" ]; then
         local f
-        f=$(first "$bin/bench_gui" '^reportRackFirst$' || true)
+        f=$(first "$bin/bench_gui" '^reportRackFirst' || true)
         if [ -n "$f" ]; then
             set -- $f
             row "Report Rack, first (creates the windows)" "$(ms "$1")" "$(ms "$2")..$(ms "$3") over $runs processes" \
@@ -239,6 +239,8 @@ if [ -z "$platform" ]; then
     command -v xvfb-run >/dev/null && platform=xvfb
 fi
 if [ "$platform" = xvfb ]; then
-    QT_QPA_PLATFORM=xcb exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --measure
+    # -noreset: an X server whose last client leaves resets itself, and a program started during
+    # the reset waits for it; back-to-back runs would time the reset, not the program.
+    QT_QPA_PLATFORM=xcb exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" --measure
 fi
 QT_QPA_PLATFORM=offscreen exec "$0" --measure

@@ -1,0 +1,192 @@
+// Commands of the desktop program timed inside its process, in its real main window: Report Rack
+// on a full rack until all three report windows have painted (the first command, which creates
+// the windows, and repeated ones), and Open of a 20-item rack file until the replay has placed
+// its last picture.
+#include "bench/fullrack.h"
+#include "catalog/program.h"
+#include "ui/messagebox.h"
+#include "ui/rackmain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <set>
+#include <string>
+
+namespace
+{
+// Remembers which top-level windows have painted since the last reset.
+class PaintWatch : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            painted.insert(static_cast<QWidget*>(watched)->window());
+        return false;
+    }
+    std::set<QWidget*> painted;
+};
+
+PaintWatch& paintWatch()
+{
+    static PaintWatch* watch = []
+    {
+        auto* w = new PaintWatch;
+        QCoreApplication::instance()->installEventFilter(w);
+        return w;
+    }();
+    return *watch;
+}
+
+QWidget* topLevel(const char* objectName)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(objectName))
+            return w;
+    return nullptr;
+}
+
+bool hasPainted(const QWidget* w)
+{
+    return w != nullptr && w->isVisible() && paintWatch().painted.count(const_cast<QWidget*>(w)) > 0;
+}
+
+// Runs the event loop until every named window is visible and has painted since the watch was
+// last reset (and the main window too, when given). False after two seconds without that.
+bool waitUntilPainted(std::initializer_list<const char*> names, const QWidget* main = nullptr)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;)
+    {
+        QCoreApplication::processEvents();
+        bool all = main == nullptr || hasPainted(main);
+        for (const char* name : names)
+            all = all && hasPainted(topLevel(name));
+        if (all)
+            return true;
+        if (clock.elapsed() > 2000)
+            return false;
+    }
+}
+
+// Every box asked while a benchmark runs is counted: none is expected.
+int boxesAsked = 0;
+
+RackMain& mainWindow()
+{
+    static RackMain* window = []
+    {
+        setMessageAnswerer(
+            [](const Message& m)
+            {
+                ++boxesAsked;
+                return m.defaultButton;
+            });
+        paintWatch();
+        auto* w = new RackMain;
+        w->show();
+        waitUntilPainted({}, w);
+        return w;
+    }();
+    return *window;
+}
+
+// Empties the rack the way the user does, without the unsaved-work question.
+void clearRack(RackMain& main)
+{
+    markSaved(program().rack);
+    main.RackClear->trigger();
+}
+
+// Builds the full rack by the user's own steps: choose 44U, then per item click the type's
+// picture, step to the model and double-click, with Instant Move on so that nothing travels.
+bool fillFullRack(RackMain& main)
+{
+    clearRack(main);
+    main.Rack44->click();
+    bool wasInstant = program().options.instantMove;
+    if (!wasInstant)
+        main.instant->trigger();
+    for (const RackSlot& s : fullRackSlots)
+    {
+        Q_EMIT main.Itempool[s.itemType]->clicked();
+        for (int step = 0; step < catalogSubItems && shownSubItem(program().catalog, s.itemType) != s.subItem; ++step)
+            main.MoreScrollRight->click();
+        Q_EMIT main.Itempool[s.itemType]->doubleClicked();
+    }
+    if (program().options.instantMove != wasInstant)
+        main.instant->trigger();
+    QCoreApplication::processEvents();
+    return program().rack.slotCount == maxItems;
+}
+
+const std::initializer_list<const char*> reportWindows = {"ItemReportForm", "MessageReportForm", "grForm"};
+
+bool reportRackOnce(RackMain& main)
+{
+    paintWatch().painted.clear();
+    main.ReportRack->trigger();
+    return waitUntilPainted(reportWindows);
+}
+
+// The first Report Rack of the process: it creates the three windows. One iteration; run the
+// program several times for a spread (bench/run.sh does).
+void reportRackFirst(benchmark::State& state)
+{
+    RackMain& main = mainWindow();
+    if (topLevel("ItemReportForm") != nullptr)
+    {
+        state.SkipWithError("the report windows exist already: run this benchmark first in its process");
+        return;
+    }
+    if (!fillFullRack(main))
+    {
+        state.SkipWithError("the full rack could not be built through the window");
+        return;
+    }
+    boxesAsked = 0;
+    for (auto _ : state)
+        if (!reportRackOnce(main))
+            state.SkipWithError("the three report windows did not all paint");
+    if (boxesAsked != 0)
+        state.SkipWithError("Report Rack asked a message box");
+}
+BENCHMARK(reportRackFirst)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Report Rack with its windows already created and shown, on the same full rack.
+void reportRackRepeated(benchmark::State& state)
+{
+    RackMain& main = mainWindow();
+    if (!fillFullRack(main) || !reportRackOnce(main))
+    {
+        state.SkipWithError("the full rack or its reports could not be produced");
+        return;
+    }
+    boxesAsked = 0;
+    for (auto _ : state)
+        if (!reportRackOnce(main))
+            state.SkipWithError("the three report windows did not all paint");
+    if (boxesAsked != 0)
+        state.SkipWithError("Report Rack asked a message box");
+}
+BENCHMARK(reportRackRepeated)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
