@@ -1,0 +1,605 @@
+// The main window as the user first sees it: every control in its place with its text, the
+// menus, the start-up state and the close request.
+#include "catalog/program.h"
+#include "ui/rackmain.h"
+#include "ui/twips.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+enum class Kind
+{
+    Label,
+    Field,   // read-only one-line field
+    Edit,    // one-line field the user types into
+    TextBox, // read-only multi-line field
+    Frame,   // frame with a caption
+    Button,  // push button
+    Option,  // option button
+    Picture, // picture control
+    Outline, // rectangular outline
+    Panel,   // the status panel
+};
+
+struct ControlRow
+{
+    const char* name;
+    Kind kind;
+    const char* container; // "client" is the window's client area
+    int left, top, width, height;
+    const char* text;
+};
+
+void PrintTo(const ControlRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+const ControlRow layoutRows[] = {
+    {"Label2", Kind::Label, "client", 210, 60, 945, 255, "Items"},
+    {"Shape1", Kind::Outline, "client", 60, 150, 1275, 4695, ""},
+    {"Itempool0", Kind::Picture, "client", 150, 450, 1035, 720, ""},
+    {"Itempool1", Kind::Picture, "client", 150, 1230, 1035, 630, ""},
+    {"Itempool2", Kind::Picture, "client", 150, 1920, 1035, 450, ""},
+    {"Itempool3", Kind::Picture, "client", 150, 2460, 1035, 720, ""},
+    {"Itempool4", Kind::Picture, "client", 150, 3270, 1035, 90, ""},
+    {"Itempool5", Kind::Picture, "client", 150, 3450, 1035, 90, ""},
+    {"Itempool6", Kind::Picture, "client", 150, 3630, 1035, 270, ""},
+    {"Itempool7", Kind::Picture, "client", 150, 3960, 1035, 720, ""},
+    {"Frame1", Kind::Frame, "client", 1410, 30, 4575, 3465, "Available Item's Attributes"},
+    {"Label10", Kind::Label, "Frame1", 240, 210, 615, 255, "Item:"},
+    {"ItemText", Kind::Field, "Frame1", 960, 180, 3375, 285, ""},
+    {"Label13", Kind::Label, "Frame1", 360, 510, 495, 255, "P/N:"},
+    {"PNText", Kind::Field, "Frame1", 960, 450, 1185, 285, ""},
+    {"Label5", Kind::Label, "Frame1", 120, 780, 735, 255, "Width:"},
+    {"WidthText", Kind::Field, "Frame1", 960, 720, 1185, 285, ""},
+    {"Label6", Kind::Label, "Frame1", 120, 1020, 735, 255, "Height:"},
+    {"HeightText", Kind::Field, "Frame1", 960, 990, 1185, 285, ""},
+    {"Label7", Kind::Label, "Frame1", 150, 1290, 735, 255, "Weight:"},
+    {"WeightText", Kind::Field, "Frame1", 960, 1260, 1185, 285, ""},
+    {"Label3", Kind::Label, "Frame1", 150, 1560, 735, 255, "Current:"},
+    {"AmpsText", Kind::Field, "Frame1", 960, 1530, 1185, 285, ""},
+    {"Label4", Kind::Label, "Frame1", 240, 1800, 615, 255, "Heat:"},
+    {"BtusText", Kind::Field, "Frame1", 960, 1800, 1185, 285, ""},
+    {"DescText", Kind::TextBox, "Frame1", 120, 2130, 4335, 1275, ""},
+    {"Label16", Kind::Label, "Frame1", 2220, 480, 2085, 315, "Corsant"},
+    {"Label20", Kind::Label, "Frame1", 2250, 750, 2205, 285, "Rack Configuration Items"},
+    {"Frame3", Kind::Frame, "Frame1", 2280, 1050, 2115, 1005, "More Items"},
+    {"MoreScrollLeft", Kind::Button, "Frame3", 150, 240, 525, 345, ""},
+    {"MoreScrollRight", Kind::Button, "Frame3", 780, 240, 585, 345, ""},
+    {"SubItemPic", Kind::Picture, "Frame3", 1470, 210, 495, 465, ""},
+    {"Label15", Kind::Label, "Frame3", 210, 750, 495, 195, "Item:"},
+    {"ItemNoText", Kind::Field, "Frame3", 780, 660, 375, 285, ""},
+    {"Label1", Kind::Label, "Frame3", 1230, 750, 855, 225, "Sub-items"},
+    {"Frame2", Kind::Frame, "client", 1410, 3510, 2115, 1335, "Rack Totals"},
+    {"Label12", Kind::Label, "Frame2", 60, 240, 615, 255, "Current:"},
+    {"AmpsTextTot", Kind::Field, "Frame2", 720, 210, 1215, 285, ""},
+    {"Label11", Kind::Label, "Frame2", 180, 510, 495, 255, "Heat:"},
+    {"BtusTextTot", Kind::Field, "Frame2", 720, 480, 1215, 285, ""},
+    {"Label9", Kind::Label, "Frame2", 60, 780, 615, 255, "Height:"},
+    {"HeightTextTot", Kind::Field, "Frame2", 720, 750, 1215, 285, ""},
+    {"Label8", Kind::Label, "Frame2", 60, 1020, 615, 255, "Weight:"},
+    {"WeightTextTot", Kind::Field, "Frame2", 720, 1020, 1215, 285, ""},
+    {"Frame4", Kind::Frame, "client", 3630, 3510, 2355, 1335, "ID information"},
+    {"idinfo0", Kind::Edit, "Frame4", 120, 210, 2175, 285, ""},
+    {"idinfo1", Kind::Edit, "Frame4", 120, 480, 2175, 285, ""},
+    {"idinfo2", Kind::Edit, "Frame4", 120, 750, 2175, 285, ""},
+    {"idinfo3", Kind::Edit, "Frame4", 120, 1020, 2175, 285, ""},
+    {"Label14", Kind::Label, "client", 6150, 60, 1215, 255, "Your Rack"},
+    {"Shape3", Kind::Outline, "client", 6060, 150, 1455, 4725, ""},
+    {"RackPic", Kind::Picture, "client", 6150, 390, 1245, 4365, ""},
+    {"Frame5", Kind::Frame, "client", 6030, 4860, 1485, 1065, "Edit"},
+    {"MoveUpButton", Kind::Button, "Frame5", 60, 210, 1335, 255, "Move Up"},
+    {"DeleteButton", Kind::Button, "Frame5", 60, 480, 1335, 255, "Delete"},
+    {"MoveDnButton", Kind::Button, "Frame5", 60, 780, 1335, 255, "Move Down"},
+    {"SSFrame1", Kind::Frame, "client", 30, 4860, 1305, 735, "Rack "},
+    {"NoRack", Kind::Option, "SSFrame1", 120, 210, 315, 255, ""},
+    {"Rack24", Kind::Option, "SSFrame1", 510, 210, 255, 255, ""},
+    {"Rack44", Kind::Option, "SSFrame1", 930, 210, 255, 255, ""},
+    {"Label17", Kind::Label, "SSFrame1", 90, 480, 315, 195, "No"},
+    {"Label19", Kind::Label, "SSFrame1", 450, 480, 435, 195, "24U"},
+    {"Label18", Kind::Label, "SSFrame1", 900, 480, 435, 195, "44U"},
+    {"Command1", Kind::Button, "client", 30, 5640, 1305, 285, "END"},
+    {"logopic", Kind::Picture, "client", 1530, 4950, 4275, 975, ""},
+    {"SSPanel1", Kind::Panel, "client", 0, 5955, 7545, 285, ""},
+};
+
+// The text a user sees on a control, whatever its kind.
+QString shownText(QWidget* w)
+{
+    if (auto* c = qobject_cast<QLabel*>(w))
+        return c->text();
+    if (auto* c = qobject_cast<QLineEdit*>(w))
+        return c->text();
+    if (auto* c = qobject_cast<QPlainTextEdit*>(w))
+        return c->toPlainText();
+    if (auto* c = qobject_cast<QGroupBox*>(w))
+        return c->title();
+    if (auto* c = qobject_cast<QAbstractButton*>(w))
+        return c->text();
+    return {};
+}
+
+bool isKind(QWidget* w, Kind kind)
+{
+    switch (kind)
+    {
+    case Kind::Label:
+    case Kind::Panel:
+        return qobject_cast<QLabel*>(w) != nullptr;
+    case Kind::Field:
+        return qobject_cast<QLineEdit*>(w) && static_cast<QLineEdit*>(w)->isReadOnly();
+    case Kind::Edit:
+        return qobject_cast<QLineEdit*>(w) && !static_cast<QLineEdit*>(w)->isReadOnly();
+    case Kind::TextBox:
+        return qobject_cast<QPlainTextEdit*>(w) && static_cast<QPlainTextEdit*>(w)->isReadOnly();
+    case Kind::Frame:
+        return qobject_cast<QGroupBox*>(w) != nullptr;
+    case Kind::Button:
+        return qobject_cast<QPushButton*>(w) != nullptr;
+    case Kind::Option:
+        return qobject_cast<QRadioButton*>(w) != nullptr;
+    case Kind::Picture:
+        return qobject_cast<PictureBox*>(w) != nullptr;
+    case Kind::Outline:
+        return qobject_cast<QFrame*>(w) && static_cast<QFrame*>(w)->frameShape() == QFrame::Box &&
+               static_cast<QFrame*>(w)->lineWidth() == 2;
+    }
+    return false;
+}
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<RackMain> window = std::make_unique<RackMain>();
+};
+
+class LayoutRow : public ::testing::TestWithParam<ControlRow>
+{
+protected:
+    static void SetUpTestSuite() { window = new RackMain(); }
+    static void TearDownTestSuite()
+    {
+        delete window;
+        window = nullptr;
+    }
+    static RackMain* window;
+};
+RackMain* LayoutRow::window = nullptr;
+
+TEST_P(LayoutRow, StandsInItsPlaceWithItsText)
+{
+    const ControlRow& row = GetParam();
+    auto* w = window->findChild<QWidget*>(QLatin1String(row.name));
+    ASSERT_NE(w, nullptr) << row.name;
+    EXPECT_TRUE(isKind(w, row.kind)) << row.name << " is a " << w->metaObject()->className();
+    ASSERT_NE(w->parentWidget(), nullptr);
+    EXPECT_EQ(w->parentWidget()->objectName().toStdString(), row.container);
+    if (auto* pic = qobject_cast<PictureBox*>(w))
+    {
+        EXPECT_EQ(pic->twipLeft(), row.left);
+        EXPECT_EQ(pic->twipTop(), row.top);
+        EXPECT_EQ(pic->twipWidth(), row.width);
+        EXPECT_EQ(pic->twipHeight(), row.height);
+    }
+    EXPECT_EQ(w->geometry(), twipRect(row.left, row.top, row.width, row.height));
+    EXPECT_EQ(shownText(w).toStdString(), row.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, LayoutRow, ::testing::ValuesIn(layoutRows),
+                         [](const ::testing::TestParamInfo<ControlRow>& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, ClientAreaIsFixedBelowTheMenuBar)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_EQ(window->client->size(), twipSize(7545, 6240));
+    EXPECT_EQ(window->centralWidget(), window->client);
+    EXPECT_GE(window->client->y(), window->menuBar()->height());
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(window->pos(), twipPoint(1080, 690));
+}
+
+TEST_F(MainWindowTest, HasNoSystemMenuNorMinimizeOrMaximizeButton)
+{
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(MainWindowTest, ControlArraysAreTheNamedChildren)
+{
+    for (int i = 0; i < 8; ++i)
+    {
+        EXPECT_EQ(window->findChild<PictureBox*>(QStringLiteral("Itempool%1").arg(i)), window->Itempool[i]);
+        EXPECT_EQ(window->Itempool[i]->property("index").toInt(), i);
+    }
+    for (int i = 0; i < 20; ++i)
+    {
+        PictureBox* pic = window->RackItemPics[i];
+        EXPECT_EQ(window->findChild<PictureBox*>(QStringLiteral("RackItemPics%1").arg(i)), pic);
+        EXPECT_EQ(pic->property("index").toInt(), i);
+        EXPECT_EQ(pic->parentWidget(), window->client);
+        EXPECT_TRUE(pic->isHidden());
+        EXPECT_TRUE(pic->hasBorder());
+    }
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("idinfo%1").arg(i)), window->idinfo[i]);
+}
+
+TEST_F(MainWindowTest, PicturesStartWithTheirBordersAndVisibility)
+{
+    for (PictureBox* pic : window->Itempool)
+    {
+        EXPECT_TRUE(pic->hasBorder()) << pic->objectName().toStdString();
+        EXPECT_FALSE(pic->isHidden());
+    }
+    EXPECT_TRUE(window->RackPic->hasBorder());
+    EXPECT_TRUE(window->RackPic->isHidden());
+    EXPECT_TRUE(window->logopic->hasBorder());
+    EXPECT_EQ(window->logopic->background(), QColor(Qt::white));
+    EXPECT_FALSE(window->SubItemPic->hasBorder());
+    EXPECT_TRUE(window->SubItemPic->pixmap().isNull());
+    EXPECT_TRUE(window->NoRack->isChecked());
+    EXPECT_FALSE(window->Rack24->isChecked());
+    EXPECT_FALSE(window->Rack44->isChecked());
+    EXPECT_TRUE(window->MoreScrollLeft->isEnabled());
+    EXPECT_TRUE(window->MoreScrollRight->isEnabled());
+    EXPECT_FALSE(window->MoreScrollLeft->icon().isNull());
+    EXPECT_FALSE(window->MoreScrollRight->icon().isNull());
+}
+
+// The picture sources are never shown, and each holds a picture of its stated size.
+struct SourceRow
+{
+    const char* name;
+    int width, height;
+};
+
+class PictureSource : public MainWindowTest, public ::testing::WithParamInterface<SourceRow>
+{
+};
+
+TEST_P(PictureSource, IsHiddenAndHoldsItsPicture)
+{
+    const SourceRow& row = GetParam();
+    auto* pic = window->findChild<PictureBox*>(QLatin1String(row.name));
+    ASSERT_NE(pic, nullptr);
+    EXPECT_TRUE(pic->isHidden());
+    EXPECT_EQ(pic->pixmap().deviceIndependentSize().toSize(), QSize(row.width, row.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, PictureSource,
+                         ::testing::Values(SourceRow{"cpu1", 68, 48}, SourceRow{"cpu2", 68, 48},
+                                           SourceRow{"qhs2", 68, 42}, SourceRow{"qhs1", 68, 30},
+                                           SourceRow{"msexp", 68, 30}, SourceRow{"ups5u", 68, 30},
+                                           SourceRow{"ups3u", 68, 18}, SourceRow{"BulbOnPic", 32, 32},
+                                           SourceRow{"BulbOffPic", 32, 32}, SourceRow{"Pic24URack", 80, 160},
+                                           SourceRow{"Pic44URack", 79, 275}),
+                         [](const ::testing::TestParamInfo<SourceRow>& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, WorkingPicturesAreHiddenAndTheTravellingOneLiesOnTop)
+{
+    EXPECT_TRUE(window->movepic->isHidden());
+    EXPECT_TRUE(window->temppic->isHidden());
+    EXPECT_EQ(window->movepic->parentWidget(), window->client);
+    // The last child is drawn above its siblings: the pool and the rack pictures.
+    EXPECT_EQ(window->client->children().constLast(), window->movepic);
+}
+
+TEST_F(MainWindowTest, PoolPicturesShowTheirSources)
+{
+    const QImage cpu2 = window->cpu2->pixmap().toImage();
+    EXPECT_EQ(window->Itempool[0]->pixmap().toImage(), cpu2);
+    EXPECT_EQ(window->Itempool[1]->pixmap().toImage(), window->qhs2->pixmap().toImage());
+    EXPECT_EQ(window->Itempool[2]->pixmap().toImage(), window->ups5u->pixmap().toImage());
+    EXPECT_EQ(window->RackPic->pixmap().toImage(), window->Pic24URack->pixmap().toImage());
+    for (int i = 3; i < 8; ++i)
+        EXPECT_FALSE(window->Itempool[i]->pixmap().isNull()) << i;
+    EXPECT_EQ(window->logopic->pixmap().deviceIndependentSize().toSize(), QSize(306, 61));
+}
+
+TEST_F(MainWindowTest, OnlyTheProgramWritesTheAttributeAndTotalsFields)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    for (QLineEdit* field : {window->ItemText, window->PNText, window->WidthText, window->HeightText,
+                             window->WeightText, window->AmpsText, window->BtusText, window->ItemNoText,
+                             window->AmpsTextTot, window->BtusTextTot, window->HeightTextTot, window->WeightTextTot})
+    {
+        QTest::mouseClick(field, Qt::LeftButton);
+        field->setFocus();
+        QTest::keyClicks(field, "abc");
+        EXPECT_EQ(field->text(), QString()) << field->objectName().toStdString();
+    }
+    window->DescText->setFocus();
+    QTest::keyClicks(window->DescText->viewport(), "abc");
+    EXPECT_EQ(window->DescText->toPlainText(), QString());
+
+    window->idinfo[2]->setFocus();
+    QTest::keyClicks(window->idinfo[2], "Order 4711");
+    EXPECT_EQ(window->idinfo[2]->text(), QStringLiteral("Order 4711"));
+}
+
+TEST_F(MainWindowTest, FontsAndColoursOfTheLabels)
+{
+    EXPECT_TRUE(window->Label1->font().bold());
+    EXPECT_DOUBLE_EQ(window->Label1->font().pointSizeF(), 8.25);
+    EXPECT_EQ(window->Label1->font().families().constFirst(), QStringLiteral("MS Sans Serif"));
+    EXPECT_FALSE(window->Label10->font().bold());
+    EXPECT_TRUE(window->Label10->alignment() & Qt::AlignRight);
+    EXPECT_FALSE(window->ItemText->font().bold());
+    EXPECT_FALSE(window->idinfo[0]->font().bold());
+
+    EXPECT_EQ(window->Label16->font().families().constFirst(), QStringLiteral("Arial"));
+    EXPECT_DOUBLE_EQ(window->Label16->font().pointSizeF(), 12.0);
+    EXPECT_TRUE(window->Label16->font().italic());
+    EXPECT_EQ(window->Label16->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0xFF));
+    EXPECT_TRUE(window->Label16->alignment() & Qt::AlignHCenter);
+    EXPECT_DOUBLE_EQ(window->Label20->font().pointSizeF(), 9.75);
+    EXPECT_EQ(window->Label20->palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x80));
+
+    for (QLabel* title : {window->Label2, window->Label14})
+    {
+        EXPECT_EQ(title->palette().color(QPalette::Window), QColor(Qt::black));
+        EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(Qt::white));
+        EXPECT_EQ(title->frameShape(), QFrame::Box);
+        EXPECT_TRUE(title->alignment() & Qt::AlignHCenter);
+    }
+    EXPECT_EQ(window->ItemText->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+// The menus, item by item: name, caption, shortcut; a separator has no caption.
+struct MenuItemRow
+{
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+};
+
+struct MenuRow
+{
+    const char* name;
+    const char* caption;
+    std::vector<MenuItemRow> items;
+};
+
+const MenuRow menuRows[] = {
+    {"File",
+     "&File",
+     {{"Open", "&Open", "Ctrl+O"},
+      {"ignore1", "", ""},
+      {"Save", "&Save", "Ctrl+S"},
+      {"SaveAs", "Save &As", ""},
+      {"ignore2", "", ""},
+      {"Exit", "E&xit", ""}}},
+    {"Rack", "&Rack", {{"RackClear", "&Clear Rack", ""}, {"ReportRack", "&Report Rack", ""}}},
+    {"options",
+     "&Options",
+     {{"autoplace", "&Autoplace", ""},
+      {"instant", "&Instant Move", ""},
+      {"metric", "&Metric Units", ""},
+      {"curr120", "&Current at 120V", ""}}},
+    {"Help",
+     "&Help",
+     {{"Basics", "&Basics", ""},
+      {"whatU", "&What's a U?", ""},
+      {"whatid", "What's &ID Information?", ""},
+      {"contactKelvane", "&Contacting Kelvane", ""},
+      {"About", "&About", ""}}},
+};
+
+TEST_F(MainWindowTest, MenuBarHoldsTheFourMenusInOrder)
+{
+    const QList<QAction*> menus = window->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 4);
+    for (int m = 0; m < 4; ++m)
+    {
+        const MenuRow& row = menuRows[m];
+        QMenu* menu = menus[m]->menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->objectName().toStdString(), row.name);
+        EXPECT_EQ(menu->title().toStdString(), row.caption);
+        const QList<QAction*> items = menu->actions();
+        ASSERT_EQ(items.size(), int(row.items.size())) << row.name;
+        for (int i = 0; i < items.size(); ++i)
+        {
+            const MenuItemRow& item = row.items[i];
+            SCOPED_TRACE(item.name);
+            EXPECT_EQ(items[i]->objectName().toStdString(), item.name);
+            EXPECT_EQ(items[i]->isSeparator(), item.caption[0] == '\0');
+            if (!items[i]->isSeparator())
+            {
+                EXPECT_EQ(items[i]->text().toStdString(), item.caption);
+            }
+            EXPECT_EQ(items[i]->shortcut().toString(QKeySequence::PortableText).toStdString(), item.shortcut);
+            EXPECT_TRUE(items[i]->isEnabled());
+        }
+    }
+}
+
+TEST_F(MainWindowTest, MenuItemsAreTheNamedMembers)
+{
+    EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("Open")), window->Open);
+    EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("Save")), window->Save);
+    EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("ReportRack")), window->ReportRack);
+    EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("curr120")), window->curr120);
+    for (QAction* a : {window->autoplace, window->instant, window->metric, window->curr120})
+        EXPECT_TRUE(a->isCheckable());
+    for (QAction* a : {window->Open, window->Save, window->SaveAs, window->Exit, window->RackClear, window->ReportRack,
+                       window->Basics, window->About})
+        EXPECT_FALSE(a->isCheckable());
+}
+
+TEST_F(MainWindowTest, CtrlOAndCtrlSReachOpenAndSaveFromAField)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    // Only the routing of the keys is under test here, not the file commands behind them.
+    QObject::disconnect(window->Open, &QAction::triggered, nullptr, nullptr);
+    QObject::disconnect(window->Save, &QAction::triggered, nullptr, nullptr);
+    int opened = 0, saved = 0;
+    QObject::connect(window->Open, &QAction::triggered, [&] { ++opened; });
+    QObject::connect(window->Save, &QAction::triggered, [&] { ++saved; });
+    window->idinfo[0]->setFocus();
+    QTest::keyClick(window->idinfo[0], Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(window->idinfo[0], Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(saved, 1);
+}
+
+TEST(StartUp, TitleIsProductAndVersionJoinedByOneBlank)
+{
+    RackMain window;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Kelvane Tierwright Version 1.0"));
+}
+
+TEST(StartUp, OptionsAndTheirCheckMarks)
+{
+    RackMain window;
+    EXPECT_TRUE(program().options.autoPlace);
+    EXPECT_TRUE(window.autoplace->isChecked());
+    EXPECT_FALSE(program().options.instantMove);
+    EXPECT_FALSE(window.instant->isChecked());
+    EXPECT_FALSE(program().options.metricUnits);
+    EXPECT_FALSE(window.metric->isChecked());
+    EXPECT_TRUE(program().options.currentAt120V);
+    EXPECT_TRUE(window.curr120->isChecked());
+}
+
+TEST(StartUp, RecordsTheRackPicturePositionAndDrop)
+{
+    RackMain window;
+    EXPECT_EQ(window.rackPicLeft, 6150);
+    EXPECT_EQ(window.rackPicTop, 390);
+    EXPECT_EQ(window.rackPicDrop, 1710);
+    EXPECT_EQ(window.Pic44URack->twipHeight() - window.Pic24URack->twipHeight(), 1710);
+}
+
+TEST(StartUp, PoolPicturesGetTheHeightOfTheirFirstModel)
+{
+    RackMain window;
+    const int heights[8] = {720, 630, 450, 720, 90, 90, 270, 720};
+    for (int t = 0; t < 8; ++t)
+    {
+        EXPECT_EQ(window.Itempool[t]->twipHeight(), heights[t]) << "type " << t;
+        EXPECT_EQ(window.Itempool[t]->twipWidth(), 1035);
+        EXPECT_EQ(window.Itempool[t]->height(), toPixels(heights[t]));
+    }
+}
+
+TEST(StartUp, ResetsTheProgramWideStateLeftByAnEarlierWindow)
+{
+    {
+        RackMain earlier;
+        Program& p = program();
+        chooseRack(p.rack, 44);
+        ASSERT_EQ(addItem(p.rack, p.catalog, Server, 3), AddCheck::Ok);
+        p.rack.selectedPoolType = 5;
+        p.rack.addInProgress = true;
+        setShownSubItem(p.catalog, Ups, 2);
+        p.options = Options{false, true, true, false};
+        addMessage(p.messages, "a finding");
+        p.messages.warningsFound = true;
+        p.currentFileName = "old.rmf";
+    }
+    RackMain window;
+    const Program& p = program();
+    EXPECT_EQ(p.rack.rackSizeU, 0);
+    EXPECT_FALSE(p.rack.rackChosen);
+    EXPECT_FALSE(p.rack.modified);
+    EXPECT_FALSE(p.rack.addInProgress);
+    EXPECT_EQ(p.rack.slotCount, 0);
+    EXPECT_EQ(p.rack.totalHeightU, 0);
+    EXPECT_EQ(p.rack.totalHeatBtu, 0);
+    EXPECT_EQ(p.rack.selectedPoolType, 0);
+    EXPECT_EQ(p.messages.messageCount, 0);
+    EXPECT_FALSE(p.messages.warningsFound);
+    EXPECT_TRUE(p.currentFileName.empty());
+    EXPECT_EQ(shownSubItem(p.catalog, Ups), 0);
+    EXPECT_EQ(modelCount(p.catalog, Server), 9);
+    EXPECT_TRUE(p.options.autoPlace && p.options.currentAt120V);
+    EXPECT_FALSE(p.options.instantMove || p.options.metricUnits);
+    EXPECT_EQ(checkInvariants(p.rack, p.catalog), "");
+}
+
+TEST(StartUp, FieldsAndStatusLineStartEmpty)
+{
+    RackMain window;
+    for (QLineEdit* field : {window.ItemText, window.PNText, window.AmpsTextTot, window.ItemNoText, window.idinfo[0]})
+        EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
+    EXPECT_TRUE(window.SSPanel1->text().isEmpty());
+}
+
+// File > Exit and the END button both ask the window to close, and every close request passes the guard.
+struct CloseRow
+{
+    const char* name;
+    std::function<void(RackMain&)> request;
+};
+
+void PrintTo(const CloseRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class CloseRequest : public ::testing::TestWithParam<CloseRow>
+{
+};
+
+TEST_P(CloseRequest, IsRefusedByTheGuardAndOtherwiseClosesTheWindow)
+{
+    RackMain window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    int asked = 0;
+    bool allow = false;
+    window.closeGuard = [&]
+    {
+        ++asked;
+        return allow;
+    };
+    GetParam().request(window);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(window.isVisible());
+    allow = true;
+    GetParam().request(window);
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(window.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, CloseRequest,
+                         ::testing::Values(CloseRow{"FileExit", [](RackMain& w) { w.Exit->trigger(); }},
+                                           CloseRow{"EndButton",
+                                                    [](RackMain& w) { QTest::mouseClick(w.Command1, Qt::LeftButton); }},
+                                           CloseRow{"WindowManager", [](RackMain& w) { w.close(); }}),
+                         [](const ::testing::TestParamInfo<CloseRow>& info) { return std::string(info.param.name); });
+
+TEST(CloseRequest, AnEmptyGuardLetsTheWindowClose)
+{
+    RackMain window;
+    window.closeGuard = nullptr;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.Exit->trigger();
+    EXPECT_FALSE(window.isVisible());
+}
+} // namespace
