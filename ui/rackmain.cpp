@@ -2,6 +2,7 @@
 
 #include "catalog/program.h"
 #include "editing/rackediting.h"
+#include "files/filecommands.h"
 #include "reports/reportcommands.h"
 #include "ui/fonts.h"
 #include "ui/helpwindows.h"
@@ -149,6 +150,7 @@ RackMain::RackMain(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Custo
     // The commands of each subsystem.
     installHelpCommands(*this);
     installEditingCommands(*this);
+    installFileCommands(*this);
     installReportCommands(*this);
     connect(Exit, &QAction::triggered, this, &QWidget::close);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);

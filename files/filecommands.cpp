@@ -1,0 +1,365 @@
+#include "files/filecommands.h"
+
+#include "catalog/program.h"
+#include "editing/rackediting.h"
+#include "files/savingfil.h"
+#include "ui/browser.h"
+#include "ui/messagebox.h"
+#include "ui/options.h"
+#include "ui/rackmain.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <exception>
+
+namespace
+{
+bool replaying = false;
+
+// Set for the duration of a replay, also when it ends early.
+struct ReplayScope
+{
+    ReplayScope() { replaying = true; }
+    ~ReplayScope() { replaying = false; }
+    ReplayScope(const ReplayScope&) = delete;
+    ReplayScope& operator=(const ReplayScope&) = delete;
+};
+
+Message box(const char* text, MessageIcon icon, const char* title = productTitle)
+{
+    Message m;
+    m.text = text;
+    m.title = title;
+    m.icon = icon;
+    return m;
+}
+
+Message question(const char* text, MessageIcon icon, MessageAnswer defaultButton, const char* title = productTitle)
+{
+    Message m = box(text, icon, title);
+    m.buttons = MessageButtons::YesNo;
+    m.defaultButton = defaultButton;
+    return m;
+}
+
+SAVINGFIL& addressFileDialog(RackMain& w)
+{
+    SAVINGFIL* d = fileDialog(w);
+    if (!d)
+        d = new SAVINGFIL(w);
+    else if (!d->isVisible())
+        d->Form_Load(); // hidden by a read that failed in its replay: show it afresh
+    return *d;
+}
+
+void showFileDialog(SAVINGFIL& d)
+{
+    d.show();
+    d.raise();
+    d.activateWindow();
+}
+
+void closeFileDialog(RackMain& w)
+{
+    if (SAVINGFIL* d = fileDialog(w))
+        d->finish();
+}
+} // namespace
+
+Message unsavedClearMessage()
+{
+    return question("Your rack contains unsaved work.  Are you sure you want to clear it?", MessageIcon::Exclamation,
+                    MessageAnswer::No, "Rack has been modified");
+}
+
+Message unsavedExitMessage()
+{
+    return question("Your rack contains unsaved work.  Are you sure you want to exit and lose your work?",
+                    MessageIcon::Critical, MessageAnswer::No, "Rack Modified");
+}
+
+Message emptyRackSaveMessage()
+{
+    return box("The Rack is empty; Nothing to save", MessageIcon::Exclamation);
+}
+
+Message saveErrorMessage()
+{
+    return box("Encountered an error", MessageIcon::Critical);
+}
+
+Message openErrorMessage()
+{
+    return box("error occurred", MessageIcon::Critical);
+}
+
+Message saveAsErrorMessage()
+{
+    return box("Error Occurred", MessageIcon::Exclamation);
+}
+
+Message dialogSaveErrorMessage()
+{
+    return box("Encountered an Error", MessageIcon::Critical);
+}
+
+Message fileMissingMessage()
+{
+    return box("The file you're trying to open does not exist; Try again", MessageIcon::Critical);
+}
+
+Message replaceFileMessage()
+{
+    return question("The file specified already exist do you want to reolace it?", MessageIcon::Question,
+                    MessageAnswer::Yes);
+}
+
+Message invalidFileNameMessage()
+{
+    return box("Invalid file name, file name should have 3 letters extension", MessageIcon::Critical);
+}
+
+Message invalidFormatMessage()
+{
+    return box(invalidFormatText, MessageIcon::Critical);
+}
+
+Message wrongFormatMessage()
+{
+    return box(wrongFormatText, MessageIcon::Critical);
+}
+
+Message versionQuestion(const RackFileHeader& header)
+{
+    Message m = question("", MessageIcon::Information, MessageAnswer::Yes);
+    m.text = versionQuestionText(header.majorVersion, header.minorVersion);
+    return m;
+}
+
+bool documentBusy()
+{
+    return program().rack.addInProgress || replaying;
+}
+
+SAVINGFIL* fileDialog(RackMain& w)
+{
+    return w.findChild<SAVINGFIL*>(QStringLiteral("SAVINGFIL"), Qt::FindDirectChildrenOnly);
+}
+
+void prepareOpenMode(SAVINGFIL& d)
+{
+    d.OKButton->move(d.SaveButton->pos());
+    d.SaveButton->hide();
+    d.OKButton->show();
+    d.FilList->setEnabled(true);
+    QPalette pal = d.FilList->palette();
+    const QColor windowText = d.palette().color(QPalette::WindowText);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(group, QPalette::Text, windowText);
+    d.FilList->setPalette(pal);
+    d.FilList->setPattern(QStringLiteral("*.*"));
+    d.setWindowTitle(QStringLiteral("Open File"));
+}
+
+void prepareSaveMode(SAVINGFIL& d)
+{
+    d.setWindowTitle(QStringLiteral("Save File"));
+    d.SaveButton->show();
+    d.OKButton->hide();
+    QPalette pal = d.FilList->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(group, QPalette::Text, QColor(192, 192, 192));
+    d.FilList->setPalette(pal);
+    d.FilList->setPattern(QStringLiteral("*.*"));
+    d.FilList->setEnabled(false);
+}
+
+bool WriteRackFile(const std::string& path)
+{
+    return writeRackFile(program().rack, path);
+}
+
+bool ReplayRack(RackMain& w, int16_t rackSize, const std::array<RackSlot, fileRecordCapacity>& fileRecords,
+                int16_t count)
+{
+    ReplayScope scope;
+    Program& p = program();
+    if (rackSize == 24)
+    {
+        Rack24_Click(w);
+        w.Rack24->setChecked(true);
+    }
+    else if (rackSize == 44)
+    {
+        Rack44_Click(w);
+        w.Rack44->setChecked(true);
+    }
+    instant_Click(w);
+    bool ok = true;
+    for (int i = 0; i < count && i < fileRecordCapacity; ++i)
+    {
+        const RackSlot record = fileRecords[size_t(i)];
+        if (checkRecord(p.catalog, record) != RecordCheck::Replayable)
+        {
+            ok = false;
+            break;
+        }
+        ItemPool_Click(w, record.itemType);
+        // Each step moves on by one model, so the wanted one comes within modelCount steps.
+        for (int step = 0; shownSubItem(p.catalog, record.itemType) != record.subItem &&
+                           step < modelCount(p.catalog, record.itemType);
+             ++step)
+            MoreScrollRight_Click(w);
+        if (shownSubItem(p.catalog, record.itemType) != record.subItem)
+        {
+            ok = false;
+            break;
+        }
+        ItemPool_DblClick(w, record.itemType); // returns once the item has arrived, or refused it
+    }
+    instant_Click(w);
+    return ok;
+}
+
+ReadOutcome ReadRackFile(RackMain& w, const std::string& path)
+{
+    Program& p = program();
+    p.currentFileName = path;
+    const RackFileContents contents = readRackFileContents(path);
+    if (contents.status == ReadStatus::CannotOpen || contents.status == ReadStatus::BadHeader)
+    {
+        ask(wrongFormatMessage());
+        return ReadOutcome::Failed;
+    }
+    if (contents.status == ReadStatus::ForeignFile)
+    {
+        ask(invalidFormatMessage());
+        p.currentFileName.clear();
+        return ReadOutcome::Refused;
+    }
+    if (!isOwnVersion(contents.header) && ask(versionQuestion(contents.header)) == MessageAnswer::No)
+    {
+        p.currentFileName.clear();
+        return ReadOutcome::Refused;
+    }
+    if (contents.status != ReadStatus::Ok)
+    {
+        ask(wrongFormatMessage());
+        return ReadOutcome::Failed;
+    }
+    w.SSPanel1->setText(QString::fromStdString(p.currentFileName));
+    if (SAVINGFIL* d = fileDialog(w))
+        d->hide();
+    if (!ReplayRack(w, contents.rackSize, contents.fileRecords, contents.count))
+    {
+        ask(wrongFormatMessage());
+        return ReadOutcome::FailedInReplay;
+    }
+    markSaved(p.rack);
+    return ReadOutcome::Opened;
+}
+
+bool RackClear_Click(RackMain& w)
+{
+    if (documentBusy())
+        return false;
+    Program& p = program();
+    if (p.rack.modified && ask(unsavedClearMessage()) == MessageAnswer::No)
+        return false;
+
+    p.currentFileName.clear();
+    w.SSPanel1->setText(QString());
+    for (int i = 0; i < p.rack.slotCount && i < maxItems; ++i)
+        w.RackItemPics[i]->hide();
+    clear(p.rack);
+    for (QLineEdit* total : {w.AmpsTextTot, w.BtusTextTot, w.HeightTextTot, w.WeightTextTot})
+        total->setText(QStringLiteral("0"));
+    clearMessages(p.messages);
+    resetRackChoice(w);
+    resetRackPicture(w);
+    return true;
+}
+
+void Open_Click(RackMain& w)
+{
+    if (documentBusy())
+        return;
+    if (!RackClear_Click(w))
+        return;
+    try
+    {
+        SAVINGFIL& d = addressFileDialog(w);
+        prepareOpenMode(d);
+        showFileDialog(d);
+    }
+    catch (const std::exception&)
+    {
+        closeFileDialog(w);
+        ask(openErrorMessage());
+    }
+}
+
+void SaveAs_Click(RackMain& w)
+{
+    if (documentBusy())
+        return;
+    if (program().rack.slotCount == 0)
+    {
+        ask(emptyRackSaveMessage());
+        return;
+    }
+    try
+    {
+        SAVINGFIL& d = addressFileDialog(w);
+        prepareSaveMode(d);
+        showFileDialog(d);
+    }
+    catch (const std::exception&)
+    {
+        closeFileDialog(w);
+        ask(saveAsErrorMessage());
+    }
+}
+
+void Save_Click(RackMain& w)
+{
+    if (documentBusy())
+        return;
+    Program& p = program();
+    if (p.rack.slotCount == 0)
+    {
+        ask(emptyRackSaveMessage());
+        return;
+    }
+    if (p.currentFileName.empty())
+    {
+        SaveAs_Click(w);
+        return;
+    }
+    if (!WriteRackFile(p.currentFileName))
+        ask(saveErrorMessage());
+}
+
+bool confirmClose(RackMain& w)
+{
+    // Closing under a running add would pull the window away from its animation.
+    if (documentBusy())
+        return false;
+    if (program().rack.modified && ask(unsavedExitMessage()) == MessageAnswer::No)
+        return false;
+    closeFileDialog(w);
+    return true;
+}
+
+void installFileCommands(RackMain& w)
+{
+    QObject::connect(w.Open, &QAction::triggered, &w, [&w] { Open_Click(w); });
+    QObject::connect(w.Save, &QAction::triggered, &w, [&w] { Save_Click(w); });
+    QObject::connect(w.SaveAs, &QAction::triggered, &w, [&w] { SaveAs_Click(w); });
+    QObject::connect(w.RackClear, &QAction::triggered, &w, [&w] { RackClear_Click(w); });
+    w.closeGuard = [&w] { return confirmClose(w); };
+}

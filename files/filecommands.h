@@ -1,0 +1,69 @@
+#pragma once
+// The rack as a document: reading and writing rack files in the desktop program, File > Open,
+// Save, Save As, Exit, the END button, Rack > Clear Rack and the close confirmation.
+//
+// Reading rebuilds the rack through the editing commands, as a user would: choose the size, then
+// for each record click the type's pool picture, step to the stored model and double-click. A
+// command that arrives while an add is still animating (or while a file is being replayed) is
+// refused without a message: it must not change the rack under the add.
+
+#include "catalog/rack.h"
+#include "files/rackfile.h"
+#include "ui/message.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class RackMain;
+class SAVINGFIL;
+
+enum class ReadOutcome
+{
+    Opened,
+    Refused,        // invalid format, or the version question answered No
+    Failed,         // an error while reading, before the replay
+    FailedInReplay, // an error while replaying; the items placed before it stay
+};
+
+// Reads the file at path and rebuilds the rack from it, with every message of a read.
+ReadOutcome ReadRackFile(RackMain& w, const std::string& path);
+// Writes the rack to path, clearing modified on success; the caller shows its own message.
+bool WriteRackFile(const std::string& path);
+// Rebuilds the rack through the editing commands. False when a record names no item.
+bool ReplayRack(RackMain& w, int16_t rackSize, const std::array<RackSlot, fileRecordCapacity>& fileRecords,
+                int16_t count);
+
+// Rack > Clear Rack. True when the rack was cleared, false when the user declined (or an add is
+// still running).
+bool RackClear_Click(RackMain& w);
+void Open_Click(RackMain& w);
+void Save_Click(RackMain& w);
+void SaveAs_Click(RackMain& w);
+// The close confirmation: false keeps the main window open.
+bool confirmClose(RackMain& w);
+
+// True while an add animates or a file is replayed; the document commands refuse to run then.
+bool documentBusy();
+
+// The file dialog of this main window while it is open (shown or hidden), else null.
+SAVINGFIL* fileDialog(RackMain& w);
+void prepareOpenMode(SAVINGFIL& d);
+void prepareSaveMode(SAVINGFIL& d);
+
+void installFileCommands(RackMain& w);
+
+// The boxes of the document commands and the dialog.
+Message unsavedClearMessage();    // M1
+Message unsavedExitMessage();     // M2
+Message emptyRackSaveMessage();   // M3
+Message saveErrorMessage();       // M4, File > Save
+Message openErrorMessage();       // M5
+Message saveAsErrorMessage();     // M6
+Message dialogSaveErrorMessage(); // the dialog's Save
+Message fileMissingMessage();
+Message replaceFileMessage();
+Message invalidFileNameMessage();
+Message invalidFormatMessage();
+Message wrongFormatMessage();
+Message versionQuestion(const RackFileHeader& header);

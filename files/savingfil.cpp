@@ -1,0 +1,319 @@
+#include "files/savingfil.h"
+
+#include "catalog/program.h"
+#include "files/filecommands.h"
+#include "files/filenames.h"
+#include "ui/fonts.h"
+#include "ui/messagebox.h"
+#include "ui/pictures.h"
+#include "ui/rackmain.h"
+#include "ui/twips.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QStyle>
+
+namespace
+{
+QString fromPath(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+std::string toPath(const QString& s)
+{
+    return s.toStdString();
+}
+
+// A directory path as the dialog writes it: "/" for the root, no closing separator otherwise.
+QString dialogPath(const QString& path)
+{
+    return QDir::cleanPath(QDir(path).absolutePath());
+}
+
+template <typename W> W* place(W* widget, const char* name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(twipRect(left, top, width, height));
+    return widget;
+}
+} // namespace
+
+DirectoryList::DirectoryList(QWidget* parent) : QListWidget(parent)
+{
+    connect(this, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item)
+            {
+                const QString target = item->data(Qt::UserRole).toString();
+                if (target != path_ && setPath(target))
+                    Q_EMIT pathChanged(path_);
+            });
+}
+
+bool DirectoryList::setPath(const QString& path)
+{
+    const QString clean = dialogPath(path);
+    const QFileInfo info(clean);
+    if (!info.isDir() || !info.isReadable() || !QDir(clean).exists())
+        return false;
+    path_ = clean;
+    fill();
+    return true;
+}
+
+QListWidgetItem* DirectoryList::entryFor(const QString& path) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (item(i)->data(Qt::UserRole).toString() == path)
+            return item(i);
+    return nullptr;
+}
+
+void DirectoryList::fill()
+{
+    clear();
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+
+    // The chain from the root down to the current directory, each one level further in.
+    QStringList chain;
+    for (QString p = path_;; p = dialogPath(p + QStringLiteral("/..")))
+    {
+        chain.prepend(p);
+        if (p == QStringLiteral("/"))
+            break;
+    }
+    int depth = 0;
+    for (const QString& p : chain)
+    {
+        const QString name = p == QStringLiteral("/") ? p : QFileInfo(p).fileName();
+        auto* entry = new QListWidgetItem(open, QString(depth * 2, QLatin1Char(' ')) + name, this);
+        entry->setData(Qt::UserRole, p);
+        ++depth;
+    }
+    setCurrentRow(count() - 1);
+    const QStringList subdirectories =
+        QDir(path_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : subdirectories)
+    {
+        auto* entry = new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) + name, this);
+        entry->setData(Qt::UserRole, dialogPath(path_ + QLatin1Char('/') + name));
+    }
+}
+
+FileList::FileList(QWidget* parent) : QListWidget(parent) {}
+
+void FileList::setPath(const QString& path)
+{
+    path_ = path;
+    refresh();
+}
+
+void FileList::setPattern(const QString& pattern)
+{
+    pattern_ = pattern;
+    refresh();
+}
+
+void FileList::refresh()
+{
+    clear();
+    if (path_.isEmpty())
+        return;
+    // "*.*" is every file, with or without a point in its name.
+    const QString filter = pattern_ == QStringLiteral("*.*") ? QStringLiteral("*") : pattern_;
+    QDir dir(path_);
+    dir.setNameFilters({filter});
+    addItems(dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+DriveList::DriveList(QWidget* parent) : QComboBox(parent)
+{
+    refresh();
+    connect(this, &QComboBox::activated, this, [this](int) { Q_EMIT driveChanged(currentText()); });
+}
+
+QString DriveList::driveOf(const QString& path)
+{
+    const QStorageInfo storage(path);
+    return storage.isValid() ? storage.rootPath() : QStringLiteral("/");
+}
+
+void DriveList::setDrive(const QString& drive)
+{
+    int index = findText(drive);
+    if (index < 0)
+    {
+        addItem(drive);
+        index = count() - 1;
+    }
+    setCurrentIndex(index);
+}
+
+void DriveList::refresh()
+{
+    const QString current = currentText();
+    clear();
+    QStringList roots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && !roots.contains(volume.rootPath()))
+            roots << volume.rootPath();
+    if (!roots.contains(QStringLiteral("/")))
+        roots << QStringLiteral("/");
+    roots.sort();
+    addItems(roots);
+    if (!current.isEmpty())
+        setDrive(current);
+}
+
+SAVINGFIL::SAVINGFIL(RackMain& mainWindow) : QWidget(&mainWindow, Qt::Dialog), main(mainWindow)
+{
+    setObjectName(QStringLiteral("SAVINGFIL"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(picture(Pic::AppIcon)));
+    setFont(formFont());
+    setFixedSize(twipSize(4650, 4140));
+    move(twipPoint(2565, 3060));
+
+    DirList = place(new DirectoryList(this), "DirList", 150, 810, 1515, 2505);
+    FilList = place(new FileList(this), "FilList", 1710, 810, 1605, 2400);
+    text1 = place(new QLineEdit(this), "text1", 150, 450, 3165, 315);
+    DrvList = place(new DriveList(this), "DrvList", 150, 3360, 1515, 315);
+    FileName = place(new QLabel(QStringLiteral("File Name"), this), "FileName", 180, 150, 1185, 285);
+    FileName->setFont(formFont(true));
+    SaveButton = place(new QPushButton(QStringLiteral("Save"), this), "SaveButton", 3570, 420, 915, 345);
+    CancelButton = place(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton", 3570, 900, 945, 345);
+    OKButton = place(new QPushButton(QStringLiteral("Open"), this), "OKButton", 3570, 1350, 945, 315);
+    for (QWidget* list : {static_cast<QWidget*>(DirList), static_cast<QWidget*>(FilList)})
+        list->setFont(formFont(false));
+    text1->setFont(formFont(false));
+    DrvList->setFont(formFont(false));
+
+    setTabOrder(DirList, FilList);
+    setTabOrder(FilList, text1);
+    setTabOrder(text1, DrvList);
+    setTabOrder(DrvList, SaveButton);
+    setTabOrder(SaveButton, CancelButton);
+    setTabOrder(CancelButton, OKButton);
+
+    connect(DrvList, &DriveList::driveChanged, this, &SAVINGFIL::Drive_Change);
+    connect(DirList, &DirectoryList::pathChanged, this, &SAVINGFIL::Dir_Change);
+    connect(FilList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { File_Click(item->text()); });
+    connect(OKButton, &QPushButton::clicked, this, &SAVINGFIL::OKButton_Click);
+    connect(SaveButton, &QPushButton::clicked, this, &SAVINGFIL::SaveButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &SAVINGFIL::CancelButton_Click);
+
+    Form_Load();
+}
+
+void SAVINGFIL::Form_Load()
+{
+    if (!DirList->setPath(QDir::currentPath()))
+        DirList->setPath(QStringLiteral("/"));
+    FilList->setPath(DirList->path());
+    DrvList->refresh();
+    DrvList->setDrive(DriveList::driveOf(DirList->path()));
+    text1->setText(fromPath(joinPath(toPath(DirList->path()), defaultRackFileName)));
+}
+
+void SAVINGFIL::Drive_Change(const QString& drive)
+{
+    if (DirList->setPath(drive))
+        Dir_Change(DirList->path());
+    else
+        DrvList->setDrive(DriveList::driveOf(DirList->path()));
+}
+
+void SAVINGFIL::Dir_Change(const QString& path)
+{
+    FilList->setPath(path);
+    DrvList->setDrive(DriveList::driveOf(path));
+    text1->setText(fromPath(joinPath(toPath(path), defaultRackFileName)));
+}
+
+void SAVINGFIL::File_Click(const QString& name)
+{
+    text1->setText(fromPath(joinPath(toPath(DirList->path()), toPath(name))));
+}
+
+std::string SAVINGFIL::enteredName() const
+{
+    return ::enteredName(toPath(text1->text()), toPath(DirList->path()));
+}
+
+void SAVINGFIL::OKButton_Click()
+{
+    if (documentBusy())
+        return;
+    const std::string dir = toPath(DirList->path());
+    const auto found = findFile(dir, enteredName());
+    if (!found)
+    {
+        ask(fileMissingMessage());
+        finish();
+        return;
+    }
+    // The dialog does not block the main window, so the rack may have been built on again since
+    // File > Open emptied it; opening replaces it, with the same question as Clear Rack.
+    const RackState& rack = program().rack;
+    if ((rack.rackChosen || rack.slotCount > 0) && !RackClear_Click(main))
+        return;
+    switch (ReadRackFile(main, joinPath(dir, *found)))
+    {
+    case ReadOutcome::Opened:
+        finish();
+        break;
+    case ReadOutcome::Refused:
+    case ReadOutcome::Failed:
+        break; // the dialog stays open for another choice
+    case ReadOutcome::FailedInReplay:
+        break; // hidden by the read; the next command shows it afresh
+    }
+}
+
+void SAVINGFIL::SaveButton_Click()
+{
+    if (documentBusy())
+        return;
+    const std::string dir = toPath(DirList->path());
+    const std::string name = enteredName();
+    const bool valid = ValidFileName(name);
+    const auto found = findFile(dir, name);
+    if (found && ask(replaceFileMessage()) == MessageAnswer::No)
+        return;
+    if (!valid)
+    {
+        ask(invalidFileNameMessage());
+        return;
+    }
+    // The file that was checked: the existing one when the name found it, whatever its letter
+    // case, else the entered name in the directory list's directory.
+    program().currentFileName = joinPath(dir, found ? *found : name);
+    if (program().rack.slotCount == 0)
+        ask(emptyRackSaveMessage());
+    else if (!WriteRackFile(program().currentFileName))
+    {
+        ask(dialogSaveErrorMessage());
+        return;
+    }
+    finish();
+}
+
+void SAVINGFIL::CancelButton_Click()
+{
+    finish();
+}
+
+void SAVINGFIL::finish()
+{
+    setObjectName(QString()); // no longer the dialog the commands address
+    close();
+}
+
+void SAVINGFIL::closeEvent(QCloseEvent* event)
+{
+    setObjectName(QString());
+    QWidget::closeEvent(event);
+}

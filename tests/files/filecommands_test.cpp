@@ -1,0 +1,875 @@
+// The rack file in the desktop program: the file dialog in its two modes, Open and Save through
+// it, the boxes of a read, the malformed files, failed saves, and the document commands with
+// their unsaved-work questions. Every box is answered by the test and compared in full.
+#include "catalog/program.h"
+#include "checks/messages.h"
+#include "editing/rackediting.h"
+#include "files/filecommands.h"
+#include "files/rackfile.h"
+#include "files/savingfil.h"
+#include "ui/messagebox.h"
+#include "ui/rackmain.h"
+#include "ui/twips.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#undef slots
+
+namespace fs = std::filesystem;
+
+namespace
+{
+std::string readBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeBytes(const fs::path& path, std::string_view bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+const char* const header = "\"Kelvane Tierwright\",\"Version 1\",\"0\"\r\n";
+
+bool sameBox(const Message& a, const Message& b)
+{
+    return a.text == b.text && a.title == b.title && a.buttons == b.buttons && a.icon == b.icon &&
+           a.defaultButton == b.defaultButton;
+}
+
+std::string describe(const Message& m)
+{
+    return "[" + m.title + "] \"" + m.text + "\" buttons=" + std::to_string(int(m.buttons)) +
+           " icon=" + std::to_string(int(m.icon)) + " default=" + std::to_string(int(m.defaultButton));
+}
+
+std::string describe(const std::vector<Message>& boxes)
+{
+    std::string s;
+    for (const Message& m : boxes)
+        s += describe(m) + "\n";
+    return s.empty() ? "(no box)" : s;
+}
+
+Message box(const char* text, MessageIcon icon, const char* title = productTitle)
+{
+    Message m;
+    m.text = text;
+    m.title = title;
+    m.icon = icon;
+    return m;
+}
+
+Message question(const char* text, MessageIcon icon, MessageAnswer defaultButton, const char* title = productTitle)
+{
+    Message m = box(text, icon, title);
+    m.buttons = MessageButtons::YesNo;
+    m.defaultButton = defaultButton;
+    return m;
+}
+
+// The boxes exactly as the user must see them, written out here rather than taken from the code.
+const Message M1 = question("Your rack contains unsaved work.  Are you sure you want to clear it?",
+                            MessageIcon::Exclamation, MessageAnswer::No, "Rack has been modified");
+const Message M2 = question("Your rack contains unsaved work.  Are you sure you want to exit and lose your work?",
+                            MessageIcon::Critical, MessageAnswer::No, "Rack Modified");
+const Message M3 = box("The Rack is empty; Nothing to save", MessageIcon::Exclamation);
+const Message M4 = box("Encountered an error", MessageIcon::Critical);
+const Message dialogSaveError = box("Encountered an Error", MessageIcon::Critical);
+const Message wrongFormat = box(" Can NOT open file or saved file has wrong format", MessageIcon::Critical);
+const Message invalidFormat = box("The file you are trying to open has an invalid format", MessageIcon::Critical);
+const Message missingFile = box("The file you're trying to open does not exist; Try again", MessageIcon::Critical);
+const Message replaceQuestion =
+    question("The file specified already exist do you want to reolace it?", MessageIcon::Question, MessageAnswer::Yes);
+const Message invalidName = box("Invalid file name, file name should have 3 letters extension", MessageIcon::Critical);
+const Message rackFull = box(" Can NOT add more items !", MessageIcon::Exclamation);
+const Message noRack =
+    box("You haven't selected a rack yet. Please select a Rack type (24U or 44U)", MessageIcon::Exclamation);
+
+class FileCommands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char name[] = "/tmp/tierwright-dialog-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        dir = name;
+        previousDir = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(dir.string()));
+        setMessageAnswerer(
+            [this](const Message& m)
+            {
+                boxes.push_back(m);
+                if (m.buttons == MessageButtons::Ok)
+                    return MessageAnswer::Ok;
+                if (answers.empty())
+                {
+                    ADD_FAILURE() << "unexpected question: " << describe(m);
+                    return m.defaultButton;
+                }
+                const MessageAnswer a = answers.front();
+                answers.pop_front();
+                return a;
+            });
+        window = std::make_unique<RackMain>();
+        window->show();
+    }
+
+    void TearDown() override
+    {
+        setWriteFault({});
+        window->closeGuard = {};
+        window.reset();
+        setMessageAnswerer({});
+        QDir::setCurrent(previousDir);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    std::string path(const char* name) const { return (dir / name).string(); }
+
+    // Builds a rack as the user does: size option, click the type, step to the model, double-click.
+    void chooseSize(int sizeU)
+    {
+        QTest::mouseClick(sizeU == 24 ? window->Rack24 : window->Rack44, Qt::LeftButton);
+        ASSERT_EQ(program().rack.rackSizeU, sizeU);
+    }
+    void addByHand(int type, int sub)
+    {
+        QTest::mouseClick(window->Itempool[type], Qt::LeftButton);
+        for (int i = 0; i < 10 && shownSubItem(program().catalog, type) != sub; ++i)
+            QTest::mouseClick(window->MoreScrollRight, Qt::LeftButton);
+        ASSERT_EQ(shownSubItem(program().catalog, type), sub);
+        const int before = program().rack.slotCount;
+        QTest::mouseDClick(window->Itempool[type], Qt::LeftButton);
+        ASSERT_EQ(program().rack.slotCount, before + 1);
+    }
+    void buildRack()
+    {
+        window->instant->trigger(); // no travelling pictures in the tests
+        chooseSize(44);
+        addByHand(0, 4);
+        addByHand(2, 2);
+        addByHand(5, 1);
+        addByHand(7, 3);
+        ASSERT_TRUE(program().rack.modified);
+    }
+
+    SAVINGFIL* dialog() { return fileDialog(*window); }
+
+    // File > Open (answering M1 first when asked), then the dialog's Open on the named file.
+    void openThroughDialog(const std::string& name)
+    {
+        window->Open->trigger();
+        ASSERT_NE(dialog(), nullptr);
+        QListWidgetItem* item = nullptr;
+        for (int i = 0; i < dialog()->FilList->count(); ++i)
+            if (dialog()->FilList->item(i)->text() == QString::fromStdString(name))
+                item = dialog()->FilList->item(i);
+        ASSERT_NE(item, nullptr) << name << " not in the file list";
+        QTest::mouseClick(dialog()->FilList->viewport(), Qt::LeftButton, {},
+                          dialog()->FilList->visualItemRect(item).center());
+        ASSERT_EQ(dialog()->text1->text().toStdString(), path(name.c_str()));
+        QTest::mouseClick(dialog()->OKButton, Qt::LeftButton);
+    }
+
+    void saveThroughDialog(const char* boxText)
+    {
+        window->SaveAs->trigger();
+        ASSERT_NE(dialog(), nullptr);
+        dialog()->text1->clear();
+        QTest::keyClicks(dialog()->text1, QString::fromLatin1(boxText));
+        QTest::mouseClick(dialog()->SaveButton, Qt::LeftButton);
+    }
+
+    bool dialogShown() { return dialog() && dialog()->isVisible(); }
+
+    fs::path dir;
+    QString previousDir;
+    std::unique_ptr<RackMain> window;
+    std::vector<Message> boxes;
+    std::deque<MessageAnswer> answers;
+};
+
+#define EXPECT_BOXES(...)                                                                                              \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        const std::vector<Message> expected{__VA_ARGS__};                                                              \
+        bool same = expected.size() == boxes.size();                                                                   \
+        for (size_t i = 0; same && i < expected.size(); ++i)                                                           \
+            same = sameBox(expected[i], boxes[i]);                                                                     \
+        EXPECT_TRUE(same) << "expected:\n" << describe(expected) << "shown:\n" << describe(boxes);                     \
+    } while (false)
+} // namespace
+
+TEST_F(FileCommands, DialogControlsAndOpenMode)
+{
+    window->Open->trigger();
+    SAVINGFIL* d = dialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Open File"));
+    EXPECT_EQ(d->size(), twipSize(4650, 4140));
+    EXPECT_EQ(d->DirList->geometry(), twipRect(150, 810, 1515, 2505));
+    EXPECT_EQ(d->FilList->geometry(), twipRect(1710, 810, 1605, 2400));
+    EXPECT_EQ(d->text1->geometry(), twipRect(150, 450, 3165, 315));
+    EXPECT_EQ(d->DrvList->geometry(), twipRect(150, 3360, 1515, 315));
+    EXPECT_EQ(d->FileName->geometry(), twipRect(180, 150, 1185, 285));
+    EXPECT_EQ(d->FileName->text(), QStringLiteral("File Name"));
+    EXPECT_EQ(d->CancelButton->geometry(), twipRect(3570, 900, 945, 345));
+    EXPECT_EQ(d->CancelButton->text(), QStringLiteral("Cancel"));
+    // Open mode: the Open button stands where Save would, Save is hidden, the file list is usable.
+    EXPECT_EQ(d->OKButton->geometry(), twipRect(3570, 420, 945, 315));
+    EXPECT_EQ(d->OKButton->text(), QStringLiteral("Open"));
+    EXPECT_TRUE(d->OKButton->isVisible());
+    EXPECT_FALSE(d->SaveButton->isVisible());
+    EXPECT_TRUE(d->FilList->isEnabled());
+    EXPECT_EQ(d->FilList->pattern(), QStringLiteral("*.*"));
+    EXPECT_EQ(d->FilList->palette().color(QPalette::Text), d->palette().color(QPalette::WindowText));
+    EXPECT_EQ(d->DirList->path().toStdString(), dir.string());
+    EXPECT_EQ(d->text1->text().toStdString(), dir.string() + "/untitled.rmf");
+    EXPECT_EQ(d->DrvList->drive(), DriveList::driveOf(d->DirList->path()));
+    EXPECT_BOXES();
+}
+
+TEST_F(FileCommands, SaveModeAndTheSameDialogAgainInOpenMode)
+{
+    buildRack();
+    window->SaveAs->trigger();
+    SAVINGFIL* d = dialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Save File"));
+    EXPECT_TRUE(d->SaveButton->isVisible());
+    EXPECT_EQ(d->SaveButton->geometry(), twipRect(3570, 420, 915, 345));
+    EXPECT_EQ(d->SaveButton->text(), QStringLiteral("Save"));
+    EXPECT_FALSE(d->OKButton->isVisible());
+    EXPECT_FALSE(d->FilList->isEnabled());
+    EXPECT_EQ(d->FilList->palette().color(QPalette::Disabled, QPalette::Text), QColor(192, 192, 192));
+    EXPECT_EQ(d->FilList->pattern(), QStringLiteral("*.*"));
+
+    // The dialog does not block the main window: File > Open now prepares the same dialog.
+    answers = {MessageAnswer::Yes};
+    window->Open->trigger();
+    EXPECT_BOXES(M1);
+    EXPECT_EQ(dialog(), d);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Open File"));
+    EXPECT_TRUE(d->OKButton->isVisible());
+    EXPECT_FALSE(d->SaveButton->isVisible());
+    EXPECT_TRUE(d->FilList->isEnabled());
+}
+
+TEST_F(FileCommands, FileListShowsEveryNormalFileAndADirectoryChangeOffersUntitled)
+{
+    writeBytes(dir / "b.rmf", "x");
+    writeBytes(dir / "A.TXT", "x");
+    writeBytes(dir / "noext", "x");
+    fs::create_directory(dir / "racks");
+    writeBytes(dir / "racks" / "inner.rmf", "x");
+    window->Open->trigger();
+    SAVINGFIL* d = dialog();
+    QStringList files;
+    for (int i = 0; i < d->FilList->count(); ++i)
+        files << d->FilList->item(i)->text();
+    EXPECT_EQ(files, (QStringList{"A.TXT", "b.rmf", "noext"}));
+
+    QListWidgetItem* racks = d->DirList->entryFor(QString::fromStdString((dir / "racks").string()));
+    ASSERT_NE(racks, nullptr);
+    d->text1->setText(QStringLiteral("typed before"));
+    const QPoint at = d->DirList->visualItemRect(racks).center();
+    // A real double-click brings a press right before the double-click event; the view activates
+    // only an entry it saw pressed.
+    QTest::mousePress(d->DirList->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(d->DirList->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(d->DirList->path().toStdString(), (dir / "racks").string());
+    EXPECT_EQ(d->FilList->path().toStdString(), (dir / "racks").string());
+    ASSERT_EQ(d->FilList->count(), 1);
+    EXPECT_EQ(d->FilList->item(0)->text(), QStringLiteral("inner.rmf"));
+    EXPECT_EQ(d->text1->text().toStdString(), (dir / "racks" / "untitled.rmf").string());
+    // Nothing in the dialog changes the program's current directory.
+    EXPECT_EQ(QDir::currentPath().toStdString(), dir.string());
+}
+
+TEST_F(FileCommands, RootDirectoryJoinsWithoutADoubledSeparator)
+{
+    window->Open->trigger();
+    SAVINGFIL* d = dialog();
+    ASSERT_TRUE(d->DirList->setPath(QStringLiteral("/")));
+    d->Dir_Change(d->DirList->path());
+    EXPECT_EQ(d->text1->text(), QStringLiteral("/untitled.rmf"));
+    EXPECT_EQ(d->enteredName(), "untitled.rmf");
+}
+
+TEST_F(FileCommands, SaveAndReopenThroughTheDialog)
+{
+    buildRack();
+    const RackState built = program().rack;
+    saveThroughDialog((dir.string() + "/rack1.rmf").c_str());
+    EXPECT_BOXES();
+    EXPECT_FALSE(dialogShown());
+    EXPECT_EQ(readBytes(dir / "rack1.rmf"), std::string(header) + "4\r\n44\r\n0,4\r\n2,2\r\n5,1\r\n7,3\r\n");
+    EXPECT_FALSE(program().rack.modified);
+    EXPECT_EQ(program().currentFileName, path("rack1.rmf"));
+    EXPECT_EQ(window->SSPanel1->text(), QString()); // a save does not change the status panel
+
+    // Opening needs no question (nothing unsaved), empties the rack and rebuilds it.
+    openThroughDialog("rack1.rmf");
+    EXPECT_BOXES();
+    EXPECT_FALSE(dialogShown());
+    const RackState& rack = program().rack;
+    ASSERT_EQ(rack.slotCount, built.slotCount);
+    EXPECT_EQ(rack.rackSizeU, 44);
+    for (int i = 0; i < rack.slotCount; ++i)
+    {
+        EXPECT_EQ(rack.slots[i].itemType, built.slots[i].itemType);
+        EXPECT_EQ(rack.slots[i].subItem, built.slots[i].subItem);
+        EXPECT_TRUE(window->RackItemPics[i]->isVisible());
+    }
+    EXPECT_EQ(rack.totalHeatBtu, built.totalHeatBtu);
+    EXPECT_TRUE(window->Rack44->isChecked());
+    EXPECT_FALSE(window->Rack24->isEnabled());
+    EXPECT_FALSE(rack.modified);
+    EXPECT_EQ(window->SSPanel1->text().toStdString(), path("rack1.rmf"));
+    EXPECT_TRUE(program().options.instantMove); // as before the replay
+    EXPECT_TRUE(window->instant->isChecked());
+    EXPECT_EQ(rack.selectedPoolType, 7);
+
+    // File > Save writes back to the opened file without a dialog; Exit then asks nothing.
+    fs::remove(dir / "rack1.rmf");
+    window->Save->trigger();
+    EXPECT_FALSE(dialogShown());
+    EXPECT_EQ(readBytes(dir / "rack1.rmf"), std::string(header) + "4\r\n44\r\n0,4\r\n2,2\r\n5,1\r\n7,3\r\n");
+    window->Exit->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_BOXES();
+}
+
+TEST_F(FileCommands, OpenFindsTheFileWhateverItsLetterCase)
+{
+    writeBytes(dir / "RACK1.RMF", std::string(header) + "1\r\n24\r\n7,0\r\n");
+    window->Open->trigger();
+    dialog()->text1->setText(QString::fromStdString(path("rack1.rmf")));
+    QTest::mouseClick(dialog()->OKButton, Qt::LeftButton);
+    EXPECT_BOXES();
+    EXPECT_EQ(program().rack.slotCount, 1);
+    EXPECT_EQ(program().currentFileName, path("RACK1.RMF"));
+}
+
+TEST_F(FileCommands, OpenOfAMissingNameADirectoryOrAWildcardSaysSoAndCloses)
+{
+    fs::create_directory(dir / "folder.rmf");
+    writeBytes(dir / "x.rmf", std::string(header) + "1\r\n24\r\n7,0\r\n");
+    for (const char* name : {"none.rmf", "folder.rmf", "*.rmf"})
+    {
+        boxes.clear();
+        window->Open->trigger();
+        dialog()->text1->setText(QString::fromStdString(path(name)));
+        QTest::mouseClick(dialog()->OKButton, Qt::LeftButton);
+        EXPECT_BOXES(missingFile);
+        EXPECT_FALSE(dialogShown()) << name;
+        EXPECT_EQ(program().rack.slotCount, 0);
+    }
+}
+
+TEST_F(FileCommands, ProductInCapitalsOpens)
+{
+    writeBytes(dir / "caps.rmf", "\"KELVANE TIERWRIGHT\",\"VERSION 1\",\"0\"\r\n1\r\n24\r\n7,0\r\n");
+    openThroughDialog("caps.rmf");
+    EXPECT_BOXES();
+    EXPECT_EQ(program().rack.slotCount, 1);
+    EXPECT_FALSE(program().rack.modified);
+}
+
+TEST_F(FileCommands, OtherVersionAsksAndYesOpens)
+{
+    writeBytes(dir / "v11.rmf", "\"Kelvane Tierwright\",\"Version 1\",\"1\"\r\n1\r\n24\r\n7,0\r\n");
+    answers = {MessageAnswer::Yes};
+    openThroughDialog("v11.rmf");
+    EXPECT_BOXES(question("The file you are trying to open was created with Version 1.1 of Kelvane Tierwright; Your "
+                          "running Version 1.0;  The file might not open properly. Do you wnat to continue openning "
+                          "the file",
+                          MessageIcon::Information, MessageAnswer::Yes));
+    EXPECT_EQ(program().rack.slotCount, 1);
+    EXPECT_FALSE(dialogShown());
+    EXPECT_EQ(program().currentFileName, path("v11.rmf"));
+}
+
+TEST_F(FileCommands, OtherVersionDeclinedLeavesTheRackEmptyAndTheDialogOpen)
+{
+    writeBytes(dir / "v11.rmf", "\"Kelvane Tierwright\",\"1\",\"1\"\r\n1\r\n24\r\n7,0\r\n");
+    answers = {MessageAnswer::No};
+    openThroughDialog("v11.rmf");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.substr(0, 55), "The file you are trying to open was created with 1.1 of");
+    EXPECT_EQ(program().rack.slotCount, 0);
+    EXPECT_FALSE(program().rack.rackChosen);
+    EXPECT_EQ(program().currentFileName, "");
+    EXPECT_EQ(window->SSPanel1->text(), QString());
+    EXPECT_TRUE(dialogShown());
+}
+
+// A malformed file: the boxes it gives, and what it leaves. "Opened" rows are files whose records
+// are refused one by one by the add; the others fail before the replay (nothing placed, dialog
+// open, status panel empty) or during it (the items before stay, dialog hidden, panel shows it).
+enum class Leaves
+{
+    Opened,
+    FailedBeforeReplay,
+    FailedInReplay,
+    Refused,
+};
+
+struct MalformedCase
+{
+    const char* name;
+    std::string bytes;
+    std::vector<Message> boxes;
+    Leaves leaves;
+    int placed;
+};
+
+class MalformedFile : public FileCommands, public ::testing::WithParamInterface<MalformedCase>
+{
+};
+
+TEST_P(MalformedFile, MessageAndState)
+{
+    const MalformedCase& c = GetParam();
+    writeBytes(dir / "bad.rmf", c.bytes);
+    openThroughDialog("bad.rmf");
+    EXPECT_TRUE(std::equal(boxes.begin(), boxes.end(), c.boxes.begin(), c.boxes.end(), sameBox))
+        << "expected:\n"
+        << describe(c.boxes) << "shown:\n"
+        << describe(boxes);
+
+    const RackState& rack = program().rack;
+    EXPECT_EQ(rack.slotCount, c.placed);
+    EXPECT_EQ(checkInvariants(rack, program().catalog), "");
+    EXPECT_FALSE(program().options.instantMove);
+    EXPECT_FALSE(window->instant->isChecked());
+    const QString shownPath = QString::fromStdString(path("bad.rmf"));
+    switch (c.leaves)
+    {
+    case Leaves::Opened:
+        EXPECT_FALSE(rack.modified);
+        EXPECT_FALSE(dialogShown());
+        EXPECT_EQ(window->SSPanel1->text(), shownPath);
+        EXPECT_EQ(program().currentFileName, path("bad.rmf"));
+        break;
+    case Leaves::FailedBeforeReplay:
+        EXPECT_FALSE(rack.rackChosen);
+        EXPECT_TRUE(dialogShown());
+        EXPECT_EQ(window->SSPanel1->text(), QString());
+        EXPECT_EQ(program().currentFileName, path("bad.rmf"));
+        break;
+    case Leaves::FailedInReplay:
+        EXPECT_TRUE(rack.modified);
+        EXPECT_FALSE(dialogShown());
+        EXPECT_EQ(window->SSPanel1->text(), shownPath);
+        EXPECT_EQ(program().currentFileName, path("bad.rmf"));
+        break;
+    case Leaves::Refused:
+        EXPECT_FALSE(rack.rackChosen);
+        EXPECT_TRUE(dialogShown());
+        EXPECT_EQ(program().currentFileName, "");
+        break;
+    }
+
+    // The program stays usable: the rack can be cleared and built again.
+    boxes.clear();
+    answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+    window->RackClear->trigger();
+    EXPECT_EQ(program().rack.slotCount, 0);
+    window->instant->trigger();
+    chooseSize(24);
+    addByHand(4, 0);
+}
+
+std::string repeated(int n, const char* record)
+{
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += std::string(record) + "\r\n";
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MalformedFile,
+    ::testing::Values(
+        MalformedCase{"EmptyFile", "", {wrongFormat}, Leaves::FailedBeforeReplay, 0},
+        MalformedCase{"BinaryFile",
+                      std::string("\x7f"
+                                  "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0",
+                                  24),
+                      {wrongFormat},
+                      Leaves::FailedBeforeReplay,
+                      0},
+        MalformedCase{
+            "TruncatedInLine1", "\"Kelvane Tierwright\",\"Version 1\"", {wrongFormat}, Leaves::FailedBeforeReplay, 0},
+        MalformedCase{"TruncatedBeforeLine2", header, {wrongFormat}, Leaves::FailedBeforeReplay, 0},
+        MalformedCase{"TruncatedInLine3", std::string(header) + "1\r\n", {wrongFormat}, Leaves::FailedBeforeReplay, 0},
+        MalformedCase{"TruncatedRecord",
+                      std::string(header) + "2\r\n24\r\n7,0\r\n4",
+                      {wrongFormat},
+                      Leaves::FailedBeforeReplay,
+                      0},
+        MalformedCase{"TwentyTwoRecords",
+                      std::string(header) + "20\r\n44\r\n" + repeated(22, "4,0"),
+                      {wrongFormat},
+                      Leaves::FailedBeforeReplay,
+                      0},
+        MalformedCase{"CountLargerThanRecordsPlacesNothing",
+                      std::string(header) + "3\r\n44\r\n4,0\r\n4,0\r\n",
+                      {wrongFormat},
+                      Leaves::FailedBeforeReplay,
+                      0},
+        MalformedCase{"NonNumericCount",
+                      std::string(header) + "two\r\n24\r\n7,0\r\n",
+                      {wrongFormat},
+                      Leaves::FailedBeforeReplay,
+                      0},
+        MalformedCase{"NonNumericRecord",
+                      std::string(header) + "1\r\n24\r\nserver,0\r\n",
+                      {wrongFormat},
+                      Leaves::FailedBeforeReplay,
+                      0},
+        MalformedCase{"NumberBeyond16Bits",
+                      std::string(header) + "1\r\n24\r\n7,65536\r\n",
+                      {wrongFormat},
+                      Leaves::FailedBeforeReplay,
+                      0},
+        MalformedCase{"ForeignProduct",
+                      "\"Other Planner\",\"Version 1\",\"0\"\r\n1\r\n24\r\n7,0\r\n",
+                      {invalidFormat},
+                      Leaves::Refused,
+                      0},
+        MalformedCase{"Type8AfterOnePlaced",
+                      std::string(header) + "3\r\n44\r\n4,0\r\n8,0\r\n4,0\r\n",
+                      {wrongFormat},
+                      Leaves::FailedInReplay,
+                      1},
+        MalformedCase{"SubItem9AfterOnePlaced",
+                      std::string(header) + "2\r\n44\r\n4,0\r\n0,9\r\n",
+                      {wrongFormat},
+                      Leaves::FailedInReplay,
+                      1},
+        MalformedCase{"Count21With21RecordsLastRefusedAsFull",
+                      std::string(header) + "21\r\n44\r\n" + repeated(21, "4,0"),
+                      {rackFull},
+                      Leaves::Opened,
+                      20},
+        MalformedCase{"RackSize30RefusesEveryRecord",
+                      std::string(header) + "2\r\n30\r\n7,0\r\n4,0\r\n",
+                      {noRack, noRack},
+                      Leaves::Opened,
+                      0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileCommands, SaveReplaceQuestionComesBeforeTheNameCheck)
+{
+    buildRack();
+    writeBytes(dir / "my_rack.rmf", "old");
+    answers = {MessageAnswer::Yes};
+    saveThroughDialog(path("my_rack.rmf").c_str());
+    EXPECT_BOXES(replaceQuestion, invalidName);
+    EXPECT_TRUE(dialogShown());
+    EXPECT_EQ(readBytes(dir / "my_rack.rmf"), "old");
+
+    // No to the replace question: nothing else is said and nothing is written.
+    boxes.clear();
+    answers = {MessageAnswer::No};
+    QTest::mouseClick(dialog()->SaveButton, Qt::LeftButton);
+    EXPECT_BOXES(replaceQuestion);
+    EXPECT_TRUE(dialogShown());
+    EXPECT_EQ(readBytes(dir / "my_rack.rmf"), "old");
+    EXPECT_TRUE(program().rack.modified);
+}
+
+TEST_F(FileCommands, SaveOverAnExistingFileOfOtherLetterCaseReplacesIt)
+{
+    buildRack();
+    writeBytes(dir / "RACK2.RMF", "old");
+    answers = {MessageAnswer::Yes};
+    saveThroughDialog(path("rack2.rmf").c_str());
+    EXPECT_BOXES(replaceQuestion);
+    EXPECT_EQ(readBytes(dir / "RACK2.RMF").substr(0, 20), std::string(header).substr(0, 20));
+    EXPECT_FALSE(fs::exists(dir / "rack2.rmf"));
+    EXPECT_EQ(program().currentFileName, path("RACK2.RMF"));
+}
+
+TEST_F(FileCommands, ANameTypedOverTheWholeBoxIsRefused)
+{
+    buildRack();
+    saveThroughDialog("rack3.rmf");
+    EXPECT_BOXES(invalidName);
+    EXPECT_TRUE(dialogShown());
+}
+
+TEST_F(FileCommands, SaveFromTheDialogOnAnEmptyRackSaysSoAndCloses)
+{
+    buildRack();
+    window->SaveAs->trigger();
+    // The rack is cleared under the open dialog.
+    answers = {MessageAnswer::Yes};
+    window->RackClear->trigger();
+    boxes.clear();
+    QTest::mouseClick(dialog()->SaveButton, Qt::LeftButton);
+    EXPECT_BOXES(M3);
+    EXPECT_FALSE(dialogShown());
+    EXPECT_FALSE(fs::exists(dir / "untitled.rmf"));
+}
+
+TEST_F(FileCommands, FailedSaveFromTheDialogKeepsTheOldFile)
+{
+    buildRack();
+    const std::string old = std::string(header) + "1\r\n24\r\n7,0\r\n";
+    writeBytes(dir / "keep.rmf", old);
+    setWriteFault([](WriteStep step) { return step == WriteStep::Write; });
+    answers = {MessageAnswer::Yes};
+    saveThroughDialog(path("keep.rmf").c_str());
+    EXPECT_BOXES(replaceQuestion, dialogSaveError);
+    EXPECT_EQ(readBytes(dir / "keep.rmf"), old);
+    EXPECT_TRUE(dialogShown());
+    EXPECT_TRUE(program().rack.modified);
+    EXPECT_EQ(program().currentFileName, path("keep.rmf"));
+
+    // File > Save to the same name fails with its own box; Exit still asks about the unsaved work.
+    boxes.clear();
+    window->Save->trigger();
+    EXPECT_BOXES(M4);
+    EXPECT_EQ(readBytes(dir / "keep.rmf"), old);
+    answers = {MessageAnswer::No};
+    window->Exit->trigger();
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(FileCommands, FileSaveOntoADirectoryFailsWithoutDamage)
+{
+    buildRack();
+    fs::create_directory(dir / "taken.rmf");
+    program().currentFileName = path("taken.rmf");
+    window->Save->trigger();
+    EXPECT_BOXES(M4);
+    EXPECT_TRUE(fs::is_directory(dir / "taken.rmf"));
+    EXPECT_TRUE(program().rack.modified);
+}
+
+TEST_F(FileCommands, CancelInOpenModeLeavesAnEmptyRackWithoutAFile)
+{
+    buildRack();
+    saveThroughDialog(path("rack1.rmf").c_str());
+    openThroughDialog("rack1.rmf");
+    ASSERT_EQ(program().rack.slotCount, 4);
+    boxes.clear();
+
+    window->Open->trigger();
+    QTest::mouseClick(dialog()->CancelButton, Qt::LeftButton);
+    EXPECT_FALSE(dialogShown());
+    EXPECT_EQ(program().rack.slotCount, 0);
+    EXPECT_FALSE(program().rack.rackChosen);
+    EXPECT_EQ(program().currentFileName, "");
+    EXPECT_EQ(window->SSPanel1->text(), QString());
+    window->Save->trigger();
+    EXPECT_BOXES(M3);
+    EXPECT_FALSE(dialogShown());
+}
+
+TEST_F(FileCommands, ClearRackAsksAboutUnsavedWork)
+{
+    buildRack();
+    answers = {MessageAnswer::No};
+    window->RackClear->trigger();
+    EXPECT_BOXES(M1);
+    EXPECT_EQ(program().rack.slotCount, 4);
+    EXPECT_TRUE(window->RackPic->isVisible());
+
+    boxes.clear();
+    answers = {MessageAnswer::Yes};
+    EXPECT_TRUE(RackClear_Click(*window));
+    EXPECT_BOXES(M1);
+    EXPECT_EQ(program().rack.slotCount, 0);
+}
+
+TEST_F(FileCommands, ClearRackResetsEverythingItNames)
+{
+    buildRack();
+    saveThroughDialog(path("rack1.rmf").c_str());
+    openThroughDialog("rack1.rmf");
+    addMessage(program().messages, "a finding");
+    window->idinfo[0]->setText(QStringLiteral("customer"));
+    const int16_t shownServer = shownSubItem(program().catalog, 0);
+    const int16_t pool = program().rack.selectedPoolType;
+    boxes.clear();
+
+    // Unchanged since the open: no question.
+    window->RackClear->trigger();
+    EXPECT_BOXES();
+    const RackState& rack = program().rack;
+    EXPECT_EQ(program().currentFileName, "");
+    EXPECT_EQ(window->SSPanel1->text(), QString());
+    for (PictureBox* pic : window->RackItemPics)
+        EXPECT_FALSE(pic->isVisible());
+    EXPECT_EQ(rack.slotCount, 0);
+    EXPECT_EQ(rack.rackSizeU, 0);
+    EXPECT_EQ(rack.freeU, 0);
+    EXPECT_EQ(rack.totalHeatBtu, 0);
+    EXPECT_FALSE(rack.rackChosen);
+    EXPECT_FALSE(rack.modified);
+    for (QLineEdit* total : {window->AmpsTextTot, window->BtusTextTot, window->HeightTextTot, window->WeightTextTot})
+        EXPECT_EQ(total->text(), QStringLiteral("0"));
+    EXPECT_EQ(program().messages.messageCount, 0);
+    EXPECT_TRUE(window->NoRack->isChecked());
+    EXPECT_FALSE(window->Rack24->isChecked());
+    EXPECT_FALSE(window->Rack44->isChecked());
+    EXPECT_TRUE(window->NoRack->isEnabled());
+    EXPECT_TRUE(window->Rack24->isEnabled());
+    EXPECT_TRUE(window->Rack44->isEnabled());
+    EXPECT_FALSE(window->RackPic->isVisible());
+    EXPECT_EQ(window->RackPic->twipLeft(), 6150);
+    EXPECT_EQ(window->RackPic->twipTop(), 390);
+    // Not touched.
+    EXPECT_EQ(window->idinfo[0]->text(), QStringLiteral("customer"));
+    EXPECT_EQ(shownSubItem(program().catalog, 0), shownServer);
+    EXPECT_EQ(program().rack.selectedPoolType, pool);
+    EXPECT_TRUE(program().options.instantMove);
+
+    // The next add shows units in the totals again.
+    chooseSize(24);
+    addByHand(4, 0);
+    EXPECT_NE(window->WeightTextTot->text(), QStringLiteral("0"));
+}
+
+TEST_F(FileCommands, OpenWithUnsavedWorkAsksFirst)
+{
+    buildRack();
+    saveThroughDialog(path("rack1.rmf").c_str());
+    openThroughDialog("rack1.rmf");
+    addByHand(4, 0);
+    boxes.clear();
+
+    answers = {MessageAnswer::No};
+    window->Open->trigger();
+    EXPECT_BOXES(M1);
+    EXPECT_FALSE(dialogShown());
+    EXPECT_EQ(program().rack.slotCount, 5);
+    EXPECT_EQ(program().currentFileName, path("rack1.rmf"));
+    EXPECT_EQ(window->SSPanel1->text().toStdString(), path("rack1.rmf"));
+
+    boxes.clear();
+    answers = {MessageAnswer::Yes};
+    window->Open->trigger();
+    EXPECT_BOXES(M1);
+    EXPECT_TRUE(dialogShown());
+    EXPECT_EQ(program().rack.slotCount, 0);
+}
+
+TEST_F(FileCommands, RackBuiltUnderTheOpenDialogIsClearedWithTheSameQuestion)
+{
+    buildRack();
+    saveThroughDialog(path("rack1.rmf").c_str());
+    answers = {MessageAnswer::Yes};
+    window->Open->trigger();
+    // The user builds on in the main window while the dialog is shown.
+    chooseSize(24);
+    addByHand(4, 0);
+    boxes.clear();
+
+    // No at File > Open (the dialog stays as it was), No again at the dialog's Open.
+    answers = {MessageAnswer::No, MessageAnswer::No};
+    openThroughDialog("rack1.rmf");
+    EXPECT_BOXES(M1, M1);
+    EXPECT_TRUE(dialogShown());
+    EXPECT_EQ(program().rack.slotCount, 1);
+    EXPECT_EQ(program().rack.rackSizeU, 24);
+
+    boxes.clear();
+    answers = {MessageAnswer::Yes};
+    QTest::mouseClick(dialog()->OKButton, Qt::LeftButton);
+    EXPECT_BOXES(M1);
+    EXPECT_FALSE(dialogShown());
+    EXPECT_EQ(program().rack.slotCount, 4);
+    EXPECT_EQ(program().rack.rackSizeU, 44);
+    EXPECT_FALSE(program().rack.modified);
+}
+
+struct ExitCase
+{
+    const char* name;
+    bool endButton;
+    MessageAnswer answer;
+};
+
+class ExitQuestion : public FileCommands, public ::testing::WithParamInterface<ExitCase>
+{
+};
+
+TEST_P(ExitQuestion, AsksAboutUnsavedWork)
+{
+    buildRack();
+    window->SaveAs->trigger(); // the dialog closes with the program
+    answers = {GetParam().answer};
+    if (GetParam().endButton)
+        QTest::mouseClick(window->Command1, Qt::LeftButton);
+    else
+        window->Exit->trigger();
+    EXPECT_BOXES(M2);
+    const bool closed = GetParam().answer == MessageAnswer::Yes;
+    EXPECT_EQ(window->isVisible(), !closed);
+    EXPECT_EQ(dialogShown(), !closed);
+    EXPECT_EQ(program().rack.slotCount, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ExitQuestion,
+                         ::testing::Values(ExitCase{"ExitYesCloses", false, MessageAnswer::Yes},
+                                           ExitCase{"ExitNoKeepsRunning", false, MessageAnswer::No},
+                                           ExitCase{"EndButtonYesCloses", true, MessageAnswer::Yes},
+                                           ExitCase{"EndButtonNoKeepsRunning", true, MessageAnswer::No}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileCommands, ExitAfterAMoveAsksButAfterASaveDoesNot)
+{
+    buildRack();
+    saveThroughDialog(path("rack1.rmf").c_str());
+    window->Exit->trigger();
+    EXPECT_BOXES();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(FileCommands, DocumentCommandsWaitForARunningAdd)
+{
+    buildRack();
+    saveThroughDialog(path("rack1.rmf").c_str());
+    addByHand(4, 0);
+    program().rack.addInProgress = true; // as while a picture travels
+    boxes.clear();
+    window->RackClear->trigger();
+    window->Open->trigger();
+    window->Save->trigger();
+    window->SaveAs->trigger();
+    window->Exit->trigger();
+    EXPECT_BOXES();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(dialogShown());
+    EXPECT_EQ(program().rack.slotCount, 5);
+    EXPECT_TRUE(program().rack.modified);
+    EXPECT_EQ(readBytes(dir / "rack1.rmf"), std::string(header) + "4\r\n44\r\n0,4\r\n2,2\r\n5,1\r\n7,3\r\n");
+    program().rack.addInProgress = false;
+}
