@@ -141,8 +141,9 @@ GraphLayout produceGraphReport(const ReportInputs& in, const GraphPictures& pict
     layout.rackPic = {grRackPicLeft, grRackPicTop, source.width, source.height};
     int itemLeft = grRackPicLeft + (layout.bigRack ? 70 : 95);
     int baseline = grRackPicTop + (layout.bigRack ? 4000 : 2250);
-    // Captions start right of the rack picture, measured by the small rack for both sizes.
-    int captionLeft = itemLeft + pictures.rack24.width;
+    // Captions start right of the rack picture, measured by the small rack's design width (1215
+    // twips) for both sizes.
+    int captionLeft = itemLeft + smallRackWidth;
 
     for (int i = 0; i < rack.slotCount; ++i)
     {

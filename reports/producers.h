@@ -74,3 +74,5 @@ GraphLayout produceGraphReport(const ReportInputs& in, const GraphPictures& pict
 // The fixed design positions of the graphical report's rack picture.
 constexpr int grRackPicLeft = 2370;
 constexpr int grRackPicTop = 1740;
+// The design width of the small rack picture, which sets where the item captions start.
+constexpr int smallRackWidth = 1215;

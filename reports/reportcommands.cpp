@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -100,16 +101,26 @@ void connectButtons(ReportForm& form)
     QObject::connect(form.okbutton, &QPushButton::clicked, &form, &QWidget::hide);
 }
 
-// Renders the window's client area, scaled to fit the printable area of one page.
+// Renders the window's client area, scaled to fit the printable area of one page. Rendering a
+// widget straight onto a printer would turn it into one bitmap; recorded into a picture first,
+// its text and lines reach the printer as text and lines.
 bool renderInto(QWidget& window, QPrinter& printer)
 {
+    QPicture page;
+    {
+        QPainter recorder(&page);
+        window.render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    // The picture sizes its fonts for the resolution it was recorded at; printing at that resolution
+    // keeps text and geometry in proportion (text and lines stay vectors at any resolution).
+    printer.setResolution(page.logicalDpiX());
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const qreal scale = std::min(page.width() / window.width(), page.height() / window.height());
-    painter.scale(scale, scale);
-    window.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
+    const qreal fit = std::min(area.width() / window.width(), area.height() / window.height());
+    painter.scale(fit, fit);
+    painter.drawPicture(0, 0, page);
     return painter.end() && printer.printerState() != QPrinter::Error;
 }
 

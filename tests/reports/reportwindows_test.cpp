@@ -1,0 +1,714 @@
+// The report windows as the user meets them: Report Rack, the three windows, OK, Print Me.
+#include "catalog/program.h"
+#include "editing/rackediting.h"
+#include "editing/stackstate.h"
+#include "reports/reportcommands.h"
+#include "ui/messagebox.h"
+#include "ui/rackmain.h"
+#include "ui/twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#undef slots
+
+namespace
+{
+const std::string sep162(162, '-');
+
+class ReportWindows : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        program() = Program{};
+        stackState() = StackState{};
+        setMessageAnswerer(
+            [this](const Message& m)
+            {
+                boxes.push_back(m);
+                return answers.empty() ? MessageAnswer::Ok : takeAnswer();
+            });
+        setReportClock([] { return ReportClock{"12-22-2026", "14:05:09"}; });
+        w = std::make_unique<RackMain>();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        w->instant->trigger();
+        ASSERT_TRUE(program().options.instantMove);
+    }
+
+    void TearDown() override
+    {
+        w.reset();
+        setMessageAnswerer({});
+        setReportClock({});
+        setDefaultPrinterLookup({});
+        setPdfFileChooser({});
+        setInstalledFontFamilies({});
+    }
+
+    MessageAnswer takeAnswer()
+    {
+        MessageAnswer a = answers.front();
+        answers.erase(answers.begin());
+        return a;
+    }
+
+    void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    // Adds model s of type t as the user does: pool picture, arrow button, double-click.
+    void add(int t, int s = 0)
+    {
+        QTest::mouseClick(w->Itempool[t], Qt::LeftButton);
+        for (int i = 0; i < 10 && shownSubItem(program().catalog, t) != s; ++i)
+            click(w->MoreScrollRight);
+        ASSERT_EQ(shownSubItem(program().catalog, t), s);
+        QTest::mouseDClick(w->Itempool[t], Qt::LeftButton);
+    }
+
+    void reportRack() { w->ReportRack->trigger(); }
+
+    std::vector<std::string> itemLines() { return findItemReportForm(*w)->surface->lines(); }
+    std::vector<std::string> messageLines() { return findMessageReportForm(*w)->surface->lines(); }
+
+    std::unique_ptr<RackMain> w;
+    std::vector<Message> boxes;
+    std::vector<MessageAnswer> answers;
+};
+
+void expectTwips(QWidget* widget, int left, int top, int width, int height)
+{
+    EXPECT_EQ(widget->geometry(), twipRect(left, top, width, height)) << widget->objectName().toStdString();
+}
+
+TEST_F(ReportWindows, NoWindowBeforeTheFirstReport)
+{
+    EXPECT_EQ(findItemReportForm(*w), nullptr);
+    EXPECT_EQ(findMessageReportForm(*w), nullptr);
+    EXPECT_EQ(findGraphReportForm(*w), nullptr);
+}
+
+TEST_F(ReportWindows, ReportRackOpensThreeWindowsGraphicalInFront)
+{
+    reportRack();
+    ItemReportForm* item = findItemReportForm(*w);
+    MessageReportForm* message = findMessageReportForm(*w);
+    GrForm* graph = findGraphReportForm(*w);
+    ASSERT_TRUE(item && message && graph);
+    for (QWidget* form : {static_cast<QWidget*>(item), static_cast<QWidget*>(message), static_cast<QWidget*>(graph)})
+    {
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(form->isWindow());
+    }
+    EXPECT_EQ(item->windowTitle(), "Item Report");
+    EXPECT_EQ(message->windowTitle(), "Message Report");
+    EXPECT_EQ(graph->windowTitle(), "Graphical Report");
+    EXPECT_EQ(graph->objectName(), "grForm");
+    expectTwips(item, 195, 345, 8175, 6315);
+    expectTwips(message, 90, 375, 8115, 6225);
+    expectTwips(graph, 300, 540, 8310, 6300);
+    expectTwips(item->okbutton, 6000, 120, 975, 495);
+    expectTwips(item->printmebutton, 7080, 120, 975, 495);
+    expectTwips(message->okbutton, 5880, 120, 975, 495);
+    expectTwips(message->printmebutton, 6960, 120, 975, 495);
+    expectTwips(graph->okbutton, 6120, 120, 975, 495);
+    expectTwips(graph->printmebutton, 7200, 120, 975, 495);
+    EXPECT_EQ(item->okbutton->text(), "OK");
+    EXPECT_EQ(item->printmebutton->text(), "Print Me");
+    EXPECT_TRUE(item->okbutton->font().bold());
+
+    // The graphical report was shown last and is the active window (activation arrives through
+    // the event loop); showing another report makes that one active instead.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == graph; }, 2000));
+    showReport(*item);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == item; }, 2000));
+}
+
+// Records the order in which windows are shown.
+class ShowOrder : public QObject
+{
+public:
+    std::vector<std::string> shown;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+            shown.push_back(o->objectName().toStdString());
+        return false;
+    }
+};
+
+TEST_F(ReportWindows, ItemThenMessageThenGraphicalReportAreShown)
+{
+    reportRack();
+    for (ReportForm* form :
+         {static_cast<ReportForm*>(findItemReportForm(*w)), static_cast<ReportForm*>(findMessageReportForm(*w)),
+          static_cast<ReportForm*>(findGraphReportForm(*w))})
+        click(form->okbutton);
+    ShowOrder order;
+    qApp->installEventFilter(&order);
+    reportRack();
+    qApp->removeEventFilter(&order);
+    EXPECT_EQ(order.shown, (std::vector<std::string>{"ItemReportForm", "MessageReportForm", "grForm"}));
+}
+
+TEST_F(ReportWindows, ColumnsOneToHundredShowAsTheItemReportOpens)
+{
+    reportRack();
+    ItemReportForm* item = findItemReportForm(*w);
+    TextSurface* surface = item->surface;
+    EXPECT_TRUE(QFontInfo(surface->font()).fixedPitch());
+    EXPECT_GE(surface->visibleColumns(), 100);
+    EXPECT_EQ(surface->geometry(), item->rect());
+    // Wider text is cut at the window's edge: the surface does not grow with its text.
+    EXPECT_LT(surface->visibleColumns(), 169);
+    item->resize(item->width() + 200, item->height());
+    EXPECT_EQ(surface->width(), item->width());
+}
+
+TEST_F(ReportWindows, WindowsShowTheTextsOfTheCurrentRack)
+{
+    w->idinfo[1]->setText(QStringLiteral("Order 4711"));
+    w->idinfo[3]->setText(QStringLiteral("Main Street 1"));
+    click(w->Rack44);
+    add(Server, 0);
+    reportRack();
+
+    std::vector<std::string> item = itemLines();
+    ASSERT_GE(item.size(), 12u);
+    EXPECT_EQ(item[0], "Order 4711");
+    EXPECT_EQ(item[1], "Main Street 1");
+    EXPECT_EQ(item[2], "");
+    EXPECT_EQ(item[3], "Kelvane Rack Item Report  (Version 1.0)");
+    EXPECT_EQ(item[4], "Date: 12-22-2026, time: 14:05:09, rack size:  44 , free U's:  36 ");
+    EXPECT_EQ(item[9], "Corsant XP4 166-512                  40317110             8        81       4,713         12"
+                       "       6 ");
+    EXPECT_EQ(item[item.size() - 11],
+              "Warnings and/or suggestions were generated for this configuration (see Message Report).");
+
+    EXPECT_EQ(messageLines(), (std::vector<std::string>{
+                                  "Order 4711",
+                                  "Main Street 1",
+                                  "",
+                                  "Kelvane Rack Message Report  (Version 1.0)",
+                                  "Date: 12-22-2026, time: 14:05:09, rack size:  44 , free U's:  36 ",
+                                  "",
+                                  sep162,
+                                  "Keyboard warning: A server was found, but no keyboard drawer was found.",
+                                  "Monitor warning: No monitor alcove was found in this configuration.",
+                                  "UPS suggestion: No UPS's found; consider adding one or more.",
+                                  sep162,
+                                  "",
+                                  "",
+                              }));
+    // The command ends with an empty message list.
+    EXPECT_EQ(program().messages.messageCount, 0);
+    EXPECT_FALSE(program().messages.warningsFound);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ReportWindows, OkHidesAndReportRackRewritesWithoutDoubling)
+{
+    click(w->Rack24);
+    add(KeyboardTray);
+    reportRack();
+    const std::vector<std::string> firstItem = itemLines();
+    const std::vector<std::string> firstMessages = messageLines();
+
+    for (ReportForm* form :
+         {static_cast<ReportForm*>(findItemReportForm(*w)), static_cast<ReportForm*>(findMessageReportForm(*w)),
+          static_cast<ReportForm*>(findGraphReportForm(*w))})
+    {
+        click(form->okbutton);
+        EXPECT_FALSE(form->isVisible()) << form->objectName().toStdString();
+        EXPECT_FALSE(form->surface->lines().empty()); // the text stays in the hidden window
+    }
+
+    reportRack();
+    EXPECT_TRUE(findItemReportForm(*w)->isVisible());
+    EXPECT_TRUE(findGraphReportForm(*w)->isVisible());
+    EXPECT_EQ(itemLines(), firstItem);
+    EXPECT_EQ(messageLines(), firstMessages);
+
+    // A changed rack: one more row, the same findings, the new free space.
+    add(Filler, 3);
+    reportRack();
+    EXPECT_EQ(itemLines().size(), firstItem.size() + 1);
+    std::vector<std::string> again = messageLines();
+    ASSERT_EQ(again.size(), firstMessages.size());
+    EXPECT_EQ(again[2], "Date: 12-22-2026, time: 14:05:09, rack size:  24 , free U's:  22 ");
+    again[2] = firstMessages[2];
+    EXPECT_EQ(again, firstMessages);
+}
+
+TEST_F(ReportWindows, GraphicalReportCopiesTheRackPictures)
+{
+    click(w->Rack44);
+    add(Server, 0);
+    add(KeyboardTray);
+    add(SwitchBox, 0);
+    reportRack();
+    GrForm* g = findGraphReportForm(*w);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Label2->text(), "44U");
+    EXPECT_EQ(g->Label1->text(), "Kelvane");
+    EXPECT_EQ(g->Label3->text(), "Corsant Rack");
+    EXPECT_EQ(g->Label4->text(), "Configuration Display");
+    expectTwips(g->Label1, 150, 1680, 1635, 420);
+    expectTwips(g->Label4, 120, 2880, 2145, 345);
+    EXPECT_EQ(g->Label3->palette().color(QPalette::WindowText), QColor(128, 0, 128));
+
+    EXPECT_EQ(g->grRackPic->twipLeft(), 2370);
+    EXPECT_EQ(g->grRackPic->twipTop(), 1740);
+    EXPECT_EQ(g->grRackPic->twipWidth(), w->Pic44URack->twipWidth());
+    EXPECT_EQ(g->grRackPic->twipHeight(), w->Pic44URack->twipHeight());
+    EXPECT_EQ(g->grRackPic->pixmap().cacheKey(), w->Pic44URack->pixmap().cacheKey());
+
+    int baseline = 1740 + 4000;
+    int previousCaptionTop = 1 << 30;
+    for (int i = 0; i < 3; ++i)
+    {
+        PictureBox* source = w->RackItemPics[i];
+        PictureBox* copy = g->grpic[i];
+        const int h = source->twipHeight();
+        EXPECT_TRUE(copy->isVisible());
+        EXPECT_EQ(copy->pixmap().cacheKey(), source->pixmap().cacheKey());
+        EXPECT_EQ(copy->twipWidth(), source->twipWidth());
+        EXPECT_EQ(copy->twipHeight(), h);
+        EXPECT_EQ(copy->twipLeft(), 2370 + 70);
+        EXPECT_EQ(copy->twipTop(), baseline - h - 50);
+        EXPECT_FALSE(copy->hasBorder());
+
+        const GrForm::CaptionBox c = g->itemdescTwips[i];
+        EXPECT_EQ(c.left, 2370 + 70 + 1215);
+        EXPECT_EQ(c.width, 4500);
+        EXPECT_EQ(c.height, 150);
+        EXPECT_EQ(c.top, std::min(baseline - h / 2 - 100, previousCaptionTop - 150));
+        EXPECT_EQ(g->itemdesc[i]->geometry(), twipRect(c.left, c.top, c.width, c.height));
+        EXPECT_TRUE(g->itemdesc[i]->isVisible());
+        previousCaptionTop = c.top;
+        baseline -= h + 20;
+    }
+    EXPECT_EQ(g->itemdesc[0]->text(), "Corsant XP4 166-512, P/N: 40317110");
+    EXPECT_EQ(g->itemdesc[2]->text(), "4-Port Switch Box, P/N: 58771005-04");
+    EXPECT_FALSE(g->grpic[3]->isVisible());
+    EXPECT_FALSE(g->itemdesc[3]->isVisible());
+
+    // After a delete the next report hides the picture and caption of the removed slot.
+    selectRackItem(*w, 2);
+    click(w->DeleteButton);
+    reportRack();
+    EXPECT_TRUE(g->grpic[1]->isVisible());
+    EXPECT_FALSE(g->grpic[2]->isVisible());
+    EXPECT_FALSE(g->itemdesc[2]->isVisible());
+}
+
+TEST_F(ReportWindows, NoRackShowsTheSmallRackWithoutCaption)
+{
+    reportRack();
+    GrForm* g = findGraphReportForm(*w);
+    EXPECT_EQ(g->Label2->text(), "");
+    EXPECT_EQ(g->grRackPic->pixmap().cacheKey(), w->Pic24URack->pixmap().cacheKey());
+    EXPECT_EQ(g->grRackPic->twipHeight(), w->Pic24URack->twipHeight());
+    for (int i = 0; i < 20; ++i)
+        EXPECT_FALSE(g->grpic[i]->isVisible());
+    const std::vector<std::string>& lines = g->surface->lines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1], "Kelvane Graphical Report  (Version 1.0)");
+    EXPECT_EQ(lines[4], sep162);
+}
+
+// A producer that fails shows its own box, closes its window, and the command goes on.
+struct FailureCase
+{
+    const char* name;
+    int failingCall; // the producers read the clock once each, in their order
+    Message box;
+};
+
+class ProducerFailure : public ReportWindows, public ::testing::WithParamInterface<FailureCase>
+{
+};
+
+Message failureBox(const char* text, MessageIcon icon)
+{
+    Message m;
+    m.text = text;
+    m.title = "Kelvane Tierwright";
+    m.icon = icon;
+    return m;
+}
+
+TEST_P(ProducerFailure, ClosesOnlyItsWindowWithItsBox)
+{
+    reportRack(); // all three windows exist
+    int calls = 0;
+    const int failing = GetParam().failingCall;
+    setReportClock(
+        [&calls, failing]
+        {
+            if (++calls == failing)
+                throw std::bad_alloc();
+            return ReportClock{"12-22-2026", "14:05:09"};
+        });
+    reportRack();
+    EXPECT_EQ(calls, 3);
+    ASSERT_EQ(boxes.size(), 1u);
+    const Message& got = boxes[0];
+    const Message& want = GetParam().box;
+    EXPECT_EQ(got.text, want.text);
+    EXPECT_EQ(got.title, want.title);
+    EXPECT_EQ(got.icon, want.icon);
+    EXPECT_EQ(got.buttons, MessageButtons::Ok);
+    EXPECT_EQ(findItemReportForm(*w) == nullptr, failing == 1);
+    EXPECT_EQ(findMessageReportForm(*w) == nullptr, failing == 2);
+    EXPECT_EQ(findGraphReportForm(*w) == nullptr, failing == 3);
+    EXPECT_EQ(program().messages.messageCount, 0);
+
+    // The next command creates the closed window again.
+    setReportClock([] { return ReportClock{"12-22-2026", "14:05:09"}; });
+    reportRack();
+    EXPECT_TRUE(findItemReportForm(*w) && findMessageReportForm(*w) && findGraphReportForm(*w));
+    EXPECT_EQ(messageLines()[4], sep162);
+    EXPECT_EQ(messageLines()[5], "No server found: Consider adding a server to your rack.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Report, ProducerFailure,
+    ::testing::Values(
+        FailureCase{"ItemReport", 1,
+                    failureBox("Can NOT load Items report.  Could be running low on memory", MessageIcon::Exclamation)},
+        FailureCase{"MessageReport", 2,
+                    failureBox("Can NOT load report.  Could be running low on memory", MessageIcon::Exclamation)},
+        FailureCase{
+            "GraphicalReport", 3,
+            failureBox(" Can NOT Load Graphics Report.  Could be running low on memory", MessageIcon::Critical)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Text of a PDF file, and its page count.
+QString pdfText(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPages(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    if (!p.waitForFinished(30000))
+        return -1;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+bool havePdfTools()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+}
+
+TEST_F(ReportWindows, WithoutPrinterTheBoxOffersAPdfAndSavesOnePage)
+{
+    if (!havePdfTools())
+    {
+        if (qgetenv("CI") == "true")
+            FAIL() << "pdftotext and pdfinfo (poppler-utils) are needed to read the printed page";
+        GTEST_SKIP() << "pdftotext/pdfinfo (poppler-utils) not installed";
+    }
+    click(w->Rack44);
+    add(Server, 0);
+    reportRack();
+    setDefaultPrinterLookup([] { return QString(); });
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("item report.pdf"));
+    bool buttonsHidden = false;
+    ItemReportForm* item = findItemReportForm(*w);
+    setPdfFileChooser(
+        [&](QWidget* parent)
+        {
+            buttonsHidden = parent == item && !item->okbutton->isVisible() && !item->printmebutton->isVisible();
+            return path;
+        });
+    answers = {MessageAnswer::Yes};
+    click(item->printmebutton);
+
+    ASSERT_EQ(boxes.size(), 1u);
+    const Message offer = noPrinterMessage();
+    EXPECT_EQ(boxes[0].text, "No printer is set up on this system, so the report cannot be printed.\n\n"
+                             "Do you want to save the page as a PDF file instead?");
+    EXPECT_EQ(boxes[0].text, offer.text);
+    EXPECT_EQ(boxes[0].title, "Kelvane Tierwright");
+    EXPECT_EQ(boxes[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(boxes[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(boxes[0].defaultButton, MessageAnswer::Yes);
+    EXPECT_TRUE(buttonsHidden);
+    EXPECT_TRUE(item->okbutton->isVisible());
+    EXPECT_TRUE(item->printmebutton->isVisible());
+
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(pdfPages(path), 1);
+    const QString text = pdfText(path);
+    EXPECT_TRUE(text.contains(QStringLiteral("Kelvane Rack Item Report"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Corsant XP4 166-512")));
+    EXPECT_TRUE(text.contains(QStringLiteral("4,713")));
+    EXPECT_TRUE(text.contains(QStringLiteral("qualified licensed electrical contractor.")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Print Me")));
+    dir.setAutoRemove(!HasFailure()); // a failed run leaves the page for a look
+}
+
+TEST_F(ReportWindows, WithoutPrinterDecliningThePdfDoesNothingMore)
+{
+    reportRack();
+    setDefaultPrinterLookup([] { return QString(); });
+    bool asked = false;
+    setPdfFileChooser(
+        [&](QWidget*)
+        {
+            asked = true;
+            return QString();
+        });
+    answers = {MessageAnswer::No};
+    MessageReportForm* message = findMessageReportForm(*w);
+    click(message->printmebutton);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, noPrinterMessage().text);
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(message->okbutton->isVisible());
+    EXPECT_TRUE(message->printmebutton->isVisible());
+    EXPECT_TRUE(message->isVisible());
+}
+
+TEST_F(ReportWindows, PdfThatCannotBeWrittenIsReported)
+{
+    reportRack();
+    setDefaultPrinterLookup([] { return QString(); });
+    const QString path = QStringLiteral("/nonexistent-folder/for/sure/report.pdf");
+    setPdfFileChooser([&](QWidget*) { return path; });
+    answers = {MessageAnswer::Yes};
+    click(findItemReportForm(*w)->printmebutton);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, "The PDF file \"/nonexistent-folder/for/sure/report.pdf\" could not be written.");
+    EXPECT_EQ(boxes[1].title, "Kelvane Tierwright");
+    EXPECT_EQ(boxes[1].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(findItemReportForm(*w)->printmebutton->isVisible());
+}
+
+// The graphical report's font check before printing.
+struct FontCase
+{
+    const char* name;
+    QStringList families;
+    std::vector<std::string> missing; // the families whose box appears, in order
+    bool plainWhilePrinting;          // all four captions in the window-text colour on the page
+};
+
+class FontCheck : public ReportWindows, public ::testing::WithParamInterface<FontCase>
+{
+};
+
+TEST_P(FontCheck, BoxesSubstitutesAndPurpleAfterPrinting)
+{
+    click(w->Rack24);
+    add(Filler, 3);
+    reportRack();
+    GrForm* g = findGraphReportForm(*w);
+    const QFont designArial = g->itemdesc[0]->font();
+    const QFont designBookman = g->Label1->font();
+    const QFont designBritannic = g->Label3->font();
+    const QColor windowText = g->palette().color(QPalette::WindowText);
+
+    setInstalledFontFamilies([] { return GetParam().families; });
+    setDefaultPrinterLookup([] { return QString(); });
+    answers = std::vector<MessageAnswer>(GetParam().missing.size(), MessageAnswer::Ok);
+    answers.push_back(MessageAnswer::No); // no PDF either
+    bool labelsInWindowText = false;
+    setMessageAnswerer(
+        [&](const Message& m)
+        {
+            boxes.push_back(m);
+            if (m.buttons == MessageButtons::YesNo)
+            {
+                labelsInWindowText = true;
+                for (QLabel* l : {g->Label1, g->Label2, g->Label3, g->Label4})
+                    labelsInWindowText = labelsInWindowText && l->palette().color(QPalette::WindowText) == windowText;
+                return MessageAnswer::No;
+            }
+            return MessageAnswer::Ok;
+        });
+    click(g->printmebutton);
+
+    const auto& missing = GetParam().missing;
+    ASSERT_EQ(boxes.size(), missing.size() + 1);
+    for (size_t i = 0; i < missing.size(); ++i)
+    {
+        EXPECT_EQ(boxes[i].text, " The " + missing[i] +
+                                     " font type is not installed on your system; The System font type is used in "
+                                     "its place");
+        EXPECT_EQ(boxes[i].title, "Kelvane Tierwright");
+        EXPECT_EQ(boxes[i].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(boxes[i].buttons, MessageButtons::Ok);
+    }
+    EXPECT_EQ(boxes.back().text, noPrinterMessage().text);
+
+    auto isMissing = [&](const char* f) { return std::find(missing.begin(), missing.end(), f) != missing.end(); };
+    auto expectFont = [](QLabel* l, const char* family, int size, bool bold, bool italic)
+    {
+        EXPECT_EQ(l->font().family(), family) << l->objectName().toStdString();
+        EXPECT_EQ(l->font().pointSize(), size) << l->objectName().toStdString();
+        EXPECT_EQ(l->font().bold(), bold) << l->objectName().toStdString();
+        EXPECT_EQ(l->font().italic(), italic) << l->objectName().toStdString();
+    };
+    const bool allPresent = missing.empty();
+    EXPECT_EQ(labelsInWindowText, GetParam().plainWhilePrinting);
+    if (allPresent)
+    {
+        for (QLabel* c : g->itemdesc)
+            expectFont(c, "Arial", 7, false, false);
+        expectFont(g->Label1, "Bookman Old Style", 16, true, false);
+        expectFont(g->Label2, "Britannic Bold", 11, false, false);
+        expectFont(g->Label3, "Britannic Bold", 14, false, true);
+        expectFont(g->Label4, "Britannic Bold", 10, false, true);
+    }
+    if (isMissing("Arial"))
+    {
+        for (QLabel* c : g->itemdesc)
+            expectFont(c, "System", 7, false, false);
+    }
+    else if (!allPresent)
+    {
+        EXPECT_EQ(g->itemdesc[0]->font(), designArial);
+    }
+    if (isMissing("Bookman Old Style"))
+    {
+        expectFont(g->Label1, "System", 16, true, false);
+    }
+    else if (!allPresent)
+    {
+        EXPECT_EQ(g->Label1->font(), designBookman);
+    }
+    if (isMissing("Britannic Bold"))
+    {
+        expectFont(g->Label2, "System", 11, false, false);
+        expectFont(g->Label3, "System", 14, false, true);
+        expectFont(g->Label4, "System", 10, false, true);
+    }
+    else if (!allPresent)
+    {
+        EXPECT_EQ(g->Label3->font(), designBritannic);
+    }
+
+    // After printing all four captions are purple on the screen, and the buttons are back.
+    for (QLabel* l : {g->Label1, g->Label2, g->Label3, g->Label4})
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(128, 0, 128)) << l->objectName().toStdString();
+    EXPECT_TRUE(g->okbutton->isVisible());
+    EXPECT_TRUE(g->printmebutton->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Installed, FontCheck,
+    ::testing::Values(
+        FontCase{"AllThreePresent", {"DejaVu Sans", "Arial", "Bookman Old Style", "Britannic Bold"}, {}, true},
+        FontCase{"NoneOfThem", {"DejaVu Sans"}, {"Arial", "Bookman Old Style", "Britannic Bold"}, true},
+        FontCase{"OnlyBritannicMissing", {"Arial", "Bookman Old Style"}, {"Britannic Bold"}, true},
+        FontCase{
+            "NamesCompareExactly", {"arial", "Arial Black", "Bookman Old Style", "Britannic Bold"}, {"Arial"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The default printer of a machine with a print scheduler, as in CI: a cups-pdf queue.
+bool schedulerRunning()
+{
+    QProcess p;
+    p.start(QStringLiteral("lpstat"), {QStringLiteral("-r")});
+    if (!p.waitForFinished(10000))
+        return false;
+    return QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("scheduler is running"));
+}
+
+QString pdfOutputDir()
+{
+    return QDir::home().filePath(QStringLiteral("PDF"));
+}
+
+TEST_F(ReportWindows, PrintMePutsTheItemReportOnTheDefaultPrinter)
+{
+    const bool ci = qgetenv("CI") == "true";
+    const QString printer = QPrinterInfo::defaultPrinterName();
+    if (!schedulerRunning() || printer.isEmpty() || !havePdfTools())
+    {
+        const std::string why = !schedulerRunning() ? "no print scheduler is running"
+                                : printer.isEmpty() ? "the print scheduler has no default printer"
+                                                    : "pdftotext/pdfinfo (poppler-utils) not installed";
+        if (ci)
+            FAIL() << "CI needs a real printer: " << why;
+        GTEST_SKIP() << why;
+    }
+    click(w->Rack44);
+    add(Server, 0);
+    add(SwitchBox, 1);
+    reportRack();
+
+    QDir out(pdfOutputDir());
+    const QStringList before = out.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ItemReportForm* item = findItemReportForm(*w);
+    click(item->printmebutton);
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text);
+    EXPECT_TRUE(item->okbutton->isVisible());
+    EXPECT_TRUE(item->printmebutton->isVisible());
+
+    // The queue writes the job into the output folder a moment later.
+    QString arrived;
+    for (int i = 0; i < 600 && arrived.isEmpty(); ++i)
+    {
+        out.refresh();
+        for (const QString& name : out.entryList({QStringLiteral("*.pdf")}, QDir::Files))
+            if (!before.contains(name))
+                arrived = out.filePath(name);
+        if (arrived.isEmpty())
+            QTest::qWait(100);
+    }
+    ASSERT_FALSE(arrived.isEmpty()) << "no PDF arrived in " << out.path().toStdString() << " from printer "
+                                    << printer.toStdString();
+    // Let the backend finish writing the file.
+    qint64 size = -1;
+    for (int i = 0; i < 50; ++i)
+    {
+        QTest::qWait(100);
+        const qint64 now = QFileInfo(arrived).size();
+        if (now > 0 && now == size)
+            break;
+        size = now;
+    }
+    EXPECT_EQ(pdfPages(arrived), 1);
+    const QString text = pdfText(arrived);
+    EXPECT_TRUE(text.contains(QStringLiteral("Kelvane Rack Item Report"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Corsant XP4 166-512")));
+    EXPECT_TRUE(text.contains(QStringLiteral("8-Port Switch Box")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Totals")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Print Me")));
+    if (!HasFailure())
+        QFile::remove(arrived); // a failed run leaves the page for a look
+}
+} // namespace
