@@ -17,7 +17,8 @@ esac
 # What the build and the program need.
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fonts-liberation)
 # What the tests need besides.
-test_packages=(libgtest-dev desktop-file-utils appstream libxml2-utils shared-mime-info librsvg2-bin man-db dpkg-dev)
+test_packages=(libgtest-dev desktop-file-utils appstream libxml2-utils shared-mime-info librsvg2-bin man-db dpkg-dev
+    cups cups-client printer-driver-cups-pdf poppler-utils)
 
 wanted=("${packages[@]}")
 [ "$mode" = test ] && wanted+=("${test_packages[@]}")
@@ -39,4 +40,24 @@ cmake --build "$build" -j "$(nproc)"
 if [ "$mode" = run ]; then
     exec "$build/bin/tierwright"
 fi
+# The printing tests print on a real queue: a PDF printer as the default, whose pages land in
+# $HOME/PDF. Set up here when we may (as root); elsewhere those tests skip and say why.
+setup_test_printer() {
+    command -v lpstat >/dev/null && command -v lpadmin >/dev/null || return 0
+    if ! lpstat -r 2>/dev/null | grep -q "scheduler is running"; then
+        (/usr/sbin/cupsd -f >/dev/null 2>&1 &)
+        for _ in $(seq 1 50); do
+            lpstat -r 2>/dev/null | grep -q "scheduler is running" && break
+            sleep 0.2
+        done
+    fi
+    if ! lpstat -p PDF >/dev/null 2>&1; then
+        lpadmin -p PDF -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
+    fi
+    lpadmin -d PDF
+    # Without it the text of the printed page cannot be read back.
+    lpadmin -p PDF -o pdftops-renderer-default=pdftocairo
+}
+[ "$(id -u)" -eq 0 ] && setup_test_printer
+
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
