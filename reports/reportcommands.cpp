@@ -144,10 +144,14 @@ bool printWindow(QWidget& window)
         ask(pdfFailedMessage(path));
         return false;
     }
-    QPrinter printer(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
-    printer.setDocName(window.windowTitle());
-    if (printer.isValid() && renderInto(window, printer))
-        return true;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    if (!info.isNull())
+    {
+        QPrinter printer(info, QPrinter::HighResolution);
+        printer.setDocName(window.windowTitle());
+        if (printer.isValid() && printer.outputFormat() == QPrinter::NativeFormat && renderInto(window, printer))
+            return true;
+    }
     ask(printFailedMessage(name));
     return false;
 }

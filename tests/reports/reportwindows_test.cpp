@@ -516,6 +516,21 @@ TEST_F(ReportWindows, PdfThatCannotBeWrittenIsReported)
     EXPECT_TRUE(findItemReportForm(*w)->printmebutton->isVisible());
 }
 
+TEST_F(ReportWindows, PrinterThatCannotPrintIsReported)
+{
+    reportRack();
+    setDefaultPrinterLookup([] { return QStringLiteral("No Such Printer"); });
+    ItemReportForm* item = findItemReportForm(*w);
+    click(item->printmebutton);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "The report could not be printed on the printer \"No Such Printer\".");
+    EXPECT_EQ(boxes[0].title, "Kelvane Tierwright");
+    EXPECT_EQ(boxes[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(boxes[0].buttons, MessageButtons::Ok);
+    EXPECT_TRUE(item->okbutton->isVisible());
+    EXPECT_TRUE(item->printmebutton->isVisible());
+}
+
 // The graphical report's font check before printing.
 struct FontCase
 {
