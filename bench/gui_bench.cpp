@@ -4,6 +4,8 @@
 // its last picture.
 #include "bench/fullrack.h"
 #include "catalog/program.h"
+#include "files/filecommands.h"
+#include "files/rackfile.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
 
@@ -12,10 +14,12 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -178,6 +182,40 @@ void reportRackRepeated(benchmark::State& state)
         state.SkipWithError("Report Rack asked a message box");
 }
 BENCHMARK(reportRackRepeated)->Unit(benchmark::kMillisecond);
+
+// Open of a 20-item rack file: the read and the replay through the editing commands (with Instant
+// Move inverted for the replay, so nothing travels), until the last picture is placed. The rack
+// is emptied outside the timing, as File > Open empties it before the dialog is shown.
+void openTwentyItems(benchmark::State& state)
+{
+    RackMain& main = mainWindow();
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("full.rmf")).toStdString();
+    {
+        RackState rack;
+        Catalog catalog;
+        fill(catalog);
+        buildFullRack(rack, catalog);
+        std::ofstream(path, std::ios::binary) << rackFileText(rack);
+    }
+    boxesAsked = 0;
+    bool allOpened = true;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        clearRack(main);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        allOpened = ReadRackFile(main, path) == ReadOutcome::Opened && allOpened;
+    }
+    if (!allOpened || program().rack.slotCount != maxItems)
+        state.SkipWithError("the rack file did not open with its 20 items");
+    else if (program().options.instantMove)
+        state.SkipWithError("the replay left Instant Move inverted");
+    else if (boxesAsked != 0)
+        state.SkipWithError("Open asked a message box");
+}
+BENCHMARK(openTwentyItems)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)
