@@ -211,7 +211,7 @@ smoke() {
                 cat "$build/smoke-$prog.txt"
                 exit 1
             fi
-            echo "smoke: $prog ran $(grep -c '^[a-zA-Z]' "$build/smoke-$prog.txt") lines of benchmarks"
+            echo "smoke: $prog ran each of its benchmarks once"
         fi
     done
 }
