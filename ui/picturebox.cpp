@@ -2,8 +2,10 @@
 
 #include "ui/twips.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
@@ -90,7 +92,10 @@ void PictureBox::paintEvent(QPaintEvent*)
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
+    {
         pressed_ = true;
+        inDoubleClick_ = false;
+    }
     event->accept();
 }
 
@@ -106,7 +111,10 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     if (wasPressed && rect().contains(event->position().toPoint()))
+    {
+        sinceClick_.start();
         emit clicked();
+    }
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
@@ -115,5 +123,12 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     pressed_ = false;
     inDoubleClick_ = true;
+    // A double-click whose first click did not arrive as a press and release of its own (some
+    // input paths deliver the double-click alone) still performs that click first.
+    const bool firstClickSeen =
+        sinceClick_.isValid() && sinceClick_.elapsed() <= QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    sinceClick_.invalidate();
+    if (!firstClickSeen)
+        emit clicked();
     emit doubleClicked();
 }

@@ -5,9 +5,11 @@
 // Mouse: clicked() is emitted when the left button is released over the control; a double-click
 // is delivered by the toolkit as press, release, press, double-click, release, so it gives
 // clicked() for its first click and then doubleClicked() (the release ending the double-click
-// emits nothing more).
+// emits nothing more). Where the double-click event arrives without a click before it (as from
+// QTest::mouseDClick on a widget), clicked() is emitted first, so the order holds there too.
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QWidget>
 
@@ -59,4 +61,5 @@ private:
     QColor background_;
     bool pressed_ = false;
     bool inDoubleClick_ = false;
+    QElapsedTimer sinceClick_; // since the last clicked(), to tell whether a double-click's first click came
 };
