@@ -1,0 +1,119 @@
+// One producer, two front ends: for the same rack file, options and identification fields, the
+// desktop program's item and message report windows hold, line for line, what tierwright-report
+// writes, and the boxes its File > Open shows are the tool's standard error lines.
+
+#include "files/filecommands.h"
+#include "reports/reportcommands.h"
+#include "tests/packaging/runprogram.h"
+#include "ui/messagebox.h"
+#include "ui/rackmain.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+
+struct SameRackCase
+{
+    const char* name;
+    const char* file;
+    bool metric = false;
+    bool at240V = false;
+    std::vector<std::string> ids;
+};
+
+class DesktopAndTool : public ::testing::TestWithParam<SameRackCase>
+{
+protected:
+    void TearDown() override
+    {
+        setMessageAnswerer({});
+        setReportClock({});
+    }
+};
+
+// The text of a report window as the tool writes it: each line without its trailing blanks.
+std::string windowText(const ReportForm* window)
+{
+    std::string text;
+    if (window == nullptr)
+        return text;
+    for (std::string line : window->surface->lines())
+    {
+        line.erase(line.find_last_not_of(' ') + 1);
+        text += line + "\n";
+    }
+    return text;
+}
+
+TEST_P(DesktopAndTool, ShowTheSameReportsAndMessages)
+{
+    const SameRackCase& c = GetParam();
+    const std::string path = std::string(TIERWRIGHT_FIXTURES) + "/" + c.file;
+
+    std::vector<std::string> toolArgs = {TIERWRIGHT_REPORT_TOOL, "--now", "12-22-2026 14:05:00"};
+    if (c.metric)
+        toolArgs.push_back("--metric");
+    if (c.at240V)
+        toolArgs.push_back("--240v");
+    for (const std::string& id : c.ids)
+        toolArgs.insert(toolArgs.end(), {"--id", id});
+    toolArgs.push_back(path);
+    const RunResult tool = runProgram(toolArgs);
+
+    std::string boxes;
+    setMessageAnswerer(
+        [&](const Message& message)
+        {
+            boxes += message.text + "\n";
+            return message.defaultButton;
+        });
+    setReportClock([] { return ReportClock{"12-22-2026", "14:05:00"}; });
+
+    RackMain w;
+    for (size_t i = 0; i < c.ids.size(); ++i)
+        w.idinfo[i]->setText(QString::fromStdString(c.ids[i]));
+    if (c.metric)
+        w.metric->trigger();
+    if (c.at240V)
+        w.curr120->trigger();
+    const ReadOutcome outcome = ReadRackFile(w, path);
+    EXPECT_EQ(tool.err, boxes) << "the boxes of File > Open";
+
+    if (outcome != ReadOutcome::Opened)
+    {
+        EXPECT_EQ(tool.status, 1);
+        EXPECT_EQ(tool.out, "");
+        return;
+    }
+    boxes.clear();
+    w.ReportRack->trigger();
+    EXPECT_EQ(boxes, "") << "Report Rack showed a box";
+    EXPECT_EQ(tool.status, 0);
+    const std::string itemText = windowText(findItemReportForm(w));
+    const std::string messageText = windowText(findMessageReportForm(w));
+    ASSERT_NE(itemText, "");
+    ASSERT_NE(messageText, "");
+    EXPECT_EQ(tool.out, itemText + messageText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, DesktopAndTool,
+    ::testing::Values(SameRackCase{"MixedRackInPounds", "mixed.rmf", false, false, {"Customer 4711", "", "Order 0815"}},
+                      SameRackCase{"MixedRackInKilograms", "mixed.rmf", true, false, {"", "Order 0815", "", "Cust"}},
+                      SameRackCase{"UpsLoadAt120V", "upsload.rmf", false, false, {}},
+                      SameRackCase{"UpsLoadAt240V", "upsload.rmf", false, true, {}},
+                      SameRackCase{"RefusedForLackOfRoom", "refused.rmf", true, false, {}},
+                      SameRackCase{"RefusedForNoRack", "norack.rmf", false, false, {}},
+                      SameRackCase{"RefusedAsTheTwentyFirst", "full.rmf", false, false, {}},
+                      SameRackCase{"OtherVersion", "otherversion.rmf", false, false, {}},
+                      SameRackCase{"ForeignFile", "foreign.rmf", false, false, {}},
+                      SameRackCase{"FewerRecordsThanTheCount", "truncated.rmf", false, false, {}},
+                      SameRackCase{"ItemTypeOutsideTheCatalog", "badtype.rmf", false, false, {}}),
+    [](const ::testing::TestParamInfo<SameRackCase>& info) { return info.param.name; });
+
+} // namespace

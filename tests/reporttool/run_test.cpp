@@ -1,0 +1,351 @@
+// The built tierwright-report, run as a user runs it, on the small rack files in fixtures/. The
+// expected report texts there were written from the report rules, column by column.
+
+#include "tests/packaging/runprogram.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+const std::string tool = TIERWRIGHT_REPORT_TOOL;
+const fs::path fixtures = TIERWRIGHT_FIXTURES;
+const std::string fixedNow = "12-22-2026 14:05:00";
+
+std::string fixture(const std::string& name)
+{
+    return (fixtures / name).string();
+}
+
+RunResult report(std::vector<std::string> args)
+{
+    args.insert(args.begin(), tool);
+    return runProgram(args);
+}
+
+const std::string noRoom8Of5 =
+    "Your rack does not have enough free space to add this component.  The item you're attempting to add is  8U's "
+    "high, but you have only  5U's available.  Please delete one or more components before adding this one.\n";
+const std::string noRoom8Of1 =
+    "Your rack does not have enough free space to add this component.  The item you're attempting to add is  8U's "
+    "high, but you have only  1U's available.  Please delete one or more components before adding this one.\n";
+const std::string noRack = "You haven't selected a rack yet. Please select a Rack type (24U or 44U)\n";
+const std::string rackFull = " Can NOT add more items !\n";
+const std::string invalidFormat = "The file you are trying to open has an invalid format\n";
+const std::string wrongFormat = " Can NOT open file or saved file has wrong format\n";
+
+struct WholeReportCase
+{
+    const char* name;
+    std::vector<std::string> args;
+    const char* expected; // fixture with the whole standard output
+};
+
+class WholeReport : public ::testing::TestWithParam<WholeReportCase>
+{
+};
+
+TEST_P(WholeReport, MatchesTheExpectedText)
+{
+    const RunResult run = report(GetParam().args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, readWholeFile(fixture(GetParam().expected)));
+}
+
+const std::vector<std::string> mixedIds = {"--id", "Customer 4711", "--id", "", "--id", "Order 0815"};
+
+std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more)
+{
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, WholeReport,
+    ::testing::Values(
+        WholeReportCase{"MixedRackInPounds", with(mixedIds, {"--now", fixedNow, fixture("mixed.rmf")}),
+                        "mixed-lbs.txt"},
+        WholeReportCase{"MixedRackInKilograms", with(mixedIds, {"--metric", "--now", fixedNow, fixture("mixed.rmf")}),
+                        "mixed-metric.txt"},
+        // The options may come in any order, and after the file.
+        WholeReportCase{"OptionsAfterTheFile",
+                        with({fixture("mixed.rmf"), "--now", fixedNow, "--report", "both", "--metric"}, mixedIds),
+                        "mixed-metric.txt"}),
+    [](const ::testing::TestParamInfo<WholeReportCase>& info) { return info.param.name; });
+
+// The item report alone is the first part of both, the message report alone the second.
+TEST(ReportChoice, ItemAndMessageMakeBothInThatOrder)
+{
+    const std::vector<std::string> base = with(mixedIds, {"--now", fixedNow, fixture("mixed.rmf")});
+    const RunResult item = report(with({"--report", "item"}, base));
+    const RunResult message = report(with({"--report", "message"}, base));
+    ASSERT_EQ(item.status, 0);
+    ASSERT_EQ(message.status, 0);
+    EXPECT_TRUE(item.out.starts_with("Customer 4711\nOrder 0815\n\nKelvane Rack Item Report  (Version 1.0)\n"));
+    EXPECT_TRUE(message.out.starts_with("Customer 4711\nOrder 0815\n\nKelvane Rack Message Report  (Version 1.0)\n"));
+    EXPECT_EQ(item.out + message.out, readWholeFile(fixture("mixed-lbs.txt")));
+}
+
+TEST(ReportLines, HaveNoTrailingBlanksAndEndInLineFeeds)
+{
+    const RunResult run = report({"--metric", "--id", "Trailing blanks   ", fixture("mixed.rmf")});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.find('\r'), std::string::npos);
+    ASSERT_TRUE(run.out.ends_with("\n"));
+    for (const std::string& line : splitLines(run.out))
+        EXPECT_FALSE(line.ends_with(" ")) << "[" << line << "]";
+    EXPECT_TRUE(run.out.starts_with("Trailing blanks\n\n"));
+}
+
+// Without --now the headers carry the current date and time (the same in both reports).
+TEST(ReportHeader, WithoutNowShowsTheCurrentDateAndTime)
+{
+    const RunResult run = report({fixture("mixed.rmf")});
+    ASSERT_EQ(run.status, 0);
+    const std::regex dateLine(
+        R"(\nDate: (\d\d)-(\d\d)-(\d{4}), time: (\d\d):(\d\d):(\d\d), rack size:  44 , free U's:  2\n)");
+    std::smatch first;
+    ASSERT_TRUE(std::regex_search(run.out, first, dateLine)) << run.out;
+    EXPECT_GE(std::stoi(first[3]), 2024);
+    const size_t messageReport = run.out.find("Kelvane Rack Message Report");
+    ASSERT_NE(messageReport, std::string::npos);
+    EXPECT_NE(run.out.find(first.str(), messageReport - 2), std::string::npos) << "the message report's date line";
+}
+
+struct RefusalCase
+{
+    const char* name;
+    const char* file;
+    std::string stderrText;
+    const char* dateLineEnd; // rack size and free U's after the replay
+};
+
+class RefusedRecords : public ::testing::TestWithParam<RefusalCase>
+{
+};
+
+// Each refused record gives the add's message, the next record is tried, and the reports are still
+// written.
+TEST_P(RefusedRecords, AreReportedAndTheReportsWritten)
+{
+    const RunResult run = report({"--now", fixedNow, fixture(GetParam().file)});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, GetParam().stderrText);
+    EXPECT_NE(
+        run.out.find("Date: 12-22-2026, time: 14:05:00, rack size: " + std::string(GetParam().dateLineEnd) + "\n"),
+        std::string::npos)
+        << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, RefusedRecords,
+    ::testing::Values(RefusalCase{"NotEnoughRoomTwiceInA24URack", "refused.rmf", noRoom8Of5 + noRoom8Of1,
+                                  " 24 , free U's:  1"},
+                      RefusalCase{"NoRackForASizeOf30", "norack.rmf", noRack + noRack, " 0 , free U's:  0"},
+                      RefusalCase{"TwentyFirstItemOfAFullRack", "full.rmf", rackFull, " 44 , free U's:  24"},
+                      RefusalCase{"VersionQuestionThenGoesOnAsIfYes", "otherversion.rmf",
+                                  "The file you are trying to open was created with Version 1.1 "
+                                  "of Kelvane Tierwright; Your running Version 1.0;  The file "
+                                  "might not open properly. Do you wnat to continue openning the "
+                                  "file\n",
+                                  " 24 , free U's:  16"}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+// Three servers (36 A) on two 2200 UPS units (32 A): over the capacity when fed at 120 V, not at 240 V.
+TEST(CurrentOption, At240VHalvesTheLoadOfTheUpsCheck)
+{
+    const std::string separator(162, '-');
+    const std::string findings = "\n" + separator + "\n";
+    const RunResult at120 = report({"--report", "message", fixture("upsload.rmf")});
+    const RunResult at240 = report({"--report", "message", "--240v", fixture("upsload.rmf")});
+    ASSERT_EQ(at120.status, 0);
+    ASSERT_EQ(at240.status, 0);
+    const std::string capacity = "UPS warning:  Total current exceeds current provided by UPS; consider add'l UPS's.\n";
+    EXPECT_TRUE(at120.out.ends_with(findings +
+                                    "Switchbox warning: 2-4 servers found, but no 4-position switchboxes were found.\n"
+                                    "Monitor warning: No monitor alcove was found in this configuration.\n" +
+                                    capacity + separator + "\n\n\n"))
+        << at120.out;
+    EXPECT_EQ(at240.out.find("UPS warning:"), std::string::npos) << at240.out;
+}
+
+TEST(RefusedRecords, LeaveTheRackOfTheRecordsThatFit)
+{
+    const RunResult run = report({"--report", "item", "--now", fixedNow, fixture("refused.rmf")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, readWholeFile(fixture("refused-item.txt")));
+}
+
+struct BadFileCase
+{
+    const char* name;
+    std::string bytes;
+    std::string stderrText;
+};
+
+class BadFile : public ::testing::TestWithParam<BadFileCase>
+{
+};
+
+// A refused or failed file: its message, exit status 1 and not a line of report.
+TEST_P(BadFile, IsRefusedWithItsMessageAndNoReport)
+{
+    const fs::path dir = makeTempFolder("tierwright-badfile");
+    const fs::path file = dir / "bad.rmf";
+    {
+        std::ofstream(file, std::ios::binary) << GetParam().bytes;
+    }
+    const RunResult run = report({"--now", fixedNow, file.string()});
+    fs::remove_all(dir);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, GetParam().stderrText);
+}
+
+const std::string header = "\"Kelvane Tierwright\",\"Version 1\",\"0\"\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadFile,
+    ::testing::Values(
+        BadFileCase{"ForeignProductField", readWholeFile(fixture("foreign.rmf")), invalidFormat},
+        BadFileCase{"Empty", "", wrongFormat},
+        BadFileCase{"PictureBytes", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), wrongFormat},
+        BadFileCase{"FewerRecordsThanTheCount", readWholeFile(fixture("truncated.rmf")), wrongFormat},
+        BadFileCase{"EndsInsideTheRackSize", header + "1\r\n", wrongFormat},
+        // The first record is placed before the replay meets the type that has no picture.
+        BadFileCase{"ItemTypeOutsideTheCatalog", readWholeFile(fixture("badtype.rmf")), wrongFormat},
+        BadFileCase{"TwentySecondRecord",
+                    []
+                    {
+                        std::string text = header + "1\r\n44\r\n";
+                        for (int i = 0; i < 22; ++i)
+                            text += "7,3\r\n";
+                        return text;
+                    }(),
+                    wrongFormat},
+        BadFileCase{"OtherVersionAndBrokenBody", "\"Kelvane Tierwright\",\"Version 2\",\"0\"\r\n2\r\n",
+                    "The file you are trying to open was created with Version 2.0 of Kelvane Tierwright; Your running "
+                    "Version 1.0;  The file might not open properly. Do you wnat to continue openning the file\n" +
+                        wrongFormat}),
+    [](const ::testing::TestParamInfo<BadFileCase>& info) { return info.param.name; });
+
+struct UsageCase
+{
+    const char* name;
+    std::vector<std::string> args;
+    const char* explanation; // what the one line on standard error says
+};
+
+class UsageError : public ::testing::TestWithParam<UsageCase>
+{
+};
+
+TEST_P(UsageError, ExitsWithTwoAndOneLineOfExplanation)
+{
+    const RunResult run = report(GetParam().args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tierwright-report: " + std::string(GetParam().explanation) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, UsageError,
+    ::testing::Values(
+        UsageCase{"NoFile", {}, "no rack file given (see tierwright-report --help)"},
+        UsageCase{"TwoFiles",
+                  {fixture("mixed.rmf"), fixture("refused.rmf")},
+                  "one rack file only, not 2 (see tierwright-report --help)"},
+        UsageCase{"UnknownOption",
+                  {"--kilograms", fixture("mixed.rmf")},
+                  "unknown option --kilograms (see tierwright-report --help)"},
+        UsageCase{"FifthIdField",
+                  {"--id", "1", "--id", "2", "--id", "3", "--id", "4", "--id", "5", fixture("mixed.rmf")},
+                  "at most four --id fields (see tierwright-report --help)"},
+        UsageCase{"IdWithoutText",
+                  {fixture("mixed.rmf"), "--id"},
+                  "option --id needs a value (see tierwright-report --help)"},
+        UsageCase{"NowInAnotherForm",
+                  {"--now", "2026-12-22 14:05:00", fixture("mixed.rmf")},
+                  "--now needs a date and time as \"MM-DD-YYYY HH:MM:SS\", not \"2026-12-22 14:05:00\" (see "
+                  "tierwright-report --help)"},
+        UsageCase{"NowOnADayThatDoesNotExist",
+                  {"--now", "02-29-2027 10:00:00", fixture("mixed.rmf")},
+                  "--now needs a date and time as \"MM-DD-YYYY HH:MM:SS\", not \"02-29-2027 10:00:00\" (see "
+                  "tierwright-report --help)"},
+        UsageCase{"UnknownReport",
+                  {"--report", "graphical", fixture("mixed.rmf")},
+                  "--report is item, message or both, not \"graphical\" (see tierwright-report --help)"},
+        UsageCase{"MissingFile",
+                  {fixture("no-such-rack.rmf")},
+                  "cannot open " TIERWRIGHT_FIXTURES "/no-such-rack.rmf for reading: No such file or directory"},
+        UsageCase{"PathThroughAFile",
+                  {fixture("mixed.rmf") + "/inner.rmf"},
+                  "cannot open " TIERWRIGHT_FIXTURES "/mixed.rmf/inner.rmf for reading: Not a directory"},
+        UsageCase{"FolderInsteadOfFile",
+                  {TIERWRIGHT_FIXTURES},
+                  "cannot open " TIERWRIGHT_FIXTURES " for reading: it is a folder"}),
+    [](const ::testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
+
+TEST(UsageError, UnreadableFileIsExplained)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    const fs::path dir = makeTempFolder("tierwright-unreadable");
+    const fs::path file = dir / "locked.rmf";
+    fs::copy_file(fixture("mixed.rmf"), file);
+    fs::permissions(file, fs::perms::none);
+    const RunResult run = report({file.string()});
+    fs::remove_all(dir);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tierwright-report: cannot open " + file.string() + " for reading: Permission denied\n");
+}
+
+TEST(Help, PrintsTheUsageAndExitsWithZero)
+{
+    const RunResult run = report({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.out.starts_with("Usage: tierwright-report [--metric] [--240v] [--id TEXT]... [--now \"MM-DD-YYYY "
+                                    "HH:MM:SS\"]\n                         [--report item|message|both] FILE\n"))
+        << run.out;
+    for (const char* option : {"--metric", "--240v", "--id TEXT", "--now", "--report", "--help", "--version"})
+        EXPECT_NE(run.out.find("\n  " + std::string(option)), std::string::npos) << option;
+}
+
+TEST(Version, PrintsTheVersionText)
+{
+    const RunResult run = report({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "Version 1.0\n");
+    EXPECT_EQ(run.err, "");
+}
+
+// A report that could not be written is no success.
+TEST(Output, FullDiskIsAFailure)
+{
+    RunResult run;
+    {
+        const std::string command = tool + " " + fixture("mixed.rmf") + " > /dev/full";
+        run = runProgram({"/bin/sh", "-c", command});
+    }
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "tierwright-report: cannot write the reports: No space left on device\n");
+}
+
+// The tool links the core only: no Qt library among what it needs at run time.
+TEST(Program, NeedsNoQtLibrary)
+{
+    const RunResult run = runProgram({"readelf", "-d", tool});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("(NEEDED)"), std::string::npos);
+    EXPECT_EQ(run.out.find("libQt"), std::string::npos) << run.out;
+}
+
+} // namespace
