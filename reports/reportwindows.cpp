@@ -93,7 +93,9 @@ GrForm::GrForm(QWidget* parent) : ReportForm("grForm", "Graphical Report", 300, 
 {
     const QStringList bookman{QStringLiteral("Bookman Old Style"), QStringLiteral("URW Bookman"),
                               QStringLiteral("DejaVu Serif")};
-    const QStringList britannic{QStringLiteral("Britannic Bold"), QStringLiteral("DejaVu Sans")};
+    // Where the display face is missing, narrow faces stand in, so that the captions fit.
+    const QStringList britannic{QStringLiteral("Britannic Bold"), QStringLiteral("Liberation Sans Narrow"),
+                                QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")};
     Label1 =
         caption(this, "Label1", "Kelvane", twipRect(150, 1680, 1635, 420), captionFont(bookman, 15.75, 600, false));
     Label2 = caption(this, "Label2", "24U/44U", twipRect(150, 2220, 1995, 345),
