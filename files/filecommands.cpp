@@ -3,6 +3,7 @@
 #include "catalog/program.h"
 #include "editing/rackediting.h"
 #include "files/savingfil.h"
+#include "reports/reportcommands.h"
 #include "ui/browser.h"
 #include "ui/messagebox.h"
 #include "ui/options.h"
@@ -273,8 +274,17 @@ bool RackClear_Click(RackMain& w)
 
     p.currentFileName.clear();
     w.SSPanel1->setText(QString());
+    GrForm* graph = findGraphReportForm(w);
     for (int i = 0; i < p.rack.slotCount && i < maxItems; ++i)
+    {
         w.RackItemPics[i]->hide();
+        if (graph)
+        {
+            graph->grpic[i]->hide();
+            graph->itemdesc[i]->setText(QString());
+            graph->itemdesc[i]->hide();
+        }
+    }
     clear(p.rack);
     for (QLineEdit* total : {w.AmpsTextTot, w.BtusTextTot, w.HeightTextTot, w.WeightTextTot})
         total->setText(QStringLiteral("0"));

@@ -7,6 +7,7 @@
 #include "files/filecommands.h"
 #include "files/rackfile.h"
 #include "files/savingfil.h"
+#include "reports/reportcommands.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
 #include "ui/twips.h"
@@ -717,6 +718,10 @@ TEST_F(FileCommands, ClearRackResetsEverythingItNames)
     window->idinfo[0]->setText(QStringLiteral("customer"));
     const int16_t shownServer = shownSubItem(program().catalog, 0);
     const int16_t pool = program().rack.selectedPoolType;
+    window->ReportRack->trigger();
+    GrForm* graph = findGraphReportForm(*window);
+    ASSERT_NE(graph, nullptr);
+    ASSERT_TRUE(graph->itemdesc[3]->isVisible());
     boxes.clear();
 
     // Unchanged since the open: no question.
@@ -745,6 +750,12 @@ TEST_F(FileCommands, ClearRackResetsEverythingItNames)
     EXPECT_FALSE(window->RackPic->isVisible());
     EXPECT_EQ(window->RackPic->twipLeft(), 6150);
     EXPECT_EQ(window->RackPic->twipTop(), 390);
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_FALSE(graph->grpic[i]->isVisible());
+        EXPECT_FALSE(graph->itemdesc[i]->isVisible());
+        EXPECT_EQ(graph->itemdesc[i]->text(), QString());
+    }
     // Not touched.
     EXPECT_EQ(window->idinfo[0]->text(), QStringLiteral("customer"));
     EXPECT_EQ(shownSubItem(program().catalog, 0), shownServer);
