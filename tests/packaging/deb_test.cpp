@@ -212,6 +212,7 @@ TEST_F(Package, InstallsOnThisMachineRunsFromUsrBinAndRemovesWithoutLeftovers)
             EXPECT_TRUE(fs::is_regular_file("/usr/" + file)) << file;
         }
     }
+    EXPECT_EQ(keepsRunning("/usr/bin/tierwright", {"QT_QPA_PLATFORM=offscreen"}, 2), "");
     // The MIME database's trigger has taken the rack file type into the desktop's database.
     const fs::path mimeType = "/usr/share/mime/application/x-tierwright-rack.xml";
     EXPECT_TRUE(fs::is_regular_file(mimeType));

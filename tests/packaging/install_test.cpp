@@ -97,6 +97,11 @@ TEST_F(Installed, ReportToolRunsFromTheInstallation)
     EXPECT_EQ(run.out, "Version 1.0\n");
 }
 
+TEST_F(Installed, DesktopProgramStartsFromTheInstallation)
+{
+    EXPECT_EQ(keepsRunning((prefix / "bin/tierwright").string(), {"QT_QPA_PLATFORM=offscreen"}, 2), "");
+}
+
 class InstalledIcon : public Installed, public ::testing::WithParamInterface<int>
 {
 };

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <csignal>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -96,6 +98,41 @@ inline RunResult runProgram(const std::vector<std::string>& argv, const std::vec
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
     return result;
+}
+
+// Starts an interactive program, lets it run for a while and ends it. Returns an empty text when it
+// was still running by then, else how it ended.
+inline std::string keepsRunning(const std::string& program, const std::vector<std::string>& env, int seconds)
+{
+    std::vector<std::string> environment;
+    for (char** e = environ; *e != nullptr; ++e)
+        environment.push_back(*e);
+    environment.insert(environment.end(), env.begin(), env.end());
+    std::vector<char*> envp;
+    for (const std::string& e : environment)
+        envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    char* args[] = {const_cast<char*>(program.c_str()), nullptr};
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, args, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return "could not start " + program;
+    int waitStatus = 0;
+    for (int tenth = 0; tenth < seconds * 10; ++tenth)
+    {
+        if (waitpid(pid, &waitStatus, WNOHANG) == pid)
+            return WIFEXITED(waitStatus) ? "exited with status " + std::to_string(WEXITSTATUS(waitStatus))
+                                         : "ended by signal " + std::to_string(WTERMSIG(waitStatus));
+        usleep(100000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &waitStatus, 0);
+    return {};
 }
 
 // The lines of a text, without their line ends.
