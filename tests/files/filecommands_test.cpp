@@ -319,6 +319,39 @@ TEST_F(FileCommands, RootDirectoryJoinsWithoutADoubledSeparator)
     EXPECT_EQ(d->enteredName(), "untitled.rmf");
 }
 
+TEST_F(FileCommands, UnreadableDriveFallsBackSilently)
+{
+    window->Open->trigger();
+    SAVINGFIL* d = dialog();
+    const QString before = d->DirList->path();
+    d->Drive_Change(QString::fromStdString((dir / "no such mount").string()));
+    EXPECT_EQ(d->DirList->path(), before);
+    EXPECT_EQ(d->DrvList->drive(), DriveList::driveOf(before));
+    EXPECT_EQ(d->text1->text().toStdString(), dir.string() + "/untitled.rmf");
+    EXPECT_BOXES();
+
+    // A readable one points the directory list at its root.
+    d->Drive_Change(QStringLiteral("/"));
+    EXPECT_EQ(d->DirList->path(), QStringLiteral("/"));
+    EXPECT_EQ(d->text1->text(), QStringLiteral("/untitled.rmf"));
+}
+
+TEST_F(FileCommands, TabOrderFollowsTheLayout)
+{
+    window->Open->trigger();
+    SAVINGFIL* d = dialog();
+    d->SaveButton->show(); // both buttons in the chain
+    const std::vector<QWidget*> order{d->DirList,    d->FilList,      d->text1,   d->DrvList,
+                                      d->SaveButton, d->CancelButton, d->OKButton};
+    for (size_t i = 0; i + 1 < order.size(); ++i)
+    {
+        QWidget* next = order[i]->nextInFocusChain();
+        while (next != order[i + 1] && next != order[i] && !(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        EXPECT_EQ(next, order[i + 1]) << order[i]->objectName().toStdString();
+    }
+}
+
 TEST_F(FileCommands, SaveAndReopenThroughTheDialog)
 {
     buildRack();
