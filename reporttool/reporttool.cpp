@@ -13,8 +13,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <ostream>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -47,10 +48,17 @@ std::string trimmedRight(const std::string& line)
 // success the rack holds the replayed records.
 int openRackFile(const std::string& path, Catalog& catalog, RackState& rack, std::ostream& err)
 {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
+    // Only a regular file can be a rack file; opening a pipe that nobody writes to would wait for ever.
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0)
     {
-        err << toolName << ": cannot open " << path << " for reading: it is a folder\n";
+        err << toolName << ": cannot open " << path << " for reading: " << std::strerror(errno) << "\n";
+        return usageError;
+    }
+    if (!S_ISREG(status.st_mode))
+    {
+        err << toolName << ": cannot open " << path
+            << " for reading: " << (S_ISDIR(status.st_mode) ? "it is a folder" : "it is not a regular file") << "\n";
         return usageError;
     }
     if (std::FILE* probe = std::fopen(path.c_str(), "rb"))

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <regex>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 namespace
@@ -287,6 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"PathThroughAFile",
                   {fixture("mixed.rmf") + "/inner.rmf"},
                   "cannot open " TIERWRIGHT_FIXTURES "/mixed.rmf/inner.rmf for reading: Not a directory"},
+        UsageCase{"Device", {"/dev/zero"}, "cannot open /dev/zero for reading: it is not a regular file"},
         UsageCase{"FolderInsteadOfFile",
                   {TIERWRIGHT_FIXTURES},
                   "cannot open " TIERWRIGHT_FIXTURES " for reading: it is a folder"}),
@@ -305,6 +308,18 @@ TEST(UsageError, UnreadableFileIsExplained)
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "tierwright-report: cannot open " + file.string() + " for reading: Permission denied\n");
+}
+
+// A named pipe that nobody writes to: the tool must not wait for it.
+TEST(UsageError, NamedPipeIsNoRackFile)
+{
+    const fs::path dir = makeTempFolder("tierwright-fifo");
+    const fs::path pipe = dir / "rack.rmf";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const RunResult run = report({pipe.string()});
+    fs::remove_all(dir);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "tierwright-report: cannot open " + pipe.string() + " for reading: it is not a regular file\n");
 }
 
 TEST(Help, PrintsTheUsageAndExitsWithZero)
