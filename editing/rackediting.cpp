@@ -18,9 +18,6 @@
 
 #include <vector>
 
-// Qt's keyword macro of this name would swallow the rack model's field `slots`.
-#undef slots
-
 namespace
 {
 // Notes when the platform delivers the frame that a window asked for.

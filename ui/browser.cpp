@@ -9,9 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-// Qt's keyword macro of this name would swallow the rack model's field `slots`.
-#undef slots
-
 namespace
 {
 PictureBox* imageSource(RackMain& w, PoolImage image)

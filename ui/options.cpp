@@ -9,9 +9,6 @@
 #include <QAction>
 #include <QLineEdit>
 
-// Qt's keyword macro of this name would swallow the rack model's field `slots`.
-#undef slots
-
 namespace
 {
 // Flips an option and makes its check mark agree with it.

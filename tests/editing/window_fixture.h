@@ -19,8 +19,6 @@
 #include <memory>
 #include <vector>
 
-#undef slots
-
 class MainWindowTest : public ::testing::Test
 {
 protected:
