@@ -726,6 +726,27 @@ TEST_F(FileCommands, CancelInOpenModeLeavesAnEmptyRackWithoutAFile)
     EXPECT_FALSE(dialogShown());
 }
 
+TEST_F(FileCommands, SaveWithoutAFileNameLeadsToSaveAs)
+{
+    buildRack();
+    window->Save->trigger();
+    EXPECT_BOXES();
+    ASSERT_TRUE(dialogShown());
+    EXPECT_EQ(dialog()->windowTitle(), QStringLiteral("Save File"));
+    EXPECT_TRUE(dialog()->SaveButton->isVisible());
+}
+
+TEST_F(FileCommands, EmptyRackIsNeverSaved)
+{
+    window->Save->trigger();
+    program().currentFileName = path("named.rmf");
+    window->Save->trigger();
+    window->SaveAs->trigger();
+    EXPECT_BOXES(M3, M3, M3);
+    EXPECT_FALSE(dialogShown());
+    EXPECT_FALSE(fs::exists(dir / "named.rmf"));
+}
+
 TEST_F(FileCommands, ClearRackAsksAboutUnsavedWork)
 {
     buildRack();
