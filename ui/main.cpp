@@ -12,6 +12,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Tierwright"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(drawAppIcon(32))));
     RackMain window;
+    // Report windows and the file dialog may still be open: the program ends all the same.
+    QObject::connect(&window, &RackMain::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     window.show();
     return app.exec();
 }

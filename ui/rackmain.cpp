@@ -140,7 +140,10 @@ RackMain::RackMain(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Custo
 {
     setObjectName(QStringLiteral("RackMain"));
     setWindowTitle(QString::fromLatin1(productTitle));
-    setWindowIcon(QIcon(picture(Pic::AppIcon)));
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128})
+        icon.addPixmap(QPixmap::fromImage(drawAppIcon(size)));
+    setWindowIcon(icon);
     setFont(formFont());
     buildControls();
     buildMenus();
@@ -407,9 +410,9 @@ void RackMain::closeEvent(QCloseEvent* event)
         return;
     }
     // The program ends with its main window: the secondary windows go with it.
-    if (aboutForm_)
-        aboutForm_->hide();
-    if (contactForm_)
-        contactForm_->hide();
+    for (QWidget* child : findChildren<QWidget*>())
+        if (child->isWindow() && child->isVisible())
+            child->hide();
     event->accept();
+    emit closed();
 }

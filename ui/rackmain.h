@@ -171,6 +171,10 @@ public:
     QAction* contactKelvane = nullptr;
     QAction* About = nullptr;
 
+Q_SIGNALS:
+    // The close request was granted: the window and every window it owns are hidden.
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -570,6 +571,7 @@ TEST_P(CloseRequest, IsRefusedByTheGuardAndOtherwiseClosesTheWindow)
     RackMain window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy closed(&window, &RackMain::closed);
     int asked = 0;
     bool allow = false;
     window.closeGuard = [&]
@@ -580,10 +582,12 @@ TEST_P(CloseRequest, IsRefusedByTheGuardAndOtherwiseClosesTheWindow)
     GetParam().request(window);
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(closed.count(), 0);
     allow = true;
     GetParam().request(window);
     EXPECT_EQ(asked, 2);
     EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(closed.count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, CloseRequest,
@@ -592,6 +596,20 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, CloseRequest,
                                                     [](RackMain& w) { QTest::mouseClick(w.Command1, Qt::LeftButton); }},
                                            CloseRow{"WindowManager", [](RackMain& w) { w.close(); }}),
                          [](const ::testing::TestParamInfo<CloseRow>& info) { return std::string(info.param.name); });
+
+TEST(CloseRequest, EveryWindowTheMainWindowOwnsClosesWithIt)
+{
+    RackMain window;
+    window.closeGuard = nullptr;
+    window.show();
+    QWidget report(&window, Qt::Window);
+    report.show();
+    QWidget notOwned;
+    notOwned.show();
+    window.close();
+    EXPECT_FALSE(report.isVisible());
+    EXPECT_TRUE(notOwned.isVisible());
+}
 
 TEST(CloseRequest, AnEmptyGuardLetsTheWindowClose)
 {
