@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
@@ -256,6 +257,21 @@ TEST_F(ReportWindows, OkHidesAndReportRackRewritesWithoutDoubling)
     EXPECT_EQ(again[2], "Date: 12-22-2026, time: 14:05:09, rack size:  24 , free U's:  22 ");
     again[2] = firstMessages[2];
     EXPECT_EQ(again, firstMessages);
+}
+
+TEST_F(ReportWindows, MetricUnitsSwitchedOnAfterAddingShowKilogramsNextTime)
+{
+    click(w->Rack24);
+    add(Server, 0);
+    reportRack();
+    EXPECT_EQ(itemLines()[5].substr(60, 9), "    (lbs)");
+    w->metric->trigger();
+    ASSERT_TRUE(program().options.metricUnits);
+    reportRack();
+    const std::vector<std::string> lines = itemLines();
+    EXPECT_EQ(lines[5].substr(60, 9), "     (kg)");
+    EXPECT_EQ(lines[7].substr(60, 9), "    36.82");
+    EXPECT_EQ(lines[9].substr(60, 9), "    36.82");
 }
 
 TEST_F(ReportWindows, GraphicalReportCopiesTheRackPictures)
@@ -680,6 +696,11 @@ TEST_F(ReportWindows, PrintMePutsTheItemReportOnTheDefaultPrinter)
             FAIL() << "CI needs a real printer: " << why;
         GTEST_SKIP() << why;
     }
+    // The identification line tells this page from pages that other runs print at the same time.
+    const QString token = QStringLiteral("Print check %1-%2")
+                              .arg(QCoreApplication::applicationPid())
+                              .arg(QDateTime::currentMSecsSinceEpoch());
+    w->idinfo[0]->setText(token);
     click(w->Rack44);
     add(Server, 0);
     add(SwitchBox, 1);
@@ -693,31 +714,29 @@ TEST_F(ReportWindows, PrintMePutsTheItemReportOnTheDefaultPrinter)
     EXPECT_TRUE(item->okbutton->isVisible());
     EXPECT_TRUE(item->printmebutton->isVisible());
 
-    // The queue writes the job into the output folder a moment later.
+    // The queue writes the job into the output folder a moment later; a file still being written
+    // does not read yet, so look again until one new file reads with our line in it.
     QString arrived;
-    for (int i = 0; i < 600 && arrived.isEmpty(); ++i)
+    QString text;
+    for (int i = 0; i < 300 && arrived.isEmpty(); ++i)
     {
+        QTest::qWait(200);
         out.refresh();
         for (const QString& name : out.entryList({QStringLiteral("*.pdf")}, QDir::Files))
-            if (!before.contains(name))
+        {
+            if (before.contains(name))
+                continue;
+            const QString candidate = pdfText(out.filePath(name));
+            if (candidate.contains(token))
+            {
                 arrived = out.filePath(name);
-        if (arrived.isEmpty())
-            QTest::qWait(100);
+                text = candidate;
+            }
+        }
     }
-    ASSERT_FALSE(arrived.isEmpty()) << "no PDF arrived in " << out.path().toStdString() << " from printer "
-                                    << printer.toStdString();
-    // Let the backend finish writing the file.
-    qint64 size = -1;
-    for (int i = 0; i < 50; ++i)
-    {
-        QTest::qWait(100);
-        const qint64 now = QFileInfo(arrived).size();
-        if (now > 0 && now == size)
-            break;
-        size = now;
-    }
+    ASSERT_FALSE(arrived.isEmpty()) << "no PDF with \"" << token.toStdString() << "\" arrived in "
+                                    << out.path().toStdString() << " from printer " << printer.toStdString();
     EXPECT_EQ(pdfPages(arrived), 1);
-    const QString text = pdfText(arrived);
     EXPECT_TRUE(text.contains(QStringLiteral("Kelvane Rack Item Report"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Corsant XP4 166-512")));
     EXPECT_TRUE(text.contains(QStringLiteral("8-Port Switch Box")));
