@@ -1,5 +1,6 @@
 #include "editing/geometry.h"
 #include "editing/texts.h"
+#include "files/rackfile.h"
 #include "window_fixture.h"
 
 #include <QCoreApplication>
@@ -571,6 +572,21 @@ TEST_F(EditingAStack, SelectionPastTheEndAfterClearRackActsOnNothing)
     click(pic(1));
     click(w->DeleteButton);
     EXPECT_EQ(rack().slotCount, 1);
+}
+
+TEST_F(EditingAStack, RackFileListsTheItemsInTheirNewOrder)
+{
+    click(pic(2));
+    click(w->MoveDnButton); // A, C, B
+    click(w->MoveDnButton); // C, A, B
+    click(w->MoveUpButton); // A, C, B
+    const RackFileContents contents = parseRackFile(rackFileText(rack()));
+    ASSERT_EQ(contents.count, 3);
+    EXPECT_EQ(contents.fileRecords[0].itemType, Server);
+    EXPECT_EQ(contents.fileRecords[1].itemType, Ups);
+    EXPECT_EQ(contents.fileRecords[1].subItem, 2);
+    EXPECT_EQ(contents.fileRecords[2].itemType, StorageDrawer);
+    EXPECT_EQ(contents.fileRecords[2].subItem, 1);
 }
 
 TEST_F(EditingAStack, ClickingMovesTheBorder)
