@@ -184,6 +184,49 @@ TEST_F(ReportWindows, ColumnsOneToHundredShowAsTheItemReportOpens)
     EXPECT_EQ(surface->width(), item->width());
 }
 
+// The leftmost and rightmost dark pixel columns within one text line of a grabbed surface.
+std::pair<int, int> inkSpan(const QImage& image, int top, int bottom)
+{
+    int left = image.width();
+    int right = -1;
+    for (int y = std::max(0, top); y < std::min(image.height(), bottom); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+            {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return {left, right};
+}
+
+TEST(TextSurfacePainting, TextStandsAtItsColumnsAndIsCutNotWrapped)
+{
+    TextSurface surface;
+    surface.resize(toPixels(8175), 200);
+    QPalette p = surface.palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::black);
+    surface.setPalette(p);
+    surface.setAutoFillBackground(true);
+    surface.setLines({std::string(99, ' ') + "#", "#", std::string(300, '#'), ""});
+    const QImage image = surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal cw = surface.columnWidth();
+    const qreal lh = surface.lineHeight();
+    const qreal dpr = image.devicePixelRatio();
+    auto band = [&](int line) { return inkSpan(image, int(line * lh * dpr), int((line + 1) * lh * dpr)); };
+
+    // Column 100 is on the surface, exactly where its column begins.
+    auto [left0, right0] = band(0);
+    EXPECT_GE(left0, int(99 * cw * dpr) - 1);
+    EXPECT_LT(right0, int(100 * cw * dpr) + 1);
+    auto [left1, right1] = band(1);
+    EXPECT_LT(left1, int(cw * dpr) + 1);
+    EXPECT_LT(right1, int(cw * dpr) + 1);
+    // The long line runs to the right edge and does not go on below.
+    EXPECT_GE(band(2).second, image.width() - int(cw * dpr) - 1);
+    EXPECT_EQ(band(3).second, -1) << "text was wrapped onto the next line";
+}
+
 TEST_F(ReportWindows, WindowsShowTheTextsOfTheCurrentRack)
 {
     w->idinfo[1]->setText(QStringLiteral("Order 4711"));
