@@ -326,6 +326,28 @@ TEST_F(SettingsFile, ACommaBelongsToTheText)
     EXPECT_EQ(s.companyName, QStringLiteral("Rackhouse, Inc."));
 }
 
+TEST(HelpWindows, ShowTheSettingsTheyAreGiven)
+{
+    ContactSettings s;
+    s.companyName = QStringLiteral("Rackhouse Ltd.");
+    s.maker = QStringLiteral("Rackhouse");
+    s.copyrightYear = QStringLiteral("1999");
+    s.telephoneUsCanada = QStringLiteral("1-888-555-0199");
+    s.offices[2] = {QStringLiteral("Rackhouse Nordic"), QStringLiteral("+46 8 555 010 10")};
+    s.web = QStringLiteral("www.rackhouse.example");
+    s.email = QStringLiteral("sales@rackhouse.example");
+    s.ftp = QStringLiteral("ftp.rackhouse.example");
+    AboutForm about(s);
+    EXPECT_EQ(about.Label2->text(), QStringLiteral("Copyright \u00a9 1999 Rackhouse"));
+    ContactForm contact(s);
+    EXPECT_EQ(contact.Label1->text(), QStringLiteral("Rackhouse Ltd."));
+    EXPECT_EQ(contact.Label2->text(), QStringLiteral("US and Canada: 1-888-555-0199"));
+    EXPECT_EQ(contact.Label5->text(), QStringLiteral("Rackhouse Nordic: +46 8 555 010 10"));
+    EXPECT_EQ(contact.Label6->text(), QStringLiteral("World Wide Web: www.rackhouse.example"));
+    EXPECT_EQ(contact.Label7->text(), QStringLiteral("email: sales@rackhouse.example"));
+    EXPECT_EQ(contact.Label8->text(), QStringLiteral("ftp: ftp.rackhouse.example"));
+}
+
 TEST(InstalledSettings, LieInTheDataFolderBesideThePrograms)
 {
     EXPECT_TRUE(installedSettingsPath().endsWith(QStringLiteral("/share/tierwright/tierwright.ini")));

@@ -212,6 +212,7 @@ TEST_F(MainWindowTest, ClientAreaIsFixedBelowTheMenuBar)
     EXPECT_GE(window->client->y(), window->menuBar()->height());
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_EQ(window->pos(), twipPoint(1080, 690));
+    EXPECT_FALSE(window->windowIcon().isNull());
 }
 
 TEST_F(MainWindowTest, HasNoSystemMenuNorMinimizeOrMaximizeButton)
