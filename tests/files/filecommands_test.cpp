@@ -49,6 +49,12 @@ void writeBytes(const fs::path& path, std::string_view bytes)
     out.write(bytes.data(), std::streamsize(bytes.size()));
 }
 
+// The bytes of a literal that holds NUL bytes, without its terminator.
+template <size_t N> std::string bytesOf(const char (&literal)[N])
+{
+    return std::string(literal, N - 1);
+}
+
 const char* const header = "\"Kelvane Tierwright\",\"Version 1\",\"0\"\r\n";
 
 bool sameBox(const Message& a, const Message& b)
@@ -550,9 +556,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MalformedCase{"EmptyFile", "", {wrongFormat}, Leaves::FailedBeforeReplay, 0},
         MalformedCase{"BinaryFile",
-                      std::string("\x7f"
-                                  "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0",
-                                  24),
+                      bytesOf("\x7f"
+                              "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0"),
                       {wrongFormat},
                       Leaves::FailedBeforeReplay,
                       0},

@@ -36,6 +36,12 @@ void writeBytes(const fs::path& path, std::string_view bytes)
     out.write(bytes.data(), std::streamsize(bytes.size()));
 }
 
+// The bytes of a literal that holds NUL bytes, without its terminator.
+template <size_t N> std::string bytesOf(const char (&literal)[N])
+{
+    return std::string(literal, N - 1);
+}
+
 const char* const header = "\"Kelvane Tierwright\",\"Version 1\",\"0\"\r\n";
 
 class TempDir : public ::testing::Test
@@ -222,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"HugeNumber", std::string(header) + "1\r\n24\r\n7,99999999999999999999\r\n", ReadStatus::BadBody},
         ParseCase{"RecordThreeFields", std::string(header) + "1\r\n24\r\n7,0,0\r\n", ReadStatus::BadBody},
         ParseCase{"TwoNumbersOnLine2", std::string(header) + "1,24\r\n7,0\r\n", ReadStatus::BadBody},
-        ParseCase{"BinaryFile", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24), ReadStatus::BadHeader},
+        ParseCase{"BinaryFile", bytesOf("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10"), ReadStatus::BadHeader},
         ParseCase{"NulBytesInARecord", std::string(header) + "1\r\n24\r\n7" + std::string(1, '\0') + ",0\r\n",
                   ReadStatus::BadBody}),
     [](const auto& info) { return std::string(info.param.name); });
