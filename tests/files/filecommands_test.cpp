@@ -622,6 +622,25 @@ INSTANTIATE_TEST_SUITE_P(
                       0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(FileCommands, DialogHiddenByAFailedReplayShowsAfreshNextTime)
+{
+    writeBytes(dir / "bad.rmf", std::string(header) + "2\r\n44\r\n4,0\r\n8,0\r\n");
+    openThroughDialog("bad.rmf");
+    ASSERT_FALSE(dialogShown());
+    SAVINGFIL* hidden = dialog();
+    ASSERT_NE(hidden, nullptr);
+    hidden->DirList->setPath(QStringLiteral("/"));
+    hidden->text1->setText(QStringLiteral("/elsewhere.rmf"));
+    boxes.clear();
+
+    answers = {MessageAnswer::Yes};
+    window->Open->trigger();
+    EXPECT_BOXES(M1);
+    ASSERT_TRUE(dialogShown());
+    EXPECT_EQ(dialog()->DirList->path().toStdString(), dir.string());
+    EXPECT_EQ(dialog()->text1->text().toStdString(), path("untitled.rmf"));
+}
+
 TEST_F(FileCommands, SaveReplaceQuestionComesBeforeTheNameCheck)
 {
     buildRack();
