@@ -95,6 +95,15 @@ TEST_F(Package, InfoShowsNameVersionAndDescription)
     EXPECT_TRUE(field("Description").starts_with("Rack planner for 19-inch equipment racks\n")) << field("Description");
 }
 
+// Debian's own package checker finds no error (its warnings are about uploads to the archive).
+TEST_F(Package, PassesLintianWithoutErrors)
+{
+    const RunResult run = runProgram({"lintian", "--tag-display-limit", "0", debFile.string()});
+    for (const std::string& line : splitLines(run.out))
+        EXPECT_FALSE(line.starts_with("E: ")) << line;
+    EXPECT_NE(run.status, -1) << run.err;
+}
+
 struct DependencyCase
 {
     const char* name;

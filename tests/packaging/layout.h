@@ -30,8 +30,16 @@ inline const std::string contactSettingsPath = "share/tierwright/tierwright.ini"
 inline std::vector<std::string> installedFiles()
 {
     std::vector<std::string> files = {
-        "bin/tierwright", "bin/tierwright-report", desktopPath,    metainfoPath,
-        mimePath,         reportManPath,           programManPath, svgIconPath,
+        "bin/tierwright",
+        "bin/tierwright-report",
+        desktopPath,
+        metainfoPath,
+        mimePath,
+        reportManPath,
+        programManPath,
+        svgIconPath,
+        "share/doc/tierwright/copyright",
+        "share/doc/tierwright/changelog.Debian.gz",
     };
     for (int size : iconSizes)
         files.push_back(iconPath(size));
