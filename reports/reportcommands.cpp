@@ -1,7 +1,6 @@
 #include "reports/reportcommands.h"
 
 #include "catalog/program.h"
-#include "checks/rules.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
 
@@ -376,19 +375,6 @@ void produceGraphReport(RackMain& main)
     }
 }
 
-void reportRack(RackMain& main)
-{
-    Program& p = program();
-    checkSwitchBoxes(p.catalog, p.rack, p.messages);
-    checkKeyboardAndMonitor(p.catalog, p.rack, p.messages);
-    checkForServer(p.catalog, p.rack, p.messages);
-    checkUps(p.catalog, p.rack, p.options, p.messages);
-    produceItemReport(main);
-    produceMessageReport(main);
-    produceGraphReport(main);
-    clearMessages(p.messages);
-}
-
 bool printReport(ReportForm& window)
 {
     setButtonsVisible(window, false);
@@ -447,9 +433,4 @@ void printGraphReport(GrForm& window)
     for (QLabel* label : labels)
         setTextColour(label, captionPurple());
     setButtonsVisible(window, true);
-}
-
-void installReportCommands(RackMain& main)
-{
-    QObject::connect(main.ReportRack, &QAction::triggered, &main, [&main] { reportRack(main); });
 }

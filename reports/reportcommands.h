@@ -1,10 +1,9 @@
 #pragma once
-// Rack > Report Rack and the report windows' buttons.
+// The report windows' producers and buttons, used by Rack > Report Rack (checks/reportrack.h).
 //
-// reportRack runs the four rule groups, then the item, message and graphical report producers,
-// then empties the message list. Each producer clears its window (creating it on first use), shows
-// it in front, and writes it from the program's state; a producer that fails shows its own box
-// and closes its window, and the command goes on. OK hides a window; Print Me prints it.
+// Each producer clears its window (creating it on first use), shows it in front, and writes it
+// from the program's state; a producer that fails shows its own box and closes its window, so the
+// command goes on. OK hides a window; Print Me prints it.
 
 #include "reports/producers.h"
 #include "reports/reportwindows.h"
@@ -17,10 +16,6 @@
 
 class RackMain;
 
-// Connects ReportRack of the main window.
-void installReportCommands(RackMain& main);
-
-void reportRack(RackMain& main);
 void produceItemReport(RackMain& main);
 void produceMessageReport(RackMain& main);
 void produceGraphReport(RackMain& main);

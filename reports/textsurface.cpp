@@ -3,6 +3,8 @@
 #include "ui/twips.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -66,6 +68,21 @@ QString TextSurface::text() const
     return all.join(QLatin1Char('\n'));
 }
 
+const QStaticText& TextSurface::laidOut(const QString& run)
+{
+    auto found = laidOutRuns_.find(run);
+    if (found == laidOutRuns_.end())
+    {
+        if (laidOutRuns_.size() >= 4096) // bounded: typed identification texts keep changing
+            laidOutRuns_.clear();
+        QStaticText text(run);
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), font());
+        found = laidOutRuns_.insert(run, text);
+    }
+    return *found;
+}
+
 qreal TextSurface::columnWidth() const
 {
     return QFontMetricsF(font()).averageCharWidth();
@@ -81,7 +98,7 @@ int TextSurface::visibleColumns() const
     return int(std::floor(width() / columnWidth()));
 }
 
-void TextSurface::paintEvent(QPaintEvent*)
+void TextSurface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setFont(font());
@@ -89,11 +106,17 @@ void TextSurface::paintEvent(QPaintEvent*)
     const QFontMetricsF metrics(font());
     const qreal column = metrics.averageCharWidth();
     const qreal step = metrics.lineSpacing();
+    // Printing records the window into a picture: there the runs go as plain text items.
+    const bool onScreen = painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::Raster;
     for (size_t i = 0; i < lines_.size(); ++i)
     {
         const qreal baseline = qreal(i) * step + metrics.ascent();
-        if (baseline - metrics.ascent() > height())
+        const qreal lineTop = baseline - metrics.ascent();
+        if (lineTop > height() || lineTop > event->rect().bottom() + 1)
             break;
+        // Only the lines the paint event asks for.
+        if (lineTop + step < event->rect().top())
+            continue;
         // Each run of non-blank characters starts exactly at its column.
         const QString line = QString::fromStdString(lines_[i]);
         qsizetype at = 0;
@@ -104,7 +127,9 @@ void TextSurface::paintEvent(QPaintEvent*)
             qsizetype end = at;
             while (end < line.size() && line[end] != QLatin1Char(' '))
                 ++end;
-            if (end > at)
+            if (end > at && onScreen)
+                painter.drawStaticText(QPointF(qreal(at) * column, lineTop), laidOut(line.mid(at, end - at)));
+            else if (end > at)
                 painter.drawText(QPointF(qreal(at) * column, baseline), line.mid(at, end - at));
             at = end;
         }

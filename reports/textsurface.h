@@ -4,6 +4,8 @@
 // average character of the font; text past the right or bottom edge is cut off, never wrapped.
 
 #include <QFont>
+#include <QHash>
+#include <QStaticText>
 #include <QWidget>
 
 #include <string>
@@ -34,5 +36,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const QStaticText& laidOut(const QString& run);
+
     std::vector<std::string> lines_;
+    // Runs of text laid out once for the screen: a repeated report and every uncovering of a
+    // window repaint the same runs, and laying them out again is most of a repaint's cost.
+    QHash<QString, QStaticText> laidOutRuns_;
 };

@@ -1,9 +1,9 @@
 #include "ui/rackmain.h"
 
 #include "catalog/program.h"
+#include "checks/reportrack.h"
 #include "editing/rackediting.h"
 #include "files/filecommands.h"
-#include "reports/reportcommands.h"
 #include "ui/fonts.h"
 #include "ui/helpwindows.h"
 #include "ui/message.h"

@@ -1,5 +1,6 @@
 // The report windows as the user meets them: Report Rack, the three windows, OK, Print Me.
 #include "catalog/program.h"
+#include "checks/reportrack.h"
 #include "editing/rackediting.h"
 #include "editing/stackstate.h"
 #include "reports/reportcommands.h"

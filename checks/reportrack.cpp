@@ -1,0 +1,27 @@
+#include "checks/reportrack.h"
+
+#include "catalog/program.h"
+#include "checks/rules.h"
+#include "reports/reportcommands.h"
+#include "ui/rackmain.h"
+
+#include <QAction>
+
+void reportRack(RackMain& main)
+{
+    Program& p = program();
+    checkSwitchBoxes(p.catalog, p.rack, p.messages);
+    checkKeyboardAndMonitor(p.catalog, p.rack, p.messages);
+    checkForServer(p.catalog, p.rack, p.messages);
+    checkUps(p.catalog, p.rack, p.options, p.messages);
+    // Each producer handles its own failure, so the command always reaches its end.
+    produceItemReport(main);
+    produceMessageReport(main);
+    produceGraphReport(main);
+    clearMessages(p.messages);
+}
+
+void installReportCommands(RackMain& main)
+{
+    QObject::connect(main.ReportRack, &QAction::triggered, &main, [&main] { reportRack(main); });
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Rack > Report Rack: the four rule groups into the message list, then the item, message and
+// graphical reports, each into its window, then the message list is emptied.
+
+class RackMain;
+
+// Connects ReportRack of the main window.
+void installReportCommands(RackMain& main);
+
+void reportRack(RackMain& main);
