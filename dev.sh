@@ -43,7 +43,7 @@ fi
 # The printing tests print on a real queue: a PDF printer as the default, whose pages land in
 # $HOME/PDF. Set up here when we may (as root); elsewhere those tests skip and say why.
 setup_test_printer() {
-    command -v lpstat >/dev/null && command -v lpadmin >/dev/null || return 0
+    command -v lpstat >/dev/null && command -v lpadmin >/dev/null || return 1
     if ! lpstat -r 2>/dev/null | grep -q "scheduler is running"; then
         (/usr/sbin/cupsd -f >/dev/null 2>&1 &)
         for _ in $(seq 1 50); do
@@ -51,13 +51,14 @@ setup_test_printer() {
             sleep 0.2
         done
     fi
-    if ! lpstat -p PDF >/dev/null 2>&1; then
-        lpadmin -p PDF -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
-    fi
-    lpadmin -d PDF
+    lpstat -r 2>/dev/null | grep -q "scheduler is running" || return 1
+    lpstat -p PDF >/dev/null 2>&1 || lpadmin -p PDF -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd || return 1
+    lpadmin -d PDF || return 1
     # Without it the text of the printed page cannot be read back.
     lpadmin -p PDF -o pdftops-renderer-default=pdftocairo
 }
-[ "$(id -u)" -eq 0 ] && setup_test_printer
+if [ "$(id -u)" -eq 0 ]; then
+    setup_test_printer || echo "dev.sh: no print queue could be set up; the printing tests will skip" >&2
+fi
 
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
