@@ -258,9 +258,9 @@ void RackMain::buildControls()
     Shape3 = outline(w, "Shape3", 6060, 150, 1455, 4725);
     Label14 = titleLabel(w, "Label14", 6150, 60, 1215, 255, "Your Rack");
     Pic24URack = source(w, "Pic24URack", Pic::Rack24);
-    Pic24URack->setTwips(6150, 390, 1245, 2505);
+    Pic24URack->setTwips(6150, 390, 1215, 2505);
     Pic44URack = source(w, "Pic44URack", Pic::Rack44);
-    Pic44URack->setTwips(6150, 390, 1245, 4215);
+    Pic44URack->setTwips(6150, 390, 1185, 4215);
     RackPic = pictureBox(w, QStringLiteral("RackPic"), 6150, 390, 1245, 4365, true);
     RackPic->setPixmap(Pic24URack->pixmap());
     RackPic->hide();

@@ -494,6 +494,9 @@ TEST(StartUp, RecordsTheRackPicturePositionAndDrop)
     EXPECT_EQ(window.rackPicTop, 390);
     EXPECT_EQ(window.rackPicDrop, 1710);
     EXPECT_EQ(window.Pic44URack->twipHeight() - window.Pic24URack->twipHeight(), 1710);
+    // The graphical report gives its rack image the size of these sources.
+    EXPECT_EQ(window.Pic24URack->twipWidth(), 1215);
+    EXPECT_EQ(window.Pic44URack->twipWidth(), 1185);
 }
 
 TEST(StartUp, PoolPicturesGetTheHeightOfTheirFirstModel)
