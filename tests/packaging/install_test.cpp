@@ -157,6 +157,14 @@ TEST_F(Installed, MetainfoPassesTheValidator)
     EXPECT_EQ(run.status, 0) << run.out << run.err;
 }
 
+// The tree check also finds the desktop entry that the metainfo names as its launchable.
+TEST_F(Installed, MetainfoAndDesktopEntryPassTheTreeValidator)
+{
+    const RunResult run = runProgram({"appstreamcli", "validate-tree", "--no-net", destDir.string()});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find(fs::path(metainfoPath).filename().string()), std::string::npos) << run.out;
+}
+
 TEST_F(Installed, MetainfoLaunchesTheDesktopEntryAndShowsReleaseAndScreenshot)
 {
     const std::string text = readWholeFile(prefix / metainfoPath);
