@@ -274,7 +274,7 @@ void RandomUser::addFromPool(int t)
             fail("an add left modified false");
         if (!boxesOfAction.empty())
             fail("an add that fits asked \"" + boxesOfAction.front().text + "\"");
-        totalsShown = true;
+        totals = Totals::Shown;
         return;
     }
     if (!sameSlots(before, after))
@@ -332,12 +332,7 @@ void RandomUser::queueClicksThenAdd(int t)
     // the checks after the action, which hold either way.
     if (expected == AddCheck::Ok)
         ++outcome.adds;
-    totalsShown = program().rack.slotCount > 0 || expected == AddCheck::Ok;
-    if (program().rack.slotCount == 0)
-    {
-        totalsShown = false;
-        totalsCleared = true;
-    }
+    totals = program().rack.slotCount > 0 ? Totals::Shown : Totals::AnyZero;
 }
 
 void RandomUser::deleteSelected()
@@ -370,7 +365,7 @@ void RandomUser::deleteSelected()
         fail("Delete left the selection at " + std::to_string(after.selectedSlot));
     if (after.modified != before.modified)
         fail("Delete changed modified");
-    totalsShown = true;
+    totals = Totals::Shown;
 }
 
 void RandomUser::moveSelected(bool up)
@@ -418,8 +413,7 @@ void RandomUser::clearRack()
     if (after.slotCount != 0 || after.rackChosen || after.modified || !program().currentFileName.empty() ||
         !w->SSPanel1->text().isEmpty())
         fail("Clear Rack left " + describe(after) + " file \"" + program().currentFileName + "\"");
-    totalsShown = false;
-    totalsCleared = true;
+    totals = Totals::Cleared;
 }
 
 void RandomUser::saveInDialog(const std::string& name)
@@ -496,9 +490,10 @@ void RandomUser::openInDialog(const std::string& name)
                 fail("Open answered No to clearing the rack changed it");
             return;
         }
-        totalsCleared = true;
+        totals = Totals::Cleared;
     }
-    totalsShown = program().rack.slotCount > 0;
+    if (program().rack.slotCount > 0)
+        totals = Totals::Shown;
     if (!ours)
         return; // a foreign or broken file: its own boxes; the checks after the action do the rest
     for (const Message& m : boxesOfAction)
@@ -531,19 +526,19 @@ std::vector<RandomUser::Action> RandomUser::possibleActions()
 
     const int t = pick(usedItemTypes);
     const std::string type = std::to_string(t);
-    a.push_back({10, "click pool " + type, [this, t] { QTest::mouseClick(w->Itempool[t], Qt::LeftButton); }});
+    a.push_back({10, "click pool " + type, [this, t] { QTest::mouseClick(w->Itempool[t], Qt::LeftButton); }, true});
     a.push_back({16, "double-click pool " + type, [this, t] { addFromPool(t); }});
     if (!program().options.instantMove)
         a.push_back({4, "queue clicks, then double-click pool " + type, [this, t] { queueClicksThenAdd(t); }});
     if (w->MoreScrollRight->isVisible() && w->MoreScrollRight->isEnabled())
-        a.push_back({6, "More Items right", [this] { QTest::mouseClick(w->MoreScrollRight, Qt::LeftButton); }});
+        a.push_back({6, "More Items right", [this] { QTest::mouseClick(w->MoreScrollRight, Qt::LeftButton); }, true});
     if (w->MoreScrollLeft->isVisible() && w->MoreScrollLeft->isEnabled())
-        a.push_back({4, "More Items left", [this] { QTest::mouseClick(w->MoreScrollLeft, Qt::LeftButton); }});
+        a.push_back({4, "More Items left", [this] { QTest::mouseClick(w->MoreScrollLeft, Qt::LeftButton); }, true});
     if (rack.slotCount > 0)
     {
         const int i = pick(rack.slotCount);
         a.push_back({12, "click rack picture " + std::to_string(i),
-                     [this, i] { QTest::mouseClick(w->RackItemPics[i], Qt::LeftButton); }});
+                     [this, i] { QTest::mouseClick(w->RackItemPics[i], Qt::LeftButton); }, true});
     }
     a.push_back({5, "Delete", [this] { deleteSelected(); }});
     a.push_back({5, "Move Up", [this] { moveSelected(true); }});
@@ -552,21 +547,21 @@ std::vector<RandomUser::Action> RandomUser::possibleActions()
     a.push_back({4, "option 24U", [this] { QTest::mouseClick(w->Rack24, Qt::LeftButton); }});
     a.push_back({4, "option 44U", [this] { QTest::mouseClick(w->Rack44, Qt::LeftButton); }});
 
-    a.push_back({1, "Options > Autoplace", [this] { w->autoplace->trigger(); }});
+    a.push_back({1, "Options > Autoplace", [this] { w->autoplace->trigger(); }, true});
     // Instant Move goes off now and then and mostly comes back on soon.
     a.push_back({program().options.instantMove ? std::max(1, instantOffPercent / 10) : 20, "Options > Instant Move",
-                 [this] { w->instant->trigger(); }});
+                 [this] { w->instant->trigger(); }, true});
     a.push_back({2, "Options > Metric Units",
                  [this]
                  {
                      w->metric->trigger();
-                     totalsShown = true;
+                     totals = Totals::Shown;
                  }});
     a.push_back({2, "Options > Current at 120V",
                  [this]
                  {
                      w->curr120->trigger();
-                     totalsShown = true;
+                     totals = Totals::Shown;
                  }});
     a.push_back({1, "type into an ID field",
                  [this]
@@ -578,7 +573,7 @@ std::vector<RandomUser::Action> RandomUser::possibleActions()
 
     for (QAction* help : {w->Basics, w->whatU, w->whatid, w->contactKelvane, w->About})
         if (help->isEnabled())
-            a.push_back({1, "Help > " + help->objectName().toStdString(), [help] { help->trigger(); }});
+            a.push_back({1, "Help > " + help->objectName().toStdString(), [help] { help->trigger(); }, true});
 
     if (haveFileCommands)
         a.push_back({3, "Rack > Clear Rack", [this] { clearRack(); }});
@@ -599,10 +594,7 @@ std::vector<RandomUser::Action> RandomUser::possibleActions()
                          if (before.modified && !answerTo(unsavedClearText))
                              fail("File > Open with unsaved work did not ask");
                          if (program().rack.slotCount == 0 && !program().rack.rackChosen)
-                         {
-                             totalsShown = false;
-                             totalsCleared = true;
-                         }
+                             totals = Totals::Cleared;
                      }});
     if (haveFileCommands)
         a.push_back({3, "File > Save",
@@ -715,8 +707,7 @@ void RandomUser::exitAndCome(QAction* exit)
         return fail("the main window was not shown again");
     if (!chance(instantOffPercent))
         w->instant->trigger();
-    totalsShown = false;
-    totalsCleared = false;
+    totals = Totals::Start;
 }
 
 // ---- Checks ----------------------------------------------------------------------------------
@@ -831,10 +822,25 @@ std::string RandomUser::checkTotals()
     const bool allZero = r.totalAmps120 == 0 && r.totalHeatBtu == 0 && r.totalHeightU == 0 && r.totalWeightLbs == 0;
     const bool asCleared = std::all_of(std::begin(shown), std::end(shown), [](auto& s) { return s == "0"; });
     const bool asStart = std::all_of(std::begin(shown), std::end(shown), [](auto& s) { return s.empty(); });
-    if (asTotals && (totalsShown || allZero))
-        return {};
-    if (!totalsShown && allZero && ((totalsCleared && asCleared) || (!totalsCleared && asStart) || asCleared))
-        return {};
+    switch (totals)
+    {
+    case Totals::Start:
+        if (asStart)
+            return {};
+        break;
+    case Totals::Cleared:
+        if (asCleared)
+            return {};
+        break;
+    case Totals::Shown:
+        if (asTotals)
+            return {};
+        break;
+    case Totals::AnyZero:
+        if (allZero && (asStart || asCleared || asTotals))
+            return {};
+        break;
+    }
     return "the totals read \"" + shown[0] + "\", \"" + shown[1] + "\", \"" + shown[2] + "\", \"" + shown[3] +
            "\" for " + amps + " | " + heat + " | " + height + " | " + weight;
 }
@@ -888,12 +894,11 @@ RandomUser::Outcome RandomUser::run(int actions)
         boxesOfAction.clear();
         answers.clear();
         note(std::to_string(n) + ": " + chosen->name + "   [" + describe(program().rack) + "]");
-        const RackState before = program().rack;
         chosen->run();
         QCoreApplication::processEvents();
         if (chosen->name == "Rack > Report Rack")
             reportFresh = true;
-        else if (!sameSlots(before, program().rack))
+        else if (!chosen->keepsRack)
             reportFresh = false;
         for (const Message& m : boxesOfAction)
             if (m.text.empty())

@@ -47,6 +47,7 @@ private:
         int weight;
         std::string name;
         std::function<void()> run;
+        bool keepsRack = false; // cannot change the slots (selection, browsing, options, help)
     };
 
     std::vector<Action> possibleActions();
@@ -82,10 +83,17 @@ private:
     std::string previousDirectory;
     std::unique_ptr<RackMain> w;
 
-    std::vector<Message> boxesOfAction;              // the boxes the current action asked, in order
-    std::vector<MessageAnswer> answers;              // and the answers given to them
-    bool totalsShown = false;                        // showRackTotals has run since start-up or the last Clear Rack
-    bool totalsCleared = false;                      // Clear Rack wrote its zeros since start-up
+    std::vector<Message> boxesOfAction; // the boxes the current action asked, in order
+    std::vector<MessageAnswer> answers; // and the answers given to them
+    // What the totals fields last had written into them: nothing yet, Clear Rack's zeros, the
+    // totals, or (after commands queued during an add) one of those for a rack with zero totals.
+    enum class Totals
+    {
+        Start,
+        Cleared,
+        Shown,
+        AnyZero,
+    } totals = Totals::Start;
     bool reportFresh = false;                        // Report Rack ran and the slots have not changed since
     std::map<std::string, std::string> filesWritten; // file name -> the bytes the program last wrote there
     std::string failure;
