@@ -113,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SameRackCase{"OtherVersion", "otherversion.rmf", false, false, {}},
                       SameRackCase{"ForeignFile", "foreign.rmf", false, false, {}},
                       SameRackCase{"FewerRecordsThanTheCount", "truncated.rmf", false, false, {}},
-                      SameRackCase{"ItemTypeOutsideTheCatalog", "badtype.rmf", false, false, {}}),
+                      SameRackCase{"ItemTypeOutsideTheCatalog", "badtype.rmf", false, false, {}},
+                      SameRackCase{"RecordsAfterTheCount", "extra.rmf", false, false, {}},
+                      SameRackCase{"SubItemTheTypeDoesNotHave", "badsub.rmf", false, false, {}}),
     [](const ::testing::TestParamInfo<SameRackCase>& info) { return info.param.name; });
 
 } // namespace

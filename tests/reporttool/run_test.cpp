@@ -177,6 +177,17 @@ TEST(CurrentOption, At240VHalvesTheLoadOfTheUpsCheck)
     EXPECT_EQ(at240.out.find("UPS warning:"), std::string::npos) << at240.out;
 }
 
+// Line 2 says one item: the UPS record after it is read but not placed.
+TEST(Records, AfterTheCountAreNotPlaced)
+{
+    const RunResult run = report({"--report", "item", fixture("extra.rmf")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("\nCorsant XS 100-2 "), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Ampvault"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(", rack size:  24 , free U's:  16\n"), std::string::npos) << run.out;
+}
+
 TEST(RefusedRecords, LeaveTheRackOfTheRecordsThatFit)
 {
     const RunResult run = report({"--report", "item", "--now", fixedNow, fixture("refused.rmf")});
@@ -222,6 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"EndsInsideTheRackSize", header + "1\r\n", wrongFormat},
         // The first record is placed before the replay meets the type that has no picture.
         BadFileCase{"ItemTypeOutsideTheCatalog", readWholeFile(fixture("badtype.rmf")), wrongFormat},
+        // A product field in capitals is accepted; the monitor alcove has one model only.
+        BadFileCase{"SubItemTheTypeDoesNotHave", readWholeFile(fixture("badsub.rmf")), wrongFormat},
         BadFileCase{"TwentySecondRecord",
                     []
                     {
