@@ -4,6 +4,7 @@
 #include "catalog/catalog.h"
 #include "catalog/rack.h"
 #include "files/rackfile.h"
+#include "scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -44,38 +45,6 @@ std::set<std::string> listing(const fs::path& dir)
         names.insert(e.path().filename().string());
     return names;
 }
-
-// A scratch folder of our own, removed with everything mounted in it.
-class ScratchDir
-{
-public:
-    ScratchDir()
-    {
-        std::string templ = (fs::temp_directory_path() / "tierwright-reliability-XXXXXX").string();
-        if (!mkdtemp(templ.data()))
-            throw std::runtime_error("mkdtemp failed");
-        path = templ;
-    }
-    ~ScratchDir()
-    {
-        for (const fs::path& m : mounts)
-            umount2(m.c_str(), MNT_DETACH);
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    // Mounts a tmpfs of the given size at a new folder; an empty text on success, else why not.
-    std::string mountTmpfs(const fs::path& at, const std::string& size)
-    {
-        fs::create_directories(at);
-        const std::string options = "size=" + size + ",mode=0755";
-        if (mount("tierwright-test", at.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0)
-            return std::string("cannot mount a tmpfs here (") + std::strerror(errno) + ")";
-        mounts.push_back(at);
-        return {};
-    }
-    fs::path path;
-    std::vector<fs::path> mounts;
-};
 
 const Catalog& filledCatalog()
 {
@@ -148,20 +117,7 @@ SaveTarget fullFileSystem(ScratchDir& scratch)
     t.previous = previousFileBytes();
     t.previousAt = t.path;
     writeAll(t.path, t.previous);
-    // Fill every remaining block.
-    const int fd = ::open((disk / "filler").c_str(), O_WRONLY | O_CREAT, 0644);
-    const std::string block(4096, 'x');
-    while (fd >= 0 && ::write(fd, block.data(), block.size()) > 0)
-    {
-    }
-    if (fd >= 0)
-    {
-        const char one = 'x';
-        while (::write(fd, &one, 1) > 0)
-        {
-        }
-        ::close(fd);
-    }
+    ScratchDir::fill(disk);
     t.watchedDir = disk;
     return t;
 }
@@ -178,11 +134,9 @@ SaveTarget readOnlyFileSystem(ScratchDir& scratch)
     t.previous = previousFileBytes();
     t.previousAt = t.path;
     writeAll(t.path, t.previous);
-    if (mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
-    {
-        t.skipReason = std::string("cannot remount the tmpfs read-only (") + std::strerror(errno) + ")";
+    t.skipReason = ScratchDir::makeReadOnly(disk);
+    if (!t.skipReason.empty())
         return t;
-    }
     t.watchedDir = disk;
     return t;
 }

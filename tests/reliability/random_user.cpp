@@ -738,7 +738,7 @@ std::string RandomUser::check()
              w->Rack44->isChecked())
         return "with no rack chosen a rack option is disabled or selected";
 
-    if (std::string e = checkPictures(); !e.empty())
+    if (std::string e = rackPictureProblem(*w); !e.empty())
         return e;
     if (std::string e = checkTotals(); !e.empty())
         return e;
@@ -747,8 +747,9 @@ std::string RandomUser::check()
     return {};
 }
 
-std::string RandomUser::checkPictures()
+std::string rackPictureProblem(RackMain& window)
 {
+    RackMain* w = &window;
     const Program& p = program();
     const RackState& rack = p.rack;
     if (!rack.rackChosen)

@@ -22,6 +22,12 @@ class QAction;
 class QWidget;
 class RackMain;
 
+// What is wrong with the rack picture and its item pictures for the rack model, or an empty text:
+// the rack picture of the chosen size in its place, one item picture per slot and no more, each
+// of a size its item can have, stacked bottom-up by the restack rule, the highlight only on the
+// selected item, and the next add's place 20 twips above the top picture.
+std::string rackPictureProblem(RackMain& w);
+
 class RandomUser
 {
 public:
@@ -52,7 +58,6 @@ private:
 
     std::vector<Action> possibleActions();
     std::string check();
-    std::string checkPictures();
     std::string checkTotals();
     std::string checkLabels();
 
