@@ -10,6 +10,7 @@
 # TIERWRIGHT_BENCH_BUILD_DIR (default build-bench), TIERWRIGHT_BENCH_RUNS (default 30) and
 # TIERWRIGHT_BENCH_PLATFORM (xvfb or offscreen; default xvfb when Xvfb is installed) change the set-up.
 set -euo pipefail
+export LC_ALL=C # "." in every number the script reads or prints
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
@@ -70,25 +71,43 @@ measure() {
 
     # 1. Start-up: process start to the first painted main window, and peak memory.
     if [ -x "$bin/startup_tierwright" ]; then
-        hyperfine -N --style basic --warmup 3 --runs "$runs" --export-csv "$out/startup.csv" \
-            "$bin/startup_minimal" "$bin/startup_tierwright" >"$out/hyperfine.txt" 2>&1 ||
-            {
-                cat "$out/hyperfine.txt"
-                exit 1
-            }
-        # command,mean,stddev,median,user,system,min,max in seconds
-        local minimal program
-        minimal=$(awk -F, 'NR == 2 { printf "%.1f %.1f %.1f %.1f", $4 * 1000, $3 * 1000, $7 * 1000, $8 * 1000 }' "$out/startup.csv")
-        program=$(awk -F, 'NR == 3 { printf "%.1f %.1f %.1f %.1f", $4 * 1000, $3 * 1000, $7 * 1000, $8 * 1000 }' "$out/startup.csv")
-        set -- $minimal
-        local min_median=$1
-        row "start-up, minimal Qt window" "$1 ms" "sd $2, $3..$4 ms" "(the floor)" "-"
-        set -- $program
-        local prog_median=$1
-        row "start-up, Tierwright" "$1 ms" "sd $2, $3..$4 ms" "-" "-"
+        # Rounds of runs, the order of the two programs swapped every round, so that a change in the
+        # machine's load during the measurement weighs on both alike. The ratio is the median of the
+        # rounds' ratios of medians.
+        local rounds=5 per_round r
+        per_round=$(((runs + rounds - 1) / rounds))
+        [ "$per_round" -lt 5 ] && per_round=5
+        : >"$out/startup.times"
+        : >"$out/startup.ratios"
+        for r in $(seq "$rounds"); do
+            local order=("$bin/startup_minimal" "$bin/startup_tierwright")
+            [ $((r % 2)) -eq 0 ] && order=("$bin/startup_tierwright" "$bin/startup_minimal")
+            hyperfine -N --style basic --warmup 3 --runs "$per_round" --export-json "$out/startup-$r.json" \
+                "${order[@]}" >"$out/hyperfine-$r.txt" 2>&1 ||
+                {
+                    cat "$out/hyperfine-$r.txt"
+                    exit 1
+                }
+            # "program seconds" for every run of the round
+            awk '/"command":/ { who = ($0 ~ /startup_minimal/) ? "minimal" : "program" }
+                /"times": \[/ { t = 1; next }
+                t && /\]/ { t = 0 }
+                t { gsub(/[ ,]/, ""); print who, $0 }' "$out/startup-$r.json" >"$out/round.times"
+            cat "$out/round.times" >>"$out/startup.times"
+            awk '$1 == "minimal" { print $2 }' "$out/round.times" | stats >"$out/round.minimal"
+            awk '$1 == "program" { print $2 }' "$out/round.times" | stats >"$out/round.program"
+            awk -v a="$(cut -d' ' -f1 "$out/round.program")" -v b="$(cut -d' ' -f1 "$out/round.minimal")" \
+                'BEGIN { print a / b }' >>"$out/startup.ratios"
+        done
+        set -- $(awk '$1 == "minimal" { print $2 * 1000 }' "$out/startup.times" | stats)
+        row "start-up, minimal Qt window" "$(printf '%.1f ms' "$1")" "$(printf '%.1f..%.1f ms' "$2" "$3")" "(the floor)" "-"
+        set -- $(awk '$1 == "program" { print $2 * 1000 }' "$out/startup.times" | stats)
+        row "start-up, Tierwright" "$(printf '%.1f ms' "$1")" "$(printf '%.1f..%.1f ms' "$2" "$3")" "-" "-"
+        set -- $(stats <"$out/startup.ratios")
         local ratio
-        ratio=$(awk -v a="$prog_median" -v b="$min_median" 'BEGIN { printf "%.3f", a / b }')
-        row "start-up ratio to the minimal window" "$ratio x" "" "<= 1.15 x" "$(holds "$ratio" 1.15 le)"
+        ratio=$(printf '%.3f' "$1")
+        row "start-up ratio to the minimal window" "$ratio x" "$(printf '%.3f..%.3f x over %d rounds' "$2" "$3" "$rounds")" \
+            "<= 1.15 x" "$(holds "$ratio" 1.15 le)"
 
         local prog i kib
         for prog in startup_minimal startup_tierwright; do
