@@ -131,16 +131,16 @@ measure() {
     fi
 
     # Google Benchmark figures: medians and standard deviations over repetitions, in microseconds.
-    # gbench BINARY FILTER -> lines "name median_us stddev_us"
+    # gbench BINARY FILTER -> lines "name median_us stddev_us cpu_median_us"
     gbench() {
         "$1" --benchmark_filter="$2" --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true \
             --benchmark_min_time=0.02 --benchmark_format=csv 2>>"$out/gbench.err" |
             awk -F, 'function us(t, u) { return u == "ns" ? t / 1000 : u == "ms" ? t * 1000 : u == "s" ? t * 1e6 : t }
                 NR > 1 { n = $1; gsub(/"/, "", n)
                     if ($9 == "true") { print n, "error"; next }
-                    if (n ~ /_median$/) { sub(/_median$/, "", n); med[n] = us($3, $5); order[++k] = n }
+                    if (n ~ /_median$/) { sub(/_median$/, "", n); med[n] = us($3, $5); cpu[n] = us($4, $5); order[++k] = n }
                     if (n ~ /_stddev$/) { sub(/_stddev$/, "", n); sd[n] = us($3, $5) } }
-                END { for (i = 1; i <= k; ++i) print order[i], med[order[i]], sd[order[i]] }'
+                END { for (i = 1; i <= k; ++i) print order[i], med[order[i]], sd[order[i]], cpu[order[i]] }'
     }
     # first BINARY FILTER: one iteration per process, over several processes -> "median min max" in us
     first() {
@@ -164,14 +164,22 @@ measure() {
         else
             row "Report Rack, first" "failed" "see $out/gbench.err" "< 50 ms" "NO"
         fi
-        while read -r name median sd; do
+        # The wall time is judged; the program's own CPU time beside it shows how much of it is
+        # waiting for the display server.
+        while read -r name median sd cpu; do
             if [ "$median" = error ]; then
                 row "$name" "failed" "see $out/gbench.err" "-" "NO"
                 continue
             fi
             case "$name" in
-            reportRackRepeated) row "Report Rack, repeated" "$(ms "$median")" "sd $(ms "$sd")" "< 5 ms" "$(holds "$median" 5000)" ;;
-            openTwentyItems) row "Open of a 20-item rack file" "$(ms "$median")" "sd $(ms "$sd")" "< 10 ms" "$(holds "$median" 10000)" ;;
+            reportRackRepeated)
+                row "Report Rack, repeated" "$(ms "$median")" "sd $(ms "$sd"), CPU $(ms "$cpu")" "< 5 ms" \
+                    "$(holds "$median" 5000)"
+                ;;
+            openTwentyItems)
+                row "Open of a 20-item rack file" "$(ms "$median")" "sd $(ms "$sd"), CPU $(ms "$cpu")" "< 10 ms" \
+                    "$(holds "$median" 10000)"
+                ;;
             *) row "$name" "$median us" "sd $sd us" "-" "-" ;;
             esac
         done < <(gbench "$bin/bench_gui" '^(reportRackRepeated|openTwentyItems)$')
@@ -180,7 +188,7 @@ measure() {
     fi
 
     # 4. The core alone.
-    while read -r name median sd; do
+    while read -r name median sd _; do
         if [ "$median" = error ]; then
             row "core: $name" "failed" "see $out/gbench.err" "< 50 us" "NO"
         else
