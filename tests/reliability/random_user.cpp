@@ -4,6 +4,7 @@
 #include "catalog/program.h"
 #include "editing/stackstate.h"
 #include "files/rackfile.h"
+#include "reports/reportcommands.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
 
@@ -178,6 +179,15 @@ RandomUser::RandomUser(unsigned long seed, int instantOffPercent) : rng(seed), i
     program() = Program{};
     stackState() = StackState{};
     setMessageAnswerer([this](const Message& m) { return answer(m); });
+    // No printer on this machine: Print Me offers a PDF, which the user saves or declines.
+    setDefaultPrinterLookup([] { return QString(); });
+    setPdfFileChooser(
+        [this](QWidget*)
+        {
+            if (chance(30))
+                return QString();
+            return QString::fromStdString(pathOf("report" + std::to_string(pick(3)) + ".pdf"));
+        });
     w = std::make_unique<RackMain>();
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get()))
@@ -193,6 +203,8 @@ RandomUser::~RandomUser()
     for (QWidget* top : QApplication::topLevelWidgets())
         delete top;
     setMessageAnswerer({});
+    setDefaultPrinterLookup({});
+    setPdfFileChooser({});
     QDir::setCurrent(QString::fromStdString(previousDirectory));
 }
 
@@ -627,6 +639,18 @@ std::vector<RandomUser::Action> RandomUser::possibleActions()
         a.push_back({1, "File > Exit", [this] { exitAndCome(w->Exit); }});
     if (haveFileCommands)
         a.push_back({1, "END", [this] { exitAndCome(nullptr); }});
+
+    // The report windows' buttons.
+    for (QWidget* top : QApplication::topLevelWidgets())
+    {
+        auto* report = qobject_cast<ReportForm*>(top);
+        if (!report || !report->isVisible())
+            continue;
+        const std::string name = report->objectName().toStdString();
+        a.push_back(
+            {1, "Print Me on " + name, [report] { QTest::mouseClick(report->printmebutton, Qt::LeftButton); }, true});
+        a.push_back({1, "OK on " + name, [report] { QTest::mouseClick(report->okbutton, Qt::LeftButton); }, true});
+    }
 
     if (QWidget* d = dialog())
     {

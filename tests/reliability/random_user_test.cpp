@@ -5,6 +5,8 @@
 // More or fewer actions:                     TIERWRIGHT_ACTIONS=<count> random_user_tests
 #include "random_user.h"
 
+#include <QFontDatabase>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -38,6 +40,14 @@ class RandomUserSession : public ::testing::TestWithParam<Session>
 
 TEST_P(RandomUserSession, KeepsEveryInvariantAfterEveryAction)
 {
+    if (envNumber("TIERWRIGHT_EXPECT_NO_FONTS", 0))
+    {
+        // The run without fonts must really have none of the faces the windows and reports name.
+        const QStringList families = QFontDatabase::families();
+        for (const char* face :
+             {"MS Sans Serif", "Arial", "Liberation Sans", "DejaVu Sans", "Bookman Old Style", "Nimbus Sans"})
+            ASSERT_FALSE(families.contains(QLatin1String(face))) << face << " is installed after all";
+    }
     const unsigned long seed = envNumber("TIERWRIGHT_SEED", GetParam().seed);
     const int actions = int(envNumber("TIERWRIGHT_ACTIONS", 1500));
     RandomUser user(seed, GetParam().instantOffPercent);
