@@ -177,6 +177,8 @@ TEST_F(Installed, MetainfoLaunchesTheDesktopEntryAndShowsReleaseAndScreenshot)
     const std::string url = text.substr(image + 7, text.find("</image>") - image - 7);
     EXPECT_TRUE(url.starts_with("https://")) << url;
     EXPECT_TRUE(url.ends_with("/docs/screenshot.png")) << url;
+    // The picture it names is the repository's own.
+    EXPECT_NE(pngSize(fs::path(TIERWRIGHT_SOURCE_DIR) / "docs/screenshot.png"), std::make_pair(0u, 0u));
 }
 
 TEST_F(Installed, MimeTypeIsWellFormed)
