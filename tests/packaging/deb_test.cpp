@@ -232,6 +232,7 @@ TEST_F(Package, InstallsOnThisMachineRunsFromUsrBinAndRemovesWithoutLeftovers)
     for (const std::string& file : installedFiles())
         EXPECT_FALSE(fs::exists("/usr/" + file)) << file;
     EXPECT_FALSE(fs::exists("/usr/share/tierwright")) << "the data folder is left behind";
+    EXPECT_FALSE(fs::exists("/usr/share/doc/tierwright")) << "the documentation folder is left behind";
     EXPECT_FALSE(fs::exists(mimeType)) << "the MIME database still knows rack files";
 }
 
