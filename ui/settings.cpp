@@ -28,7 +28,9 @@ void readInto(const QSettings& ini, const char* key, QString& value)
 ContactSettings readContactSettings(const QString& iniPath)
 {
     ContactSettings s;
-    if (!QFileInfo(iniPath).isReadable())
+    // Only a regular file: reading a pipe that nobody writes to would never end.
+    const QFileInfo file(iniPath);
+    if (!file.isFile() || !file.isReadable())
         return s;
     QSettings ini(iniPath, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
