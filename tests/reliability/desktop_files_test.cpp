@@ -263,6 +263,24 @@ TEST_P(OpenCorpusFile, EndsConsistentAndTheProgramGoesOn)
     const bool instantBefore = program().options.instantMove;
     openThroughDialog(scratch.path / "seed.rmf");
     expectConsistent(instantBefore);
+
+    // The desktop's replay through the editing commands and the core's replay agree.
+    const RackFileContents contents = parseRackFile(readBytes(scratch.path / "seed.rmf"));
+    RackState expected;
+    if (contents.status == ReadStatus::Ok && isOwnProduct(contents.header) && (isOwnVersion(contents.header) || yes))
+    {
+        Catalog catalog;
+        fill(catalog);
+        replayRecords(expected, catalog, contents);
+    }
+    const RackState& rack = program().rack;
+    EXPECT_EQ(rack.rackSizeU, expected.rackSizeU);
+    ASSERT_EQ(rack.slotCount, expected.slotCount);
+    for (int i = 0; i < rack.slotCount; ++i)
+    {
+        EXPECT_EQ(rack.slots[i].itemType, expected.slots[i].itemType) << "slot " << i;
+        EXPECT_EQ(rack.slots[i].subItem, expected.slots[i].subItem) << "slot " << i;
+    }
     if (!program().rack.modified && program().rack.slotCount > 0)
     {
         EXPECT_EQ(program().currentFileName, (scratch.path / "seed.rmf").string());
