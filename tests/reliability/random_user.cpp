@@ -689,6 +689,36 @@ std::vector<RandomUser::Action> RandomUser::possibleActions()
         }
         if (cancel)
             a.push_back({3, "dialog: Cancel", [cancel] { QTest::mouseClick(cancel, Qt::LeftButton); }});
+
+        // Whatever a user can type into the file-name box, all of it inside the session's folder.
+        auto* box = d->findChild<QLineEdit*>(QStringLiteral("text1"));
+        QPushButton* action = save && save->isVisible() ? save : open;
+        if (box && action && action->isVisible())
+        {
+            const std::string dir = folder->path().toStdString();
+            const std::string odd[] = {"",
+                                       dir,
+                                       dir + "/",
+                                       dir + "/*.rmf",
+                                       dir + "/rack?.rmf",
+                                       dir + "/sub/../rack1.rmf",
+                                       dir + "/missing/rack1.rmf",
+                                       dir + "/" + std::string(300, 'r') + ".rmf",
+                                       dir + "/r\u00e4ck.rmf",
+                                       dir + "/rack1.rmf ",
+                                       dir + "//rack1.rmf",
+                                       "rack1.rmf",
+                                       dir + "/.rmf",
+                                       dir + "/rack1."};
+            const std::string text = odd[pick(int(std::size(odd)))];
+            a.push_back({3,
+                         "dialog: type \"" + text.substr(0, 80) + "\" and press " + action->objectName().toStdString(),
+                         [box, action, text]
+                         {
+                             box->setText(QString::fromStdString(text));
+                             QTest::mouseClick(action, Qt::LeftButton);
+                         }});
+        }
     }
     return a;
 }
