@@ -10,6 +10,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tierwright"));
+    // Lets the desktop tie the window to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.kelvane.Tierwright"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(drawAppIcon(32))));
     RackMain window;
     // Report windows and the file dialog may still be open: the program ends all the same.
