@@ -8,14 +8,11 @@ bool isNameCharacter(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
-
-char lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
+} // namespace
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
 {
+    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i)
@@ -23,7 +20,6 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
             return false;
     return true;
 }
-} // namespace
 
 bool ValidFileName(std::string_view name)
 {

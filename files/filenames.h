@@ -8,6 +8,10 @@
 
 constexpr char pathSeparator = '/';
 
+// File names, like the texts of the rack file's first line, are compared without regard to the
+// case of the letters A-Z.
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
 // One to eight letters (A-Z, either case) or digits, a ".", and exactly three more.
 bool ValidFileName(std::string_view enteredName);
 

@@ -1,5 +1,7 @@
 #include "files/rackfile.h"
 
+#include "files/filenames.h"
+
 #include "ui/message.h"
 
 #include <cerrno>
@@ -26,21 +28,6 @@ std::function<bool(WriteStep)>& writeFault()
 bool faultAt(WriteStep step)
 {
     return writeFault() && writeFault()(step);
-}
-
-char lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
 }
 
 bool isBlank(char c)
