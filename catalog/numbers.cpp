@@ -28,7 +28,9 @@ std::string printf1(const char* format, double value)
 
 std::string signColumn(double value)
 {
-    return (value < 0 ? "-" : " ") + magnitudeText(value);
+    std::string s = magnitudeText(value);
+    s.insert(s.begin(), value < 0 ? '-' : ' ');
+    return s;
 }
 
 std::string plainNumber(long value)
@@ -70,7 +72,7 @@ std::string twoDecimalsOrPoint(double value)
     if (s.size() > 1 && s[0] == '0')
         s.erase(0, 1);
     if (value < 0 && s != ".")
-        s.insert(0, "-");
+        s.insert(s.begin(), '-');
     return s;
 }
 
