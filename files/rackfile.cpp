@@ -206,7 +206,9 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
     if (dir.empty())
         dir = ".";
 
-    std::string temp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string hidden = target.filename().string();
+    hidden.insert(hidden.begin(), '.');
+    std::string temp = (dir / (hidden + ".XXXXXX")).string();
     int fd = faultAt(WriteStep::Create) ? (errno = EACCES, -1) : mkstemp(temp.data());
     if (fd < 0)
         return fail("cannot create the file", errno);
