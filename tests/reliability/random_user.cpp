@@ -647,8 +647,13 @@ std::vector<RandomUser::Action> RandomUser::possibleActions()
         if (!report || !report->isVisible())
             continue;
         const std::string name = report->objectName().toStdString();
-        a.push_back(
-            {1, "Print Me on " + name, [report] { QTest::mouseClick(report->printmebutton, Qt::LeftButton); }, true});
+        a.push_back({1, "Print Me on " + name,
+                     [this, report]
+                     {
+                         ++outcome.prints;
+                         QTest::mouseClick(report->printmebutton, Qt::LeftButton);
+                     },
+                     true});
         a.push_back({1, "OK on " + name, [report] { QTest::mouseClick(report->okbutton, Qt::LeftButton); }, true});
     }
 

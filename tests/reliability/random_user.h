@@ -39,6 +39,7 @@ public:
         int adds = 0;
         int saves = 0;
         int opens = 0;
+        int prints = 0; // Print Me presses
         std::string lastActions;
     };
 

@@ -54,8 +54,8 @@ TEST_P(RandomUserSession, KeepsEveryInvariantAfterEveryAction)
     const RandomUser::Outcome outcome = user.run(actions);
     RecordProperty("seed", std::to_string(seed));
     RecordProperty("actions", std::to_string(outcome.actionsDone));
-    std::printf("random user: seed %lu, %d actions, %d boxes answered, %d adds, %d saves, %d opens\n", seed,
-                outcome.actionsDone, outcome.boxes, outcome.adds, outcome.saves, outcome.opens);
+    std::printf("random user: seed %lu, %d actions, %d boxes answered, %d adds, %d saves, %d opens, %d prints\n", seed,
+                outcome.actionsDone, outcome.boxes, outcome.adds, outcome.saves, outcome.opens, outcome.prints);
     EXPECT_EQ(outcome.failure, "") << "replay with TIERWRIGHT_SEED=" << seed << "\n"
                                    << "last actions:\n"
                                    << outcome.lastActions;
