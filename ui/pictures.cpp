@@ -1,5 +1,7 @@
 #include "ui/pictures.h"
 
+#include "ui/fonts.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -389,8 +391,12 @@ QFont fitted(const QStringList& families, bool bold, bool italic, int maxPixels,
     return f;
 }
 
-const QStringList sansFaces = {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                               QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")};
+// The logos' letters: Arial, or the faces that stand in for it.
+const QStringList& sansFaces()
+{
+    static const QStringList faces = arialFaces();
+    return faces;
+}
 
 // The maker's mark: a stylised "K" of two rack-unit bars and a wedge, the name beside it, a rule
 // and the maker's line under it.
@@ -419,7 +425,7 @@ void drawMakerMark(QPainter& p, const QRectF& area)
 
     const QString name = QStringLiteral("KELVANE");
     const QRectF word(mark.right() + 4, area.top(), area.right() - mark.right() - 4, mark.height());
-    p.setFont(fitted(sansFaces, true, false, int(markSize * 0.8), name, word.width()));
+    p.setFont(fitted(sansFaces(), true, false, int(markSize * 0.8), name, word.width()));
     p.setPen(navy);
     p.drawText(word, Qt::AlignLeft | Qt::AlignBottom, name);
 
@@ -427,7 +433,7 @@ void drawMakerMark(QPainter& p, const QRectF& area)
     p.fillRect(QRectF(area.left(), ruleY, area.width(), qMax(1.0, area.height() * 0.04)), teal);
     const QString line = QStringLiteral("Systems for the rack");
     const QRectF lineArea(area.left(), ruleY + 2, area.width(), area.bottom() - ruleY - 2);
-    p.setFont(fitted(sansFaces, false, true, int(lineArea.height() * 0.8), line, lineArea.width()));
+    p.setFont(fitted(sansFaces(), false, true, int(lineArea.height() * 0.8), line, lineArea.width()));
     p.setPen(QColor(60, 60, 60));
     p.drawText(lineArea, Qt::AlignLeft | Qt::AlignVCenter, line);
 }
@@ -445,11 +451,11 @@ void drawProductMark(QPainter& p, const QRectF& area)
     }
     const QString name = QStringLiteral("Corsant");
     const QRectF word(area.left() + 25, area.top(), area.width() - 25, 32);
-    p.setFont(fitted(sansFaces, true, true, 26, name, word.width() - 2));
+    p.setFont(fitted(sansFaces(), true, true, 26, name, word.width() - 2));
     p.setPen(QColor(255, 0, 255));
     p.drawText(word, Qt::AlignLeft | Qt::AlignVCenter, name);
     const QString line = QStringLiteral("rack systems");
-    p.setFont(fitted(sansFaces, false, false, 11, line, word.width()));
+    p.setFont(fitted(sansFaces(), false, false, 11, line, word.width()));
     p.setPen(QColor(128, 0, 128));
     p.drawText(QRectF(word.left(), area.top() + 31, word.width(), 14), Qt::AlignLeft | Qt::AlignVCenter, line);
 }

@@ -1,10 +1,13 @@
 // The main window as the user first sees it: every control in its place with its text, the
 // menus, the start-up state and the close request.
 #include "catalog/program.h"
+#include "ui/fonts.h"
 #include "ui/rackmain.h"
 #include "ui/twips.h"
 
 #include <QAction>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -340,17 +343,41 @@ TEST_F(MainWindowTest, OnlyTheProgramWritesTheAttributeAndTotalsFields)
     EXPECT_EQ(window->idinfo[2]->text(), QStringLiteral("Order 4711"));
 }
 
+// The faces the layouts name, in their order: the design face first, then its stand-ins.
+const QStringList designFormFaces = {"MS Sans Serif", "Liberation Sans", "Arial", "Nimbus Sans", "DejaVu Sans"};
+const QStringList designArialFaces = {"Arial", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"};
+
+// A control asks for the design face: it heads the request wherever it is installed, the
+// request keeps every face of the design list, and the face shown is the one the design list
+// itself resolves to.
+void expectDesignFace(const QFont& font, const QStringList& design)
+{
+    const QStringList families = font.families();
+    EXPECT_EQ(families.size(), design.size());
+    for (const QString& face : design)
+        EXPECT_TRUE(families.contains(face)) << face.toStdString();
+    if (QFontDatabase::hasFamily(design.constFirst()))
+    {
+        EXPECT_EQ(families.constFirst(), design.constFirst());
+    }
+    QFont asDesigned = font;
+    asDesigned.setFamilies(design);
+    EXPECT_EQ(QFontInfo(font).family(), QFontInfo(asDesigned).family());
+}
+
 TEST_F(MainWindowTest, FontsAndColoursOfTheLabels)
 {
     EXPECT_TRUE(window->Label1->font().bold());
     EXPECT_DOUBLE_EQ(window->Label1->font().pointSizeF(), 8.25);
-    EXPECT_EQ(window->Label1->font().families().constFirst(), QStringLiteral("MS Sans Serif"));
+    expectDesignFace(window->Label1->font(), designFormFaces);
+    expectDesignFace(window->ItemText->font(), designFormFaces);
     EXPECT_FALSE(window->Label10->font().bold());
     EXPECT_TRUE(window->Label10->alignment() & Qt::AlignRight);
     EXPECT_FALSE(window->ItemText->font().bold());
     EXPECT_FALSE(window->idinfo[0]->font().bold());
 
-    EXPECT_EQ(window->Label16->font().families().constFirst(), QStringLiteral("Arial"));
+    expectDesignFace(window->Label16->font(), designArialFaces);
+    expectDesignFace(window->Label20->font(), designArialFaces);
     EXPECT_DOUBLE_EQ(window->Label16->font().pointSizeF(), 12.0);
     EXPECT_TRUE(window->Label16->font().italic());
     EXPECT_EQ(window->Label16->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0xFF));
@@ -624,4 +651,42 @@ TEST(CloseRequest, AnEmptyGuardLetsTheWindowClose)
     window.Exit->trigger();
     EXPECT_FALSE(window.isVisible());
 }
+// Where the design face is missing, the first installed stand-in goes ahead of it; nothing else
+// moves.
+struct FaceOrderRow
+{
+    const char* name;
+    QStringList installed;
+    QStringList expected;
+};
+
+class FaceOrder : public ::testing::TestWithParam<FaceOrderRow>
+{
+};
+
+TEST_P(FaceOrder, PutsTheFirstInstalledFaceFirst)
+{
+    EXPECT_EQ(installedFirst(designFormFaces, GetParam().installed), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, FaceOrder,
+    ::testing::Values(
+        FaceOrderRow{
+            "DesignFaceInstalledKeepsTheOrder", {"DejaVu Sans", "MS Sans Serif", "Liberation Sans"}, designFormFaces},
+        FaceOrderRow{"MissingDesignFaceFollowsTheFirstStandIn",
+                     {"DejaVu Sans", "Liberation Sans"},
+                     {"Liberation Sans", "MS Sans Serif", "Arial", "Nimbus Sans", "DejaVu Sans"}},
+        FaceOrderRow{"OnlyTheLastStandInInstalled",
+                     {"DejaVu Sans"},
+                     {"DejaVu Sans", "MS Sans Serif", "Liberation Sans", "Arial", "Nimbus Sans"}},
+        FaceOrderRow{"FoundryNamedFamily",
+                     {"Nimbus Sans [urw]"},
+                     {"Nimbus Sans", "MS Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"}},
+        FaceOrderRow{"LetterCaseIgnored",
+                     {"arial"},
+                     {"Arial", "MS Sans Serif", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"}},
+        FaceOrderRow{"NothingInstalledKeepsTheOrder", {}, designFormFaces},
+        FaceOrderRow{"OtherFacesOnlyKeepTheOrder", {"Noto Mono", "Liberation Sans Narrow"}, designFormFaces}),
+    [](const auto& info) { return std::string(info.param.name); });
 } // namespace
