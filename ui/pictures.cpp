@@ -2,10 +2,12 @@
 
 #include "ui/fonts.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtEndian>
 
 namespace
 {
@@ -582,7 +584,66 @@ QSize pictureSize(Pic pic)
     return {};
 }
 
+const char* pictureFileName(Pic pic)
+{
+    switch (pic)
+    {
+    case Pic::Logo:
+        return "logo.argb";
+    case Pic::MakerLogo:
+        return "makerlogo.argb";
+    default:
+        return nullptr;
+    }
+}
+
+QByteArray pictureFileBytes(const QImage& image)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QByteArray bytes(qsizetype(pixels.width()) * pixels.height() * 4, Qt::Uninitialized);
+    uchar* out = reinterpret_cast<uchar*>(bytes.data());
+    for (int y = 0; y < pixels.height(); ++y)
+    {
+        const auto* line = reinterpret_cast<const quint32*>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x, out += 4)
+            qToLittleEndian(line[x], out);
+    }
+    return bytes;
+}
+
+QImage pictureFromFileBytes(const QByteArray& bytes, const QSize& size)
+{
+    if (size.isEmpty() || bytes.size() != qsizetype(size.width()) * size.height() * 4)
+        return {};
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const uchar* in = reinterpret_cast<const uchar*>(bytes.constData());
+    for (int y = 0; y < size.height(); ++y)
+    {
+        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x, in += 4)
+            line[x] = qFromLittleEndian<quint32>(in);
+    }
+    return image;
+}
+
 QPixmap picture(Pic pic, qreal devicePixelRatio)
+{
+    const char* name = pictureFileName(pic);
+    if (name != nullptr && devicePixelRatio == 1.0 && QCoreApplication::instance() != nullptr)
+    {
+        QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tierwright/") +
+                   QLatin1String(name));
+        if (file.open(QIODevice::ReadOnly))
+        {
+            const QImage image = pictureFromFileBytes(file.read(4 * 1024 * 1024), pictureSize(pic));
+            if (!image.isNull())
+                return QPixmap::fromImage(image);
+        }
+    }
+    return drawnPicture(pic, devicePixelRatio);
+}
+
+QPixmap drawnPicture(Pic pic, qreal devicePixelRatio)
 {
     const QSize size = pictureSize(pic);
     QPixmap pixmap(size * devicePixelRatio);

@@ -4,6 +4,7 @@
 // the screen's device pixel ratio, so it stays sharp on a high-DPI screen; its logical size is
 // pictureSize().
 
+#include <QByteArray>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
@@ -35,7 +36,19 @@ enum class Pic
 
 QSize pictureSize(Pic pic);
 // Rendered at the device pixel ratio of the application's screen (1 without a GUI application).
+// The logos, whose letters are fitted to their space in several font sizes, are drawn at build
+// time into the program's data folder; at a ratio of 1 they are read from there (and drawn when
+// the file is missing or damaged).
 QPixmap picture(Pic pic);
 QPixmap picture(Pic pic, qreal devicePixelRatio);
+// Always drawn, never read from a file.
+QPixmap drawnPicture(Pic pic, qreal devicePixelRatio);
+// The name of the picture's file in the data folder, or nullptr for a picture that is always drawn.
+// The file holds the pixels and nothing else: premultiplied ARGB, four bytes each, little-endian,
+// row by row, at the picture's size (no decoder to load, nothing to unpack).
+const char* pictureFileName(Pic pic);
+QByteArray pictureFileBytes(const QImage& image);
+// A null image when the bytes are not a picture of that size.
+QImage pictureFromFileBytes(const QByteArray& bytes, const QSize& size);
 // The application icon drawn at any square size in pixels.
 QImage drawAppIcon(int sizePx);

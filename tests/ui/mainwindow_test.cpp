@@ -2,10 +2,13 @@
 // menus, the start-up state and the close request.
 #include "catalog/program.h"
 #include "ui/fonts.h"
+#include "ui/pictures.h"
 #include "ui/rackmain.h"
 #include "ui/twips.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -363,6 +366,21 @@ void expectDesignFace(const QFont& font, const QStringList& design)
     QFont asDesigned = font;
     asDesigned.setFamilies(design);
     EXPECT_EQ(QFontInfo(font).family(), QFontInfo(asDesigned).family());
+}
+
+// The logos are drawn at build time into the data folder; what the windows show from there is
+// what the picture code draws, pixel for pixel.
+TEST_F(MainWindowTest, LogoFromTheDataFolderIsTheDrawnLogo)
+{
+    auto pixels = [](const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+    for (const Pic pic : {Pic::Logo, Pic::MakerLogo})
+    {
+        const QString path = QCoreApplication::applicationDirPath() + "/../share/tierwright/" + pictureFileName(pic);
+        ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+        EXPECT_EQ(pixels(picture(pic, 1.0)), pixels(drawnPicture(pic, 1.0))) << pictureFileName(pic);
+    }
+    const QPixmap& shown = window->logopic->pixmap();
+    EXPECT_EQ(pixels(shown), pixels(drawnPicture(Pic::Logo, shown.devicePixelRatio())));
 }
 
 TEST_F(MainWindowTest, FontsAndColoursOfTheLabels)
