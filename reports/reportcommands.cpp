@@ -5,6 +5,7 @@
 #include "ui/rackmain.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,9 +14,11 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPicture>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -275,7 +278,19 @@ void showReport(QWidget& window)
 {
     window.show();
     window.raise();
-    window.activateWindow();
+    // Each activation costs a round trip to the display server and only the last one of a command
+    // lasts: the window shown last is activated once, when the command has finished.
+    static QPointer<QWidget> toActivate;
+    const bool queued = !toActivate.isNull();
+    toActivate = &window;
+    if (!queued)
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           []
+                           {
+                               if (toActivate && toActivate->isVisible())
+                                   toActivate->activateWindow();
+                               toActivate = nullptr;
+                           });
 }
 
 void closeReport(QWidget* window)
