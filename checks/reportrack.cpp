@@ -19,6 +19,9 @@ void reportRack(RackMain& main)
     produceMessageReport(main);
     produceGraphReport(main);
     clearMessages(p.messages);
+    // The graphical report ends in front of the other two, and is the one the user works in.
+    if (GrForm* graph = findGraphReportForm(main); graph && graph->isVisible())
+        graph->activateWindow();
 }
 
 void installReportCommands(RackMain& main)

@@ -5,7 +5,6 @@
 #include "ui/rackmain.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,11 +13,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPicture>
-#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -274,23 +271,12 @@ GrForm& graphReportForm(RackMain& main)
     return *form;
 }
 
-void showReport(QWidget& window)
+void showReport(QWidget& window, bool activate)
 {
     window.show();
     window.raise();
-    // Each activation costs a round trip to the display server and only the last one of a command
-    // lasts: the window shown last is activated once, when the command has finished.
-    static QPointer<QWidget> toActivate;
-    const bool queued = !toActivate.isNull();
-    toActivate = &window;
-    if (!queued)
-        QTimer::singleShot(0, QCoreApplication::instance(),
-                           []
-                           {
-                               if (toActivate && toActivate->isVisible())
-                                   toActivate->activateWindow();
-                               toActivate = nullptr;
-                           });
+    if (activate)
+        window.activateWindow();
 }
 
 void closeReport(QWidget* window)
@@ -304,7 +290,7 @@ void produceItemReport(RackMain& main)
     {
         ItemReportForm& form = itemReportForm(main);
         form.surface->clear();
-        showReport(form);
+        showReport(form, false);
         ReportText text = produceItemReport(inputsFrom(main, reportClock()));
         form.surface->setLines(std::move(text.lines));
     }
@@ -321,7 +307,7 @@ void produceMessageReport(RackMain& main)
     {
         MessageReportForm& form = messageReportForm(main);
         form.surface->clear();
-        showReport(form);
+        showReport(form, false);
         ReportText text = produceMessageReport(inputsFrom(main, reportClock()));
         form.surface->setLines(std::move(text.lines));
     }
@@ -338,7 +324,7 @@ void produceGraphReport(RackMain& main)
     {
         GrForm& form = graphReportForm(main);
         form.surface->clear();
-        showReport(form);
+        showReport(form, false);
 
         const RackState& rack = program().rack;
         GraphPictures pictures;

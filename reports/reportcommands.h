@@ -29,7 +29,9 @@ ItemReportForm* findItemReportForm(RackMain& main);
 MessageReportForm* findMessageReportForm(RackMain& main);
 GrForm* findGraphReportForm(RackMain& main);
 
-void showReport(QWidget& window);
+// Shows the window in front of the others; activating it too costs a round trip to the display,
+// so a command that shows several windows activates only the last one.
+void showReport(QWidget& window, bool activate = true);
 // Discards the window and its text.
 void closeReport(QWidget* window);
 

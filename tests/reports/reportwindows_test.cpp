@@ -138,7 +138,7 @@ TEST_F(ReportWindows, ReportRackOpensThreeWindowsGraphicalInFront)
     EXPECT_TRUE(item->okbutton->font().bold());
 
     // The graphical report was shown last and is the active window (activation arrives through
-    // the event loop); showing another report makes that one active instead.
+    // the display); showing another report makes that one active instead.
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == graph; }, 2000));
     showReport(*item);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == item; }, 2000));
