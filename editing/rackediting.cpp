@@ -4,6 +4,7 @@
 #include "editing/geometry.h"
 #include "editing/stackstate.h"
 #include "editing/texts.h"
+#include "reports/reportcommands.h"
 #include "ui/browser.h"
 #include "ui/messagebox.h"
 #include "ui/options.h"
@@ -188,6 +189,7 @@ void ItemPool_DblClick(RackMain& w, int t)
 
     placeItem(rack, p.catalog, RackSlot{int16_t(t), s});
     showRackTotals(w);
+    updateSlotCaptions(w);
 
     stack.stackBaseline = int16_t(stack.stackBaseline - stackingStep(t, poolSize.height));
     rack.addInProgress = false;
@@ -225,6 +227,7 @@ void deleteSelected(RackMain& w)
     w.RackItemPics[n]->hide();
 
     restack(w);
+    updateSlotCaptions(w);
     if (s > 0)
         rack.selectedSlot = int16_t(s - 1);
     updateHighlight(w);
@@ -240,6 +243,7 @@ void moveSelectedDown(RackMain& w)
         return;
     exchangeSlots(w, s, s - 1);
     restack(w);
+    updateSlotCaptions(w);
     rack.selectedSlot = int16_t(s - 1);
     updateHighlight(w);
 }
@@ -254,6 +258,7 @@ void moveSelectedUp(RackMain& w)
         return;
     exchangeSlots(w, s, s + 1);
     restack(w);
+    updateSlotCaptions(w);
     rack.selectedSlot = int16_t(s + 1);
     updateHighlight(w);
 }

@@ -7,6 +7,7 @@
 #include "catalog/options.h"
 #include "catalog/rack.h"
 #include "checks/messages.h"
+#include "editing/geometry.h"
 #include "reports/reporttext.h"
 
 #include <array>
@@ -40,12 +41,6 @@ struct TwipBox
     int width = 0;
     int height = 0;
     bool operator==(const TwipBox&) const = default;
-};
-
-struct TwipSize
-{
-    int width = 0;
-    int height = 0;
 };
 
 // The main window's pictures that the graphical report copies.

@@ -279,6 +279,27 @@ void showReport(QWidget& window, bool activate)
         window.activateWindow();
 }
 
+void updateSlotCaptions(RackMain& main)
+{
+    GrForm* form = findGraphReportForm(main);
+    if (!form)
+        return;
+    const Program& p = program();
+    for (int i = 0; i < maxItems; ++i)
+    {
+        if (i < p.rack.slotCount)
+        {
+            form->itemdesc[i]->setText(QString::fromStdString(slotLabel(p.catalog, p.rack, i)));
+            form->itemdesc[i]->show();
+        }
+        else
+        {
+            form->itemdesc[i]->hide();
+            form->grpic[i]->hide();
+        }
+    }
+}
+
 void closeReport(QWidget* window)
 {
     delete window;

@@ -32,6 +32,10 @@ GrForm* findGraphReportForm(RackMain& main);
 // Shows the window in front of the others; activating it too costs a round trip to the display,
 // so a command that shows several windows activates only the last one.
 void showReport(QWidget& window, bool activate = true);
+// Keeps the graphical report's captions in step with the slots after an add, a delete or a move:
+// captions of the slots hold their labels and are shown, the caption and picture of a position
+// the rack no longer fills are hidden. Nothing is done before the window exists.
+void updateSlotCaptions(RackMain& main);
 // Discards the window and its text.
 void closeReport(QWidget* window);
 

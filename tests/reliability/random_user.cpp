@@ -538,19 +538,19 @@ std::vector<RandomUser::Action> RandomUser::possibleActions()
 
     const int t = pick(usedItemTypes);
     const std::string type = std::to_string(t);
-    a.push_back({10, "click pool " + type, [this, t] { QTest::mouseClick(w->Itempool[t], Qt::LeftButton); }, true});
+    a.push_back({10, "click pool " + type, [this, t] { QTest::mouseClick(w->Itempool[t], Qt::LeftButton); }});
     a.push_back({16, "double-click pool " + type, [this, t] { addFromPool(t); }});
     if (!program().options.instantMove)
         a.push_back({4, "queue clicks, then double-click pool " + type, [this, t] { queueClicksThenAdd(t); }});
     if (w->MoreScrollRight->isVisible() && w->MoreScrollRight->isEnabled())
-        a.push_back({6, "More Items right", [this] { QTest::mouseClick(w->MoreScrollRight, Qt::LeftButton); }, true});
+        a.push_back({6, "More Items right", [this] { QTest::mouseClick(w->MoreScrollRight, Qt::LeftButton); }});
     if (w->MoreScrollLeft->isVisible() && w->MoreScrollLeft->isEnabled())
-        a.push_back({4, "More Items left", [this] { QTest::mouseClick(w->MoreScrollLeft, Qt::LeftButton); }, true});
+        a.push_back({4, "More Items left", [this] { QTest::mouseClick(w->MoreScrollLeft, Qt::LeftButton); }});
     if (rack.slotCount > 0)
     {
         const int i = pick(rack.slotCount);
         a.push_back({12, "click rack picture " + std::to_string(i),
-                     [this, i] { QTest::mouseClick(w->RackItemPics[i], Qt::LeftButton); }, true});
+                     [this, i] { QTest::mouseClick(w->RackItemPics[i], Qt::LeftButton); }});
     }
     a.push_back({5, "Delete", [this] { deleteSelected(); }});
     a.push_back({5, "Move Up", [this] { moveSelected(true); }});
@@ -559,10 +559,10 @@ std::vector<RandomUser::Action> RandomUser::possibleActions()
     a.push_back({4, "option 24U", [this] { QTest::mouseClick(w->Rack24, Qt::LeftButton); }});
     a.push_back({4, "option 44U", [this] { QTest::mouseClick(w->Rack44, Qt::LeftButton); }});
 
-    a.push_back({1, "Options > Autoplace", [this] { w->autoplace->trigger(); }, true});
+    a.push_back({1, "Options > Autoplace", [this] { w->autoplace->trigger(); }});
     // Instant Move goes off now and then and mostly comes back on soon.
     a.push_back({program().options.instantMove ? std::max(1, instantOffPercent / 10) : 20, "Options > Instant Move",
-                 [this] { w->instant->trigger(); }, true});
+                 [this] { w->instant->trigger(); }});
     a.push_back({2, "Options > Metric Units",
                  [this]
                  {
@@ -585,7 +585,7 @@ std::vector<RandomUser::Action> RandomUser::possibleActions()
 
     for (QAction* help : {w->Basics, w->whatU, w->whatid, w->contactKelvane, w->About})
         if (help->isEnabled())
-            a.push_back({1, "Help > " + help->objectName().toStdString(), [help] { help->trigger(); }, true});
+            a.push_back({1, "Help > " + help->objectName().toStdString(), [help] { help->trigger(); }});
 
     if (haveFileCommands)
         a.push_back({3, "Rack > Clear Rack", [this] { clearRack(); }});
@@ -652,9 +652,8 @@ std::vector<RandomUser::Action> RandomUser::possibleActions()
                      {
                          ++outcome.prints;
                          QTest::mouseClick(report->printmebutton, Qt::LeftButton);
-                     },
-                     true});
-        a.push_back({1, "OK on " + name, [report] { QTest::mouseClick(report->okbutton, Qt::LeftButton); }, true});
+                     }});
+        a.push_back({1, "OK on " + name, [report] { QTest::mouseClick(report->okbutton, Qt::LeftButton); }});
     }
 
     if (QWidget* d = dialog())
@@ -907,9 +906,9 @@ std::string RandomUser::checkTotals()
 
 std::string RandomUser::checkLabels()
 {
-    // The graphical report's slot labels, as Report Rack wrote them, until the slots change.
+    // The graphical report's slot labels follow the slots once the window exists.
     QWidget* gr = graphReport();
-    if (!gr || !gr->isVisible() || !reportFresh)
+    if (!gr)
         return {};
     const Program& p = program();
     for (int i = 0; i < maxItems; ++i)
@@ -956,10 +955,6 @@ RandomUser::Outcome RandomUser::run(int actions)
         note(std::to_string(n) + ": " + chosen->name + "   [" + describe(program().rack) + "]");
         chosen->run();
         QCoreApplication::processEvents();
-        if (chosen->name == "Rack > Report Rack")
-            reportFresh = true;
-        else if (!chosen->keepsRack)
-            reportFresh = false;
         for (const Message& m : boxesOfAction)
             if (m.text.empty())
                 fail("an empty box was shown, titled \"" + m.title + "\"");

@@ -54,7 +54,6 @@ private:
         int weight;
         std::string name;
         std::function<void()> run;
-        bool keepsRack = false; // cannot change the slots (selection, browsing, options, help)
     };
 
     std::vector<Action> possibleActions();
@@ -100,7 +99,6 @@ private:
         Shown,
         AnyZero,
     } totals = Totals::Start;
-    bool reportFresh = false;                        // Report Rack ran and the slots have not changed since
     std::map<std::string, std::string> filesWritten; // file name -> the bytes the program last wrote there
     std::string failure;
     std::deque<std::string> history;

@@ -380,6 +380,37 @@ TEST_F(ReportWindows, GraphicalReportCopiesTheRackPictures)
     EXPECT_FALSE(g->itemdesc[2]->isVisible());
 }
 
+TEST_F(ReportWindows, CaptionsFollowAddsDeletesAndMovesWhileTheWindowIsOpen)
+{
+    click(w->Rack44);
+    add(Server, 0);
+    add(KeyboardTray);
+    reportRack();
+    GrForm* g = findGraphReportForm(*w);
+    ASSERT_NE(g, nullptr);
+    const auto captions = [&]
+    {
+        std::vector<std::string> shown;
+        for (QLabel* caption : g->itemdesc)
+            if (!caption->isHidden())
+                shown.push_back(caption->text().toStdString());
+        return shown;
+    };
+    const std::string server = "Corsant XP4 166-512, P/N: 40317110";
+    const std::string tray = "Keyboard Tray Kit, P/N: 58204130";
+    const std::string filler = "8U Filler, P/N: 29730205";
+
+    add(Filler);
+    EXPECT_EQ(captions(), (std::vector<std::string>{server, tray, filler}));
+    selectRackItem(*w, 2);
+    click(w->MoveDnButton);
+    EXPECT_EQ(captions(), (std::vector<std::string>{server, filler, tray}));
+    selectRackItem(*w, 0);
+    click(w->DeleteButton);
+    EXPECT_EQ(captions(), (std::vector<std::string>{filler, tray}));
+    EXPECT_TRUE(g->grpic[2]->isHidden()); // the picture of the position the rack no longer fills
+}
+
 TEST_F(ReportWindows, NoRackShowsTheSmallRackWithoutCaption)
 {
     reportRack();
