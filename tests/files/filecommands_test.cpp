@@ -8,6 +8,7 @@
 #include "files/rackfile.h"
 #include "files/savingfil.h"
 #include "reports/reportcommands.h"
+#include "tests/files/filebytes.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
 #include "ui/twips.h"
@@ -35,28 +36,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeBytes(const fs::path& path, std::string_view bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-}
-
-// The bytes of a literal that holds NUL bytes, without its terminator.
-template <size_t N> std::string bytesOf(const char (&literal)[N])
-{
-    return std::string(literal, N - 1);
-}
-
-const char* const header = "\"Kelvane Tierwright\",\"Version 1\",\"0\"\r\n";
-
 bool sameBox(const Message& a, const Message& b)
 {
     return a.text == b.text && a.title == b.title && a.buttons == b.buttons && a.icon == b.icon &&

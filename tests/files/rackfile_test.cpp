@@ -3,6 +3,7 @@
 #include "catalog/catalog.h"
 #include "catalog/rack.h"
 #include "files/rackfile.h"
+#include "tests/files/filebytes.h"
 
 #include <gtest/gtest.h>
 
@@ -21,28 +22,6 @@ Catalog filledCatalog()
     fill(c);
     return c;
 }
-
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeBytes(const fs::path& path, std::string_view bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-}
-
-// The bytes of a literal that holds NUL bytes, without its terminator.
-template <size_t N> std::string bytesOf(const char (&literal)[N])
-{
-    return std::string(literal, N - 1);
-}
-
-const char* const header = "\"Kelvane Tierwright\",\"Version 1\",\"0\"\r\n";
 
 class TempDir : public ::testing::Test
 {
