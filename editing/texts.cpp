@@ -2,42 +2,30 @@
 
 #include "catalog/numbers.h"
 
-namespace
-{
-Message exclamation(std::string text, std::string title)
-{
-    Message message;
-    message.text = std::move(text);
-    message.title = std::move(title);
-    message.icon = MessageIcon::Exclamation;
-    return message;
-}
-} // namespace
-
 Message rackFullMessage()
 {
-    return exclamation(" Can NOT add more items !", productTitle);
+    return box(" Can NOT add more items !", MessageIcon::Exclamation);
 }
 
 Message noRackMessage()
 {
-    return exclamation("You haven't selected a rack yet. Please select a Rack type (24U or 44U)", productTitle);
+    return box("You haven't selected a rack yet. Please select a Rack type (24U or 44U)", MessageIcon::Exclamation);
 }
 
 Message notEnoughRoomMessage(int heightU, int availableU)
 {
-    return exclamation("Your rack does not have enough free space to add this component.  The item you're "
-                       "attempting to add is " +
-                           signColumn(heightU) + "U's high, but you have only " + signColumn(availableU) +
-                           "U's available.  Please delete one or more components before adding this one.",
-                       "Not Enough Room");
+    return box("Your rack does not have enough free space to add this component.  The item you're "
+               "attempting to add is " +
+                   signColumn(heightU) + "U's high, but you have only " + signColumn(availableU) +
+                   "U's available.  Please delete one or more components before adding this one.",
+               MessageIcon::Exclamation, "Not Enough Room");
 }
 
 Message emptyRackDeleteMessage()
 {
-    return exclamation("There is no Rack or the Rack is empty.  If you're trying to delete the rack, please use the "
-                       "CLEAR command from RACK menu.",
-                       "Cannot delete this item");
+    return box("There is no Rack or the Rack is empty.  If you're trying to delete the rack, please use the "
+               "CLEAR command from RACK menu.",
+               MessageIcon::Exclamation, "Cannot delete this item");
 }
 
 Message autoplaceMessage()

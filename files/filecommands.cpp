@@ -30,23 +30,6 @@ struct ReplayScope
     ReplayScope& operator=(const ReplayScope&) = delete;
 };
 
-Message box(const char* text, MessageIcon icon, const char* title = productTitle)
-{
-    Message m;
-    m.text = text;
-    m.title = title;
-    m.icon = icon;
-    return m;
-}
-
-Message question(const char* text, MessageIcon icon, MessageAnswer defaultButton, const char* title = productTitle)
-{
-    Message m = box(text, icon, title);
-    m.buttons = MessageButtons::YesNo;
-    m.defaultButton = defaultButton;
-    return m;
-}
-
 SAVINGFIL& addressFileDialog(RackMain& w)
 {
     SAVINGFIL* d = fileDialog(w);

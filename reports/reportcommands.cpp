@@ -72,15 +72,6 @@ QStringList installedFontFamilies()
     return fontsHook() ? fontsHook()() : QFontDatabase::families();
 }
 
-Message box(std::string text, MessageIcon icon)
-{
-    Message m;
-    m.text = std::move(text);
-    m.title = productTitle;
-    m.icon = icon;
-    return m;
-}
-
 ReportInputs inputsFrom(RackMain& main, const ReportClock& clock)
 {
     Program& p = program();

@@ -38,3 +38,23 @@ struct Message
     MessageIcon icon = MessageIcon::None;
     MessageAnswer defaultButton = MessageAnswer::Ok;
 };
+
+// A box with an OK button.
+inline Message box(std::string text, MessageIcon icon, std::string title = productTitle)
+{
+    Message m;
+    m.text = std::move(text);
+    m.title = std::move(title);
+    m.icon = icon;
+    return m;
+}
+
+// A box with Yes and No.
+inline Message question(std::string text, MessageIcon icon, MessageAnswer defaultButton,
+                        std::string title = productTitle)
+{
+    Message m = box(std::move(text), icon, std::move(title));
+    m.buttons = MessageButtons::YesNo;
+    m.defaultButton = defaultButton;
+    return m;
+}
