@@ -66,6 +66,8 @@ inline QFont formFont(bool bold = true, qreal pointSize = 8.25)
     return font;
 }
 
+// Only for the program's own captions: every letter of them is in the face itself, so the font
+// looks for no fallback faces (a search that would cost each new style a few milliseconds).
 inline QFont arialFont(qreal pointSize, bool italic = false)
 {
     QFont font(arialFaces().constFirst());
@@ -73,6 +75,7 @@ inline QFont arialFont(qreal pointSize, bool italic = false)
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);
     font.setItalic(italic);
+    font.setStyleStrategy(QFont::NoFontMerging);
     font.setBold(false); // set explicitly, or a bold container's weight would carry over
     return font;
 }

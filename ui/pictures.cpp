@@ -9,6 +9,8 @@
 #include <QPainterPath>
 #include <QtEndian>
 
+#include <iterator>
+
 namespace
 {
 const QColor black(0, 0, 0);
@@ -584,63 +586,128 @@ QSize pictureSize(Pic pic)
     return {};
 }
 
-const char* pictureFileName(Pic pic)
+namespace
 {
-    switch (pic)
-    {
-    case Pic::Logo:
-        return "logo.argb";
-    case Pic::MakerLogo:
-        return "makerlogo.argb";
-    default:
-        return nullptr;
-    }
+constexpr int pictureCount = int(Pic::MakerLogo) + 1;
+constexpr int entryCount = pictureCount + int(std::size(appIconSizes));
+
+// The size of the picture file's entry: the pictures in their order, then the icon's sizes.
+QSize entrySize(int entry)
+{
+    if (entry < pictureCount)
+        return pictureSize(Pic(entry));
+    const int side = appIconSizes[entry - pictureCount];
+    return {side, side};
 }
 
-QByteArray pictureFileBytes(const QImage& image)
+qsizetype entryBytes(int entry)
 {
-    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QByteArray bytes(qsizetype(pixels.width()) * pixels.height() * 4, Qt::Uninitialized);
-    uchar* out = reinterpret_cast<uchar*>(bytes.data());
-    for (int y = 0; y < pixels.height(); ++y)
+    const QSize size = entrySize(entry);
+    return qsizetype(size.width()) * size.height() * 4;
+}
+
+QImage drawnEntry(int entry)
+{
+    if (entry < pictureCount)
+        return drawnPicture(Pic(entry), 1.0).toImage();
+    return drawAppIcon(entrySize(entry).width());
+}
+
+// The picture file of the data folder, read once; empty when it is missing or not of its size.
+const QByteArray& pictureFile()
+{
+    static const QByteArray bytes = []
     {
-        const auto* line = reinterpret_cast<const quint32*>(pixels.constScanLine(y));
-        for (int x = 0; x < pixels.width(); ++x, out += 4)
-            qToLittleEndian(line[x], out);
+        if (QCoreApplication::instance() == nullptr)
+            return QByteArray();
+        QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tierwright/") +
+                   QLatin1String(picturesFileName));
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArray();
+        const qsizetype expected = picturesFileSize();
+        QByteArray read = file.read(expected + 1);
+        return read.size() == expected ? read : QByteArray();
+    }();
+    return bytes;
+}
+} // namespace
+
+qsizetype picturesFileSize()
+{
+    qsizetype total = 0;
+    for (int entry = 0; entry < entryCount; ++entry)
+        total += entryBytes(entry);
+    return total;
+}
+
+QByteArray drawnPicturesFile()
+{
+    QByteArray bytes;
+    bytes.reserve(picturesFileSize());
+    for (int entry = 0; entry < entryCount; ++entry)
+    {
+        const QImage pixels = drawnEntry(entry).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < pixels.height(); ++y)
+        {
+            const auto* line = reinterpret_cast<const quint32*>(pixels.constScanLine(y));
+            const qsizetype at = bytes.size();
+            bytes.resize(at + pixels.width() * 4);
+            qToLittleEndian<quint32>(line, pixels.width(), bytes.data() + at);
+        }
     }
     return bytes;
 }
 
-QImage pictureFromFileBytes(const QByteArray& bytes, const QSize& size)
+QImage pictureFromFile(const QByteArray& file, int entry)
 {
-    if (size.isEmpty() || bytes.size() != qsizetype(size.width()) * size.height() * 4)
+    if (entry < 0 || entry >= entryCount || file.size() != picturesFileSize())
         return {};
+    qsizetype offset = 0;
+    for (int e = 0; e < entry; ++e)
+        offset += entryBytes(e);
+    const QSize size = entrySize(entry);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    const uchar* in = reinterpret_cast<const uchar*>(bytes.constData());
-    for (int y = 0; y < size.height(); ++y)
-    {
-        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x, in += 4)
-            line[x] = qFromLittleEndian<quint32>(in);
-    }
+    const uchar* in = reinterpret_cast<const uchar*>(file.constData()) + offset;
+    for (int y = 0; y < size.height(); ++y, in += size.width() * 4)
+        qFromLittleEndian<quint32>(in, size.width(), image.scanLine(y));
     return image;
+}
+
+int pictureEntry(Pic pic)
+{
+    return int(pic);
+}
+
+int appIconEntry(int sizePx)
+{
+    for (int i = 0; i < int(std::size(appIconSizes)); ++i)
+        if (appIconSizes[i] == sizePx)
+            return pictureCount + i;
+    return -1;
 }
 
 QPixmap picture(Pic pic, qreal devicePixelRatio)
 {
-    const char* name = pictureFileName(pic);
-    if (name != nullptr && devicePixelRatio == 1.0 && QCoreApplication::instance() != nullptr)
+    if (devicePixelRatio == 1.0)
     {
-        QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tierwright/") +
-                   QLatin1String(name));
-        if (file.open(QIODevice::ReadOnly))
-        {
-            const QImage image = pictureFromFileBytes(file.read(4 * 1024 * 1024), pictureSize(pic));
-            if (!image.isNull())
-                return QPixmap::fromImage(image);
-        }
+        QImage image = pictureFromFile(pictureFile(), pictureEntry(pic));
+        if (!image.isNull())
+            return QPixmap::fromImage(std::move(image));
     }
     return drawnPicture(pic, devicePixelRatio);
+}
+
+QIcon appIcon()
+{
+    QIcon icon;
+    for (const int size : appIconSizes)
+    {
+        QImage image = pictureFromFile(pictureFile(), appIconEntry(size));
+        if (image.isNull())
+            image = drawAppIcon(size);
+        icon.addPixmap(QPixmap::fromImage(std::move(image)));
+    }
+    return icon;
 }
 
 QPixmap drawnPicture(Pic pic, qreal devicePixelRatio)

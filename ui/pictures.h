@@ -5,6 +5,7 @@
 // pictureSize().
 
 #include <QByteArray>
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
@@ -36,19 +37,29 @@ enum class Pic
 
 QSize pictureSize(Pic pic);
 // Rendered at the device pixel ratio of the application's screen (1 without a GUI application).
-// The logos, whose letters are fitted to their space in several font sizes, are drawn at build
-// time into the program's data folder; at a ratio of 1 they are read from there (and drawn when
-// the file is missing or damaged).
+// At a ratio of 1 the pictures come from the picture file of the program's data folder, which the
+// build draws with this same code, so that the main window draws nothing at start (the logos
+// alone fit their letters in several font sizes); they are drawn when the file is missing or
+// damaged.
 QPixmap picture(Pic pic);
 QPixmap picture(Pic pic, qreal devicePixelRatio);
-// Always drawn, never read from a file.
+// Always drawn, never read from the file.
 QPixmap drawnPicture(Pic pic, qreal devicePixelRatio);
-// The name of the picture's file in the data folder, or nullptr for a picture that is always drawn.
-// The file holds the pixels and nothing else: premultiplied ARGB, four bytes each, little-endian,
-// row by row, at the picture's size (no decoder to load, nothing to unpack).
-const char* pictureFileName(Pic pic);
-QByteArray pictureFileBytes(const QImage& image);
-// A null image when the bytes are not a picture of that size.
-QImage pictureFromFileBytes(const QByteArray& bytes, const QSize& size);
 // The application icon drawn at any square size in pixels.
 QImage drawAppIcon(int sizePx);
+// The application icon at each of the sizes a desktop asks for, from the picture file.
+inline constexpr int appIconSizes[] = {16, 24, 32, 48, 64, 128};
+QIcon appIcon();
+
+// The picture file holds pixels and nothing else: every picture at a ratio of 1 in the order of
+// Pic, then the application icon at appIconSizes, each as premultiplied ARGB, four bytes a pixel,
+// little-endian, row by row (no decoder to load, nothing to unpack).
+inline constexpr const char* picturesFileName = "pictures.argb";
+qsizetype picturesFileSize();
+// The file's contents drawn now, as the build writes them.
+QByteArray drawnPicturesFile();
+// An entry of the file (pictureEntry, appIconEntry), or a null image when the file is not of its
+// size or there is no such entry.
+QImage pictureFromFile(const QByteArray& file, int entry);
+int pictureEntry(Pic pic);
+int appIconEntry(int sizePx);

@@ -140,10 +140,7 @@ RackMain::RackMain(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Custo
 {
     setObjectName(QStringLiteral("RackMain"));
     setWindowTitle(QString::fromLatin1(productTitle));
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128})
-        icon.addPixmap(QPixmap::fromImage(drawAppIcon(size)));
-    setWindowIcon(icon);
+    setWindowIcon(appIcon());
     setFont(formFont());
     buildControls();
     buildMenus();

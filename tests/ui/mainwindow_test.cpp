@@ -23,6 +23,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 
 namespace
@@ -368,19 +369,47 @@ void expectDesignFace(const QFont& font, const QStringList& design)
     EXPECT_EQ(QFontInfo(font).family(), QFontInfo(asDesigned).family());
 }
 
-// The logos are drawn at build time into the data folder; what the windows show from there is
-// what the picture code draws, pixel for pixel.
-TEST_F(MainWindowTest, LogoFromTheDataFolderIsTheDrawnLogo)
+// The pictures are drawn at build time into the data folder's picture file; what the windows show
+// from there is what the picture code draws, pixel for pixel.
+TEST_F(MainWindowTest, PicturesFromTheDataFolderAreTheDrawnPictures)
 {
     auto pixels = [](const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); };
-    for (const Pic pic : {Pic::Logo, Pic::MakerLogo})
+    QFile file(QCoreApplication::applicationDirPath() + "/../share/tierwright/" + picturesFileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    EXPECT_TRUE(file.readAll() == drawnPicturesFile()) << "the picture file is not what the picture code draws";
+    for (int pic = 0; pic <= int(Pic::MakerLogo); ++pic)
     {
-        const QString path = QCoreApplication::applicationDirPath() + "/../share/tierwright/" + pictureFileName(pic);
-        ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
-        EXPECT_EQ(pixels(picture(pic, 1.0)), pixels(drawnPicture(pic, 1.0))) << pictureFileName(pic);
+        const QPixmap read = picture(Pic(pic), 1.0);
+        EXPECT_EQ(read.size(), pictureSize(Pic(pic))) << pic;
+        EXPECT_EQ(pixels(read), pixels(drawnPicture(Pic(pic), 1.0))) << pic;
     }
     const QPixmap& shown = window->logopic->pixmap();
     EXPECT_EQ(pixels(shown), pixels(drawnPicture(Pic::Logo, shown.devicePixelRatio())));
+
+    const QIcon icon = appIcon();
+    for (const int size : appIconSizes)
+    {
+        const QImage fromIcon = icon.pixmap(QSize(size, size), 1.0).toImage();
+        EXPECT_EQ(fromIcon.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawAppIcon(size)) << size;
+    }
+}
+
+// A picture file of the wrong length, cut short or grown, holds no pictures; nor is there an entry
+// beyond the last icon.
+TEST(PictureFile, EntriesOnlyFromAFileOfItsLength)
+{
+    const QByteArray file = drawnPicturesFile();
+    ASSERT_EQ(file.size(), picturesFileSize());
+    const int last = appIconEntry(appIconSizes[std::size(appIconSizes) - 1]);
+    EXPECT_EQ(pictureFromFile(file, last), drawAppIcon(appIconSizes[std::size(appIconSizes) - 1]));
+    EXPECT_EQ(pictureFromFile(file, pictureEntry(Pic::Rack44)),
+              drawnPicture(Pic::Rack44, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_TRUE(pictureFromFile(file.left(file.size() - 1), pictureEntry(Pic::Cpu2)).isNull());
+    EXPECT_TRUE(pictureFromFile(file + '\0', pictureEntry(Pic::Cpu2)).isNull());
+    EXPECT_TRUE(pictureFromFile(QByteArray(), pictureEntry(Pic::Cpu2)).isNull());
+    EXPECT_TRUE(pictureFromFile(file, last + 1).isNull());
+    EXPECT_TRUE(pictureFromFile(file, -1).isNull());
+    EXPECT_EQ(appIconEntry(20), -1);
 }
 
 TEST_F(MainWindowTest, FontsAndColoursOfTheLabels)
