@@ -56,6 +56,8 @@ inline QStringList arialFaces()
     return faces;
 }
 
+// The windows' letters are hinted fully, snapped to whole pixels as the layouts' 8 pt face was
+// drawn; lighter hinting would blur their stems and cost every glyph a second outline pass.
 inline QFont formFont(bool bold = true, qreal pointSize = 8.25)
 {
     QFont font(formFaces().constFirst());
@@ -63,6 +65,7 @@ inline QFont formFont(bool bold = true, qreal pointSize = 8.25)
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
@@ -75,6 +78,7 @@ inline QFont arialFont(qreal pointSize, bool italic = false)
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);
     font.setItalic(italic);
+    font.setHintingPreference(QFont::PreferFullHinting);
     font.setStyleStrategy(QFont::NoFontMerging);
     font.setBold(false); // set explicitly, or a bold container's weight would carry over
     return font;

@@ -613,20 +613,30 @@ QImage drawnEntry(int entry)
     return drawAppIcon(entrySize(entry).width());
 }
 
-// The picture file of the data folder, read once; empty when it is missing or not of its size.
-const QByteArray& pictureFile()
+// Where the entry's pixels begin in the picture file.
+qsizetype entryOffset(int entry)
 {
-    static const QByteArray bytes = []
+    qsizetype offset = 0;
+    for (int e = 0; e < entry; ++e)
+        offset += entryBytes(e);
+    return offset;
+}
+
+// The picture file of the data folder, mapped into memory once and for the program's life, so that
+// the pictures shown use its pages as they are; empty when it is missing or not of its size.
+QByteArrayView pictureFile()
+{
+    static QFile file;
+    static const QByteArrayView bytes = []
     {
         if (QCoreApplication::instance() == nullptr)
-            return QByteArray();
-        QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tierwright/") +
-                   QLatin1String(picturesFileName));
-        if (!file.open(QIODevice::ReadOnly))
-            return QByteArray();
-        const qsizetype expected = picturesFileSize();
-        QByteArray read = file.read(expected + 1);
-        return read.size() == expected ? read : QByteArray();
+            return QByteArrayView();
+        file.setFileName(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tierwright/") +
+                         QLatin1String(picturesFileName));
+        if (!file.open(QIODevice::ReadOnly) || file.size() != picturesFileSize())
+            return QByteArrayView();
+        const uchar* mapped = file.map(0, file.size());
+        return mapped == nullptr ? QByteArrayView() : QByteArrayView(mapped, file.size());
     }();
     return bytes;
 }
@@ -634,42 +644,46 @@ const QByteArray& pictureFile()
 
 qsizetype picturesFileSize()
 {
-    qsizetype total = 0;
-    for (int entry = 0; entry < entryCount; ++entry)
-        total += entryBytes(entry);
-    return total;
+    return entryOffset(entryCount) + entryCount;
 }
 
 QByteArray drawnPicturesFile()
 {
     QByteArray bytes;
     bytes.reserve(picturesFileSize());
+    QByteArray opaque;
     for (int entry = 0; entry < entryCount; ++entry)
     {
         const QImage pixels = drawnEntry(entry).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        bool allOpaque = true;
         for (int y = 0; y < pixels.height(); ++y)
         {
             const auto* line = reinterpret_cast<const quint32*>(pixels.constScanLine(y));
+            for (int x = 0; x < pixels.width(); ++x)
+                allOpaque = allOpaque && qAlpha(line[x]) == 255;
             const qsizetype at = bytes.size();
             bytes.resize(at + pixels.width() * 4);
             qToLittleEndian<quint32>(line, pixels.width(), bytes.data() + at);
         }
+        opaque.append(allOpaque ? '\1' : '\0');
     }
-    return bytes;
+    return bytes + opaque;
 }
 
-QImage pictureFromFile(const QByteArray& file, int entry)
+QImage pictureFromFile(QByteArrayView file, int entry)
 {
     if (entry < 0 || entry >= entryCount || file.size() != picturesFileSize())
         return {};
-    qsizetype offset = 0;
-    for (int e = 0; e < entry; ++e)
-        offset += entryBytes(e);
     const QSize size = entrySize(entry);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    const uchar* in = reinterpret_cast<const uchar*>(file.constData()) + offset;
-    for (int y = 0; y < size.height(); ++y, in += size.width() * 4)
-        qFromLittleEndian<quint32>(in, size.width(), image.scanLine(y));
+    const uchar* pixels = reinterpret_cast<const uchar*>(file.data()) + entryOffset(entry);
+    // An opaque picture is blitted without blending.
+    const QImage::Format format =
+        file[entryOffset(entryCount) + entry] == '\1' ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN && quintptr(pixels) % alignof(quint32) == 0)
+        return QImage(pixels, size.width(), size.height(), size.width() * 4, format); // the file's own bytes
+    QImage image(size, format);
+    for (int y = 0; y < size.height(); ++y, pixels += size.width() * 4)
+        qFromLittleEndian<quint32>(pixels, size.width(), image.scanLine(y));
     return image;
 }
 
@@ -692,7 +706,7 @@ QPixmap picture(Pic pic, qreal devicePixelRatio)
     {
         QImage image = pictureFromFile(pictureFile(), pictureEntry(pic));
         if (!image.isNull())
-            return QPixmap::fromImage(std::move(image));
+            return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
     }
     return drawnPicture(pic, devicePixelRatio);
 }
@@ -705,7 +719,7 @@ QIcon appIcon()
         QImage image = pictureFromFile(pictureFile(), appIconEntry(size));
         if (image.isNull())
             image = drawAppIcon(size);
-        icon.addPixmap(QPixmap::fromImage(std::move(image)));
+        icon.addPixmap(QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection));
     }
     return icon;
 }

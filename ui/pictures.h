@@ -5,6 +5,7 @@
 // pictureSize().
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -51,15 +52,16 @@ QImage drawAppIcon(int sizePx);
 inline constexpr int appIconSizes[] = {16, 24, 32, 48, 64, 128};
 QIcon appIcon();
 
-// The picture file holds pixels and nothing else: every picture at a ratio of 1 in the order of
-// Pic, then the application icon at appIconSizes, each as premultiplied ARGB, four bytes a pixel,
-// little-endian, row by row (no decoder to load, nothing to unpack).
+// The picture file holds every picture at a ratio of 1 in the order of Pic, then the application
+// icon at appIconSizes, each as premultiplied ARGB pixels, four bytes a pixel, little-endian, row
+// by row (no decoder to load, nothing to unpack); then one byte for each of them, 1 when the
+// picture is opaque and 0 when it has transparent pixels.
 inline constexpr const char* picturesFileName = "pictures.argb";
 qsizetype picturesFileSize();
 // The file's contents drawn now, as the build writes them.
 QByteArray drawnPicturesFile();
 // An entry of the file (pictureEntry, appIconEntry), or a null image when the file is not of its
 // size or there is no such entry.
-QImage pictureFromFile(const QByteArray& file, int entry);
+QImage pictureFromFile(QByteArrayView file, int entry);
 int pictureEntry(Pic pic);
 int appIconEntry(int sizePx);

@@ -395,15 +395,19 @@ TEST_F(MainWindowTest, PicturesFromTheDataFolderAreTheDrawnPictures)
 }
 
 // A picture file of the wrong length, cut short or grown, holds no pictures; nor is there an entry
-// beyond the last icon.
+// beyond the last icon. Opaque pictures come without an alpha channel, to be blitted.
 TEST(PictureFile, EntriesOnlyFromAFileOfItsLength)
 {
+    auto premultiplied = [](const QImage& i) { return i.convertToFormat(QImage::Format_ARGB32_Premultiplied); };
     const QByteArray file = drawnPicturesFile();
     ASSERT_EQ(file.size(), picturesFileSize());
-    const int last = appIconEntry(appIconSizes[std::size(appIconSizes) - 1]);
-    EXPECT_EQ(pictureFromFile(file, last), drawAppIcon(appIconSizes[std::size(appIconSizes) - 1]));
-    EXPECT_EQ(pictureFromFile(file, pictureEntry(Pic::Rack44)),
-              drawnPicture(Pic::Rack44, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    const int largest = appIconSizes[std::size(appIconSizes) - 1];
+    const int last = appIconEntry(largest);
+    EXPECT_EQ(premultiplied(pictureFromFile(file, last)), drawAppIcon(largest));
+    const QImage rack = pictureFromFile(file, pictureEntry(Pic::Rack44));
+    EXPECT_EQ(premultiplied(rack), premultiplied(drawnPicture(Pic::Rack44, 1.0).toImage()));
+    EXPECT_EQ(pictureFromFile(file, pictureEntry(Pic::Cpu2)).format(), QImage::Format_RGB32);
+    EXPECT_TRUE(pictureFromFile(file, pictureEntry(Pic::BulbOn)).hasAlphaChannel());
     EXPECT_TRUE(pictureFromFile(file.left(file.size() - 1), pictureEntry(Pic::Cpu2)).isNull());
     EXPECT_TRUE(pictureFromFile(file + '\0', pictureEntry(Pic::Cpu2)).isNull());
     EXPECT_TRUE(pictureFromFile(QByteArray(), pictureEntry(Pic::Cpu2)).isNull());
