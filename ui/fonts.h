@@ -57,7 +57,8 @@ inline QStringList arialFaces()
 }
 
 // The windows' letters are hinted fully, snapped to whole pixels as the layouts' 8 pt face was
-// drawn; lighter hinting would blur their stems and cost every glyph a second outline pass.
+// drawn. Lighter hinting blurs their stems and places letters at fractions of a pixel, rendering a
+// letter once for every fraction it lands on.
 inline QFont formFont(bool bold = true, qreal pointSize = 8.25)
 {
     QFont font(formFaces().constFirst());
