@@ -386,6 +386,10 @@ QFont fitted(const QStringList& families, bool bold, bool italic, int maxPixels,
     f.setStyleHint(QFont::SansSerif);
     f.setBold(bold);
     f.setItalic(italic);
+    // Set, not taken from the application's font, so that the build draws the pictures file with
+    // the letters the program would draw.
+    f.setHintingPreference(QFont::PreferDefaultHinting);
+    f.setStyleStrategy(QFont::PreferDefault);
     for (int px = maxPixels; px > 6; --px)
     {
         f.setPixelSize(px);

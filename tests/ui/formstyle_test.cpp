@@ -1,0 +1,65 @@
+// The frames the program's style draws itself: what a user sees of a text field and a group box.
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QStyle>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+QColor windowColour()
+{
+    return QApplication::palette().window().color();
+}
+
+TEST(FormStyle, UnfocusedFieldHasAGreyOutlineRoundedCornersAndAWhiteInside)
+{
+    QLineEdit field;
+    field.resize(60, 19);
+    const QImage shot = field.grab().toImage();
+    const QColor outline = windowColour().darker(140);
+    EXPECT_EQ(shot.pixel(30, 0), outline.rgb());
+    EXPECT_EQ(shot.pixel(30, 18), outline.rgb());
+    EXPECT_EQ(shot.pixel(0, 9), outline.rgb());
+    EXPECT_EQ(shot.pixel(59, 9), outline.rgb());
+    EXPECT_NE(shot.pixel(0, 0), outline.rgb()) << "the corner pixel is left out";
+    EXPECT_NE(shot.pixel(59, 18), outline.rgb());
+    EXPECT_EQ(shot.pixel(30, 10), QColor(Qt::white).rgb());
+    // The top edge's shadow: a shade darker than the inside, lighter than the outline.
+    const int shadow = qGray(shot.pixel(30, 1));
+    EXPECT_LT(shadow, 255);
+    EXPECT_GT(shadow, qGray(outline.rgb()));
+}
+
+TEST(FormStyle, FocusedFieldKeepsThePlatformHighlight)
+{
+    auto window = std::make_unique<QWidget>();
+    window->resize(100, 40);
+    auto* field = new QLineEdit(window.get());
+    field->setGeometry(10, 10, 60, 19);
+    window->show();
+    window->activateWindow();
+    field->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(field->hasFocus());
+    const QImage shot = field->grab().toImage();
+    EXPECT_NE(shot.pixel(30, 0), windowColour().darker(140).rgb()) << "a focused field shows its focus outline";
+}
+
+TEST(FormStyle, GroupBoxFrameStartsBelowItsTitle)
+{
+    QGroupBox box(QStringLiteral("Rack Totals"));
+    box.resize(140, 90);
+    const QImage shot = box.grab().toImage();
+    const int top = qMax(box.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight), box.fontMetrics().height()) + 3;
+    const QColor frame = windowColour().darker(111);
+    EXPECT_EQ(shot.pixel(70, top), frame.rgb());
+    EXPECT_EQ(shot.pixel(70, 89), frame.rgb());
+    EXPECT_EQ(shot.pixel(0, 50), frame.rgb());
+    EXPECT_EQ(shot.pixel(139, 50), frame.rgb());
+    EXPECT_EQ(shot.pixel(70, 50), windowColour().darker(101).rgb()) << "inside, a shade darker than the window";
+    EXPECT_EQ(shot.pixel(70, top - 1), windowColour().rgb()) << "above the frame, the window";
+}
+} // namespace

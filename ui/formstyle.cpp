@@ -1,0 +1,61 @@
+#include "ui/formstyle.h"
+
+#include <QGroupBox>
+#include <QPainter>
+#include <QStyleOption>
+
+namespace
+{
+// A one-pixel outline whose corner pixels are left out, which reads as the slightly rounded
+// corner of the antialiased outline at this size.
+void outline(QPainter* p, const QRect& r, const QColor& colour)
+{
+    p->fillRect(QRect(r.left() + 1, r.top(), r.width() - 2, 1), colour);
+    p->fillRect(QRect(r.left() + 1, r.bottom(), r.width() - 2, 1), colour);
+    p->fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), colour);
+    p->fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), colour);
+}
+} // namespace
+
+void FormStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const
+{
+    const QRect r = option->rect;
+    const QColor window = option->palette.window().color();
+    if (element == PE_FrameGroupBox && r.width() > 2 && r.height() > 2)
+    {
+        // The frame starts below the title, as the platform style's does.
+        const auto* box = qobject_cast<const QGroupBox*>(widget);
+        const int below = 3;
+        const int top = box != nullptr && !box->isCheckable() && box->title().isEmpty()
+                            ? below
+                            : qMax(proxy()->pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
+                                   option->fontMetrics.height()) +
+                                  below;
+        const QRect frame = r.adjusted(0, top, 0, 0);
+        if (frame.height() <= 2)
+            return;
+        painter->fillRect(frame.adjusted(1, 1, -1, -1), window.darker(101));
+        painter->fillRect(QRect(frame.left() + 1, frame.top() + 1, frame.width() - 2, 1), window.darker(103));
+        painter->fillRect(QRect(frame.left() + 1, frame.top() + 1, 1, frame.height() - 2), window.darker(103));
+        outline(painter, frame, window.darker(111));
+        return;
+    }
+    if ((element == PE_PanelLineEdit || element == PE_FrameLineEdit) && !(option->state & State_HasFocus) &&
+        r.width() > 4 && r.height() > 2)
+    {
+        if (element == PE_PanelLineEdit)
+        {
+            const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+            const bool framed = frame == nullptr || frame->lineWidth > 0;
+            painter->fillRect(framed ? r.adjusted(1, 1, -1, -1) : r, option->palette.base());
+            if (!framed)
+                return;
+        }
+        outline(painter, r, window.darker(140));
+        // The shadow the field's top edge casts inside it.
+        painter->fillRect(QRect(r.left() + 2, r.top() + 1, r.width() - 4, 1), QColor(0, 0, 0, 18));
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The program's widget style: the platform's own style, except that the frames of group boxes and
+// of unfocused text fields are drawn pixel for pixel on the forms' pixel grid, in the same greys,
+// rather than as antialiased rounded outlines. The forms show sixteen fields and six group boxes at
+// once; drawn this way their first paint costs a fraction of what the outlines cost.
+
+#include <QProxyStyle>
+
+class FormStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+};
