@@ -1,6 +1,7 @@
 #include "reports/reportcommands.h"
 
 #include "catalog/program.h"
+#include "ui/fonts.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
 
@@ -60,14 +61,17 @@ QString choosePdfFile(QWidget* parent)
     if (pdfHook())
         return pdfHook()(parent);
     QString suggested = QDir::home().filePath(parent->windowTitle() + QStringLiteral(".pdf"));
-    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save the Report as a PDF File"), suggested,
-                                                QStringLiteral("PDF files (*.pdf)"));
+    QFileDialog dialog(parent, QStringLiteral("Save the Report as a PDF File"), suggested,
+                       QStringLiteral("PDF files (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFont(formFont(false)); // lists the user's files, whose names may hold any letter
+    QString path = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
     return path;
 }
 
-QStringList installedFontFamilies()
+QStringList reportFontFamilies()
 {
     return fontsHook() ? fontsHook()() : QFontDatabase::families();
 }
@@ -398,7 +402,7 @@ bool printReport(ReportForm& window)
 
 void printGraphReport(GrForm& window)
 {
-    const QStringList families = installedFontFamilies();
+    const QStringList families = reportFontFamilies();
     const bool arial = families.contains(QStringLiteral("Arial"));
     const bool bookman = families.contains(QStringLiteral("Bookman Old Style"));
     const bool britannic = families.contains(QStringLiteral("Britannic Bold"));

@@ -70,8 +70,18 @@ inline QFont formFont(bool bold = true, qreal pointSize = 8.25)
     return font;
 }
 
-// Only for the program's own captions: every letter of them is in the face itself, so the font
-// looks for no fallback faces (a search that would cost each new style a few milliseconds).
+// The form's font for the program's own captions and figures, where every letter is in the face
+// itself: it looks for no fallback faces, a search that costs each new style a few milliseconds.
+// Text that comes from the user or the disk (typed fields, file names, settings) shows in
+// formFont, which finds a face for any letter.
+inline QFont captionFont(bool bold = true, qreal pointSize = 8.25)
+{
+    QFont font = formFont(bold, pointSize);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+// Only for the program's own captions, as captionFont.
 inline QFont arialFont(qreal pointSize, bool italic = false)
 {
     QFont font(arialFaces().constFirst());

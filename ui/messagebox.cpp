@@ -1,5 +1,7 @@
 #include "ui/messagebox.h"
 
+#include "ui/fonts.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -53,6 +55,7 @@ MessageAnswer ask(const Message& message)
         box.setDefaultButton(QMessageBox::Ok);
     }
     box.setTextFormat(Qt::PlainText);
+    box.setFont(formFont(false)); // the texts name files and may hold any letter
     const int result = box.exec();
     if (message.buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;

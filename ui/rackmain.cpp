@@ -40,7 +40,7 @@ QLabel* label(QWidget* parent, const char* name, int l, int t, int w, int h, con
 QLabel* fieldLabel(QWidget* parent, const char* name, int l, int t, int w, int h, const char* text)
 {
     QLabel* c = label(parent, name, l, t, w, h, text);
-    c->setFont(formFont(false));
+    c->setFont(captionFont(false));
     c->setAlignment(Qt::AlignRight | Qt::AlignTop);
     return c;
 }
@@ -58,7 +58,7 @@ QLineEdit* readOnlyField(QWidget* parent, const char* name, int l, int t, int w,
 {
     auto* c = place(new QLineEdit(parent), QLatin1String(name), l, t, w, h);
     c->setReadOnly(true);
-    c->setFont(formFont(bold));
+    c->setFont(captionFont(bold));
     c->setFocusPolicy(Qt::NoFocus);
     c->setTextMargins(0, 0, 0, 0);
     whiteBackground(c);
@@ -141,7 +141,7 @@ RackMain::RackMain(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Custo
     setObjectName(QStringLiteral("RackMain"));
     setWindowTitle(QString::fromLatin1(productTitle));
     setWindowIcon(appIcon());
-    setFont(formFont());
+    setFont(captionFont());
     buildControls();
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -200,7 +200,7 @@ void RackMain::buildControls()
     BtusText = readOnlyField(Frame1, "BtusText", 960, 1800, 1185, 285);
     DescText = place(new QPlainTextEdit(Frame1), QStringLiteral("DescText"), 120, 2130, 4335, 1275);
     DescText->setReadOnly(true);
-    DescText->setFont(formFont(false));
+    DescText->setFont(captionFont(false));
     DescText->setFocusPolicy(Qt::NoFocus);
     DescText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     DescText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -246,7 +246,12 @@ void RackMain::buildControls()
     {
         idinfo[i] = place(new QLineEdit(Frame4), QStringLiteral("idinfo%1").arg(i), 120, idTops[i], 2175, 285);
         idinfo[i]->setProperty("index", i);
-        idinfo[i]->setFont(formFont(false));
+        idinfo[i]->setFont(captionFont(false));
+        // The field shows what the user types, so from the first letter on it finds a face for
+        // any letter; it starts empty and needs none of them before that.
+        connect(
+            idinfo[i], &QLineEdit::textChanged, idinfo[i], [field = idinfo[i]] { field->setFont(formFont(false)); },
+            Qt::SingleShotConnection);
         idinfo[i]->setTextMargins(0, 0, 0, 0);
         whiteBackground(idinfo[i]);
     }
@@ -293,6 +298,7 @@ void RackMain::buildControls()
     SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     SSPanel1->setLineWidth(1);
     SSPanel1->setAlignment(Qt::AlignCenter);
+    SSPanel1->setFont(formFont()); // shows the rack file's name
 
     // The picture sources, and the working pictures above everything else.
     cpu1 = source(w, "cpu1", Pic::Cpu1);
@@ -314,7 +320,7 @@ void RackMain::buildControls()
 void RackMain::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    bar->setFont(formFont(false));
+    bar->setFont(captionFont(false));
 
     File = bar->addMenu(QStringLiteral("&File"));
     File->setObjectName(QStringLiteral("File"));

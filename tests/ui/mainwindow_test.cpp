@@ -7,11 +7,14 @@
 #include "ui/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,8 +22,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -414,6 +419,36 @@ TEST(PictureFile, EntriesOnlyFromAFileOfItsLength)
     EXPECT_TRUE(pictureFromFile(file, last + 1).isNull());
     EXPECT_TRUE(pictureFromFile(file, -1).isNull());
     EXPECT_EQ(appIconEntry(20), -1);
+}
+
+// The ID fields show whatever the user types: a letter the form's face lacks comes from another
+// installed face, not as an empty box.
+TEST_F(MainWindowTest, IdFieldShowsALetterTheFormFaceLacks)
+{
+    const char32_t armenianAyb = 0x0531;
+    const QString letter = QString::fromUcs4(&armenianAyb, 1);
+    if (QFontMetrics(captionFont(false)).inFontUcs4(armenianAyb))
+        GTEST_SKIP() << "the form's face has the letter";
+    QLineEdit* field = window->idinfo[0];
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
+    QApplication::sendEvent(field, &typed);
+    ASSERT_EQ(field->text(), letter);
+
+    QTextLayout layout(field->text(), field->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    bool shownByAnotherFace = false;
+    for (const QGlyphRun& run : layout.glyphRuns())
+    {
+        if (run.rawFont().familyName() == QFontInfo(captionFont(false)).family())
+            continue;
+        for (const quint32 glyph : run.glyphIndexes())
+            shownByAnotherFace = shownByAnotherFace || glyph != 0;
+    }
+    if (!shownByAnotherFace && QFontDatabase::families(QFontDatabase::Armenian).isEmpty())
+        GTEST_SKIP() << "no installed face has the letter";
+    EXPECT_TRUE(shownByAnotherFace);
 }
 
 TEST_F(MainWindowTest, FontsAndColoursOfTheLabels)
