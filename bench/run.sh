@@ -71,12 +71,13 @@ measure() {
 
     # 1. Start-up: process start to the first painted main window, and peak memory.
     if [ -x "$bin/startup_tierwright" ]; then
-        # Rounds of runs, the order of the two programs swapped every round, so that a change in the
-        # machine's load during the measurement weighs on both alike. The ratio is the median of the
-        # rounds' ratios of medians.
-        local rounds=5 per_round r
-        per_round=$(((runs + rounds - 1) / rounds))
-        [ "$per_round" -lt 5 ] && per_round=5
+        # Short rounds of three runs each, the order of the two programs swapped every round, so that
+        # a change in the machine's speed during the measurement weighs on both alike. The ratio is
+        # the program's median over all runs to the minimal window's; the spread is that of the
+        # rounds' own ratios.
+        local per_round=3 rounds r
+        rounds=$(((runs + per_round - 1) / per_round))
+        [ "$rounds" -lt 5 ] && rounds=5
         : >"$out/startup.times"
         : >"$out/startup.ratios"
         for r in $(seq "$rounds"); do
@@ -99,14 +100,16 @@ measure() {
             awk -v a="$(cut -d' ' -f1 "$out/round.program")" -v b="$(cut -d' ' -f1 "$out/round.minimal")" \
                 'BEGIN { print a / b }' >>"$out/startup.ratios"
         done
+        local floor program ratio
         set -- $(awk '$1 == "minimal" { print $2 * 1000 }' "$out/startup.times" | stats)
+        floor=$1
         row "start-up, minimal Qt window" "$(printf '%.1f ms' "$1")" "$(printf '%.1f..%.1f ms' "$2" "$3")" "(the floor)" "-"
         set -- $(awk '$1 == "program" { print $2 * 1000 }' "$out/startup.times" | stats)
+        program=$1
         row "start-up, Tierwright" "$(printf '%.1f ms' "$1")" "$(printf '%.1f..%.1f ms' "$2" "$3")" "-" "-"
+        ratio=$(awk -v a="$program" -v b="$floor" 'BEGIN { printf "%.3f", a / b }')
         set -- $(stats <"$out/startup.ratios")
-        local ratio
-        ratio=$(printf '%.3f' "$1")
-        row "start-up ratio to the minimal window" "$ratio x" "$(printf '%.3f..%.3f x over %d rounds' "$2" "$3" "$rounds")" \
+        row "start-up ratio to the minimal window" "$ratio x" "$(printf 'rounds %.3f..%.3f x' "$2" "$3")" \
             "<= 1.15 x" "$(holds "$ratio" 1.15 le)"
 
         local prog i kib

@@ -57,5 +57,35 @@ void FormStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         painter->fillRect(QRect(r.left() + 2, r.top() + 1, r.width() - 4, 1), QColor(0, 0, 0, 18));
         return;
     }
+    if (element == PE_PanelButtonCommand && r.width() > 4 && r.height() > 4)
+    {
+        // A button at rest: enabled, neither pressed, hovered, focused from the keyboard, default
+        // nor flat. Any other state keeps the platform's drawing.
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        const State busy = State_Sunken | State_On | State_MouseOver;
+        const bool keyboardFocus = (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange);
+        if (button != nullptr && (option->state & State_Enabled) && !(option->state & busy) && !keyboardFocus &&
+            !(button->features & (QStyleOptionButton::DefaultButton | QStyleOptionButton::Flat)))
+        {
+            // The face's colour as the platform style derives it from the palette's button colour.
+            QColor face = option->palette.button().color();
+            face = face.lighter(100 + qMax(1, (180 - qGray(face.rgb())) / 6));
+            face.setHsv(face.hue(), int(face.saturation() * 0.75), face.value());
+            face = face.darker(104);
+            QLinearGradient gradient(r.topLeft(), r.bottomLeft());
+            gradient.setColorAt(0.0, face.lighter(124));
+            gradient.setColorAt(1.0, face.lighter(102));
+            const QRect inside = r.adjusted(1, 1, -1, -1);
+            painter->fillRect(inside, gradient);
+            // The light line just inside the outline.
+            const QColor contrast(255, 255, 255, 30);
+            painter->fillRect(QRect(inside.left(), inside.top(), inside.width(), 1), contrast);
+            painter->fillRect(QRect(inside.left(), inside.top() + 1, 1, inside.height() - 2), contrast);
+            painter->fillRect(QRect(inside.right(), inside.top() + 1, 1, inside.height() - 2), contrast);
+            painter->fillRect(QRect(inside.left(), inside.bottom(), inside.width(), 1), contrast);
+            outline(painter, r, window.darker(140));
+            return;
+        }
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <gtest/gtest.h>
 
@@ -61,5 +62,29 @@ TEST(FormStyle, GroupBoxFrameStartsBelowItsTitle)
     EXPECT_EQ(shot.pixel(139, 50), frame.rgb());
     EXPECT_EQ(shot.pixel(70, 50), windowColour().darker(101).rgb()) << "inside, a shade darker than the window";
     EXPECT_EQ(shot.pixel(70, top - 1), windowColour().rgb()) << "above the frame, the window";
+}
+TEST(FormStyle, ButtonAtRestHasAnOutlineAndAFaceLightestAtTheTop)
+{
+    QPushButton button;
+    button.resize(89, 17);
+    const QImage shot = button.grab().toImage();
+    const QColor outline = windowColour().darker(140);
+    EXPECT_EQ(shot.pixel(44, 0), outline.rgb());
+    EXPECT_EQ(shot.pixel(44, 16), outline.rgb());
+    EXPECT_EQ(shot.pixel(0, 8), outline.rgb());
+    EXPECT_EQ(shot.pixel(88, 8), outline.rgb());
+    EXPECT_NE(shot.pixel(0, 0), outline.rgb()) << "the corner pixel is left out";
+    EXPECT_GT(qGray(shot.pixel(44, 2)), qGray(shot.pixel(44, 14))) << "the face darkens downwards";
+    EXPECT_GT(qGray(shot.pixel(44, 14)), qGray(outline.rgb()));
+}
+
+TEST(FormStyle, PressedButtonLooksPressed)
+{
+    QPushButton button;
+    button.resize(89, 17);
+    const QImage atRest = button.grab().toImage();
+    button.setDown(true);
+    const QImage pressed = button.grab().toImage();
+    EXPECT_LT(qGray(pressed.pixel(44, 3)), qGray(atRest.pixel(44, 3)));
 }
 } // namespace
