@@ -71,13 +71,14 @@ inline QFont formFont(bool bold = true, qreal pointSize = 8.25)
 }
 
 // The form's font for the program's own captions and figures, where every letter is in the face
-// itself: it looks for no fallback faces, a search that costs each new style a few milliseconds.
-// Text that comes from the user or the disk (typed fields, file names, settings) shows in
-// formFont, which finds a face for any letter.
+// itself: it looks for no fallback faces, a search that costs each new style a few milliseconds,
+// and sets its plain Latin letters one by one, as the layouts' face did, without the shaping
+// engine's kerning pass. Text that comes from the user or the disk (typed fields, file names,
+// settings) shows in formFont, which finds a face for any letter.
 inline QFont captionFont(bool bold = true, qreal pointSize = 8.25)
 {
     QFont font = formFont(bold, pointSize);
-    font.setStyleStrategy(QFont::NoFontMerging);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
     return font;
 }
 
@@ -90,7 +91,7 @@ inline QFont arialFont(qreal pointSize, bool italic = false)
     font.setPointSizeF(pointSize);
     font.setItalic(italic);
     font.setHintingPreference(QFont::PreferFullHinting);
-    font.setStyleStrategy(QFont::NoFontMerging);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
     font.setBold(false); // set explicitly, or a bold container's weight would carry over
     return font;
 }
