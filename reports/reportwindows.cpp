@@ -21,7 +21,7 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, int 
     return b;
 }
 
-QFont captionFont(const QStringList& families, qreal pointSize, int weight, bool italic)
+QFont reportCaptionFont(const QStringList& families, qreal pointSize, int weight, bool italic)
 {
     QFont font(families.first());
     font.setFamilies(families);
@@ -96,14 +96,14 @@ GrForm::GrForm(QWidget* parent) : ReportForm("grForm", "Graphical Report", 300, 
     // Where the display face is missing, narrow faces stand in, so that the captions fit.
     const QStringList britannic{QStringLiteral("Britannic Bold"), QStringLiteral("Liberation Sans Narrow"),
                                 QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")};
-    Label1 =
-        caption(this, "Label1", "Kelvane", twipRect(150, 1680, 1635, 420), captionFont(bookman, 15.75, 600, false));
+    Label1 = caption(this, "Label1", "Kelvane", twipRect(150, 1680, 1635, 420),
+                     reportCaptionFont(bookman, 15.75, 600, false));
     Label2 = caption(this, "Label2", "24U/44U", twipRect(150, 2220, 1995, 345),
-                     captionFont(britannic, 11.25, QFont::Bold, false));
+                     reportCaptionFont(britannic, 11.25, QFont::Bold, false));
     Label3 = caption(this, "Label3", "Corsant Rack", twipRect(120, 2490, 2085, 345),
-                     captionFont(britannic, 14.25, QFont::Bold, true));
+                     reportCaptionFont(britannic, 14.25, QFont::Bold, true));
     Label4 = caption(this, "Label4", "Configuration Display", twipRect(120, 2880, 2145, 345),
-                     captionFont(britannic, 9.75, QFont::Bold, true));
+                     reportCaptionFont(britannic, 9.75, QFont::Bold, true));
     setTextColour(Label3, captionPurple());
     setTextColour(Label4, captionPurple());
 

@@ -42,8 +42,8 @@ MessageAnswer ask(const Message& message)
     if (answerer())
         return answerer()(message);
 
-    QMessageBox box(qtIcon(message.icon), QString::fromStdString(message.title),
-                    QString::fromStdString(message.text), QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(qtIcon(message.icon), QString::fromStdString(message.title), QString::fromStdString(message.text),
+                    QMessageBox::NoButton, QApplication::activeWindow());
     if (message.buttons == MessageButtons::YesNo)
     {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

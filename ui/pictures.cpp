@@ -626,21 +626,22 @@ qsizetype entryOffset(int entry)
     return offset;
 }
 
-// The picture file of the data folder, mapped into memory once and for the program's life, so that
-// the pictures shown use its pages as they are; empty when it is missing or not of its size.
+// The picture file of the data folder, read once and kept for the program's life, so that the
+// pictures shown use its bytes as they are; empty when it is missing or not of its size. It is
+// read rather than mapped: a file cut short while mapped would end the program.
 QByteArrayView pictureFile()
 {
-    static QFile file;
-    static const QByteArrayView bytes = []
+    static const QByteArray bytes = []
     {
         if (QCoreApplication::instance() == nullptr)
-            return QByteArrayView();
-        file.setFileName(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tierwright/") +
-                         QLatin1String(picturesFileName));
-        if (!file.open(QIODevice::ReadOnly) || file.size() != picturesFileSize())
-            return QByteArrayView();
-        const uchar* mapped = file.map(0, file.size());
-        return mapped == nullptr ? QByteArrayView() : QByteArrayView(mapped, file.size());
+            return QByteArray();
+        QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tierwright/") +
+                   QLatin1String(picturesFileName));
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArray();
+        const qsizetype expected = picturesFileSize();
+        QByteArray read = file.read(expected + 1);
+        return read.size() == expected ? read : QByteArray();
     }();
     return bytes;
 }
