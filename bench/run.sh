@@ -29,6 +29,8 @@ build=${TIERWRIGHT_BENCH_BUILD_DIR:-build-bench}
 case "$build" in /*) ;; *) build="$root/$build" ;; esac
 bin="$build/bin"
 runs=${TIERWRIGHT_BENCH_RUNS:-30}
+# Start-up swings most from run to run on a shared machine: it gets five times as many runs.
+startup_runs=${TIERWRIGHT_BENCH_STARTUP_RUNS:-$((runs * 5))}
 
 install_missing() {
     local missing=() p
@@ -67,7 +69,7 @@ measure() {
     }
 
     local platform=${QT_QPA_PLATFORM:-xcb}
-    echo "Measuring on $(nproc) CPUs ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')), Qt platform $platform, $runs runs each"
+    echo "Measuring on $(nproc) CPUs ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')), Qt platform $platform, $runs runs each, $startup_runs for start-up"
 
     # 1. Start-up: process start to the first painted main window, and peak memory.
     if [ -x "$bin/startup_tierwright" ]; then
@@ -76,7 +78,7 @@ measure() {
         # the program's median over all runs to the minimal window's; the spread is that of the
         # rounds' own ratios.
         local per_round=3 rounds r
-        rounds=$(((runs + per_round - 1) / per_round))
+        rounds=$(((startup_runs + per_round - 1) / per_round))
         [ "$rounds" -lt 5 ] && rounds=5
         : >"$out/startup.times"
         : >"$out/startup.ratios"
