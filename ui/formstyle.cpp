@@ -20,6 +20,13 @@ void outline(QPainter* p, const QRect& r, const QColor& colour)
 void FormStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const
 {
+    // The frames copy the greys and the group-box title's place of the toolkit's own style; under
+    // any other platform style everything is that style's.
+    if (baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+    {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
     const QRect r = option->rect;
     const QColor window = option->palette.window().color();
     if (element == PE_FrameGroupBox && r.width() > 2 && r.height() > 2)

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <gtest/gtest.h>
@@ -15,7 +16,19 @@ QColor windowColour()
     return QApplication::palette().window().color();
 }
 
-TEST(FormStyle, UnfocusedFieldHasAGreyOutlineRoundedCornersAndAWhiteInside)
+// The program draws these frames itself only over the toolkit's own style.
+class FormStyleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+        if (style == nullptr || style->baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+            GTEST_SKIP() << "another platform style draws the frames";
+    }
+};
+
+TEST_F(FormStyleTest, UnfocusedFieldHasAGreyOutlineRoundedCornersAndAWhiteInside)
 {
     QLineEdit field;
     field.resize(60, 19);
@@ -34,7 +47,7 @@ TEST(FormStyle, UnfocusedFieldHasAGreyOutlineRoundedCornersAndAWhiteInside)
     EXPECT_GT(shadow, qGray(outline.rgb()));
 }
 
-TEST(FormStyle, FocusedFieldKeepsThePlatformHighlight)
+TEST_F(FormStyleTest, FocusedFieldKeepsThePlatformHighlight)
 {
     auto window = std::make_unique<QWidget>();
     window->resize(100, 40);
@@ -49,7 +62,7 @@ TEST(FormStyle, FocusedFieldKeepsThePlatformHighlight)
     EXPECT_NE(shot.pixel(30, 0), windowColour().darker(140).rgb()) << "a focused field shows its focus outline";
 }
 
-TEST(FormStyle, GroupBoxFrameStartsBelowItsTitle)
+TEST_F(FormStyleTest, GroupBoxFrameStartsBelowItsTitle)
 {
     QGroupBox box(QStringLiteral("Rack Totals"));
     box.resize(140, 90);
@@ -63,7 +76,7 @@ TEST(FormStyle, GroupBoxFrameStartsBelowItsTitle)
     EXPECT_EQ(shot.pixel(70, 50), windowColour().darker(101).rgb()) << "inside, a shade darker than the window";
     EXPECT_EQ(shot.pixel(70, top - 1), windowColour().rgb()) << "above the frame, the window";
 }
-TEST(FormStyle, ButtonAtRestHasAnOutlineAndAFaceLightestAtTheTop)
+TEST_F(FormStyleTest, ButtonAtRestHasAnOutlineAndAFaceLightestAtTheTop)
 {
     QPushButton button;
     button.resize(89, 17);
@@ -78,7 +91,7 @@ TEST(FormStyle, ButtonAtRestHasAnOutlineAndAFaceLightestAtTheTop)
     EXPECT_GT(qGray(shot.pixel(44, 14)), qGray(outline.rgb()));
 }
 
-TEST(FormStyle, PressedButtonLooksPressed)
+TEST_F(FormStyleTest, PressedButtonLooksPressed)
 {
     QPushButton button;
     button.resize(89, 17);
