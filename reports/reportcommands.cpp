@@ -1,6 +1,7 @@
 #include "reports/reportcommands.h"
 
 #include "catalog/program.h"
+#include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
@@ -154,13 +155,6 @@ void setButtonsVisible(ReportForm& window, bool visible)
 {
     window.okbutton->setVisible(visible);
     window.printmebutton->setVisible(visible);
-}
-
-void setTextColour(QLabel* label, const QColor& colour)
-{
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
 }
 
 QFont namedFont(const char* family, int pointSize, bool bold = false, bool italic = false)

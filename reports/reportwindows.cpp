@@ -1,5 +1,6 @@
 #include "reports/reportwindows.h"
 
+#include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
 
@@ -42,12 +43,6 @@ QLabel* caption(QWidget* parent, const char* name, const char* text, QRect geome
     return label;
 }
 
-void setTextColour(QLabel* label, const QColor& colour)
-{
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-}
 } // namespace
 
 QColor captionPurple()

@@ -4,6 +4,7 @@
 #include "checks/reportrack.h"
 #include "editing/rackediting.h"
 #include "files/filecommands.h"
+#include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/helpwindows.h"
 #include "ui/message.h"
@@ -85,9 +86,7 @@ QFrame* outline(QWidget* parent, const char* name, int l, int t, int w, int h)
     auto* c = place(new QFrame(parent), QLatin1String(name), l, t, w, h);
     c->setFrameStyle(QFrame::Box | QFrame::Plain);
     c->setLineWidth(2);
-    QPalette pal = c->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    c->setPalette(pal);
+    setTextColour(c, Qt::black);
     c->setAttribute(Qt::WA_TransparentForMouseEvents);
     return c;
 }
@@ -209,14 +208,10 @@ void RackMain::buildControls()
     Label16 = label(Frame1, "Label16", 2220, 480, 2085, 315, "Corsant");
     Label16->setFont(arialFont(12, true));
     Label16->setAlignment(Qt::AlignCenter);
-    QPalette magenta = Label16->palette();
-    magenta.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0xFF));
-    Label16->setPalette(magenta);
+    setTextColour(Label16, QColor(0xFF, 0x00, 0xFF));
     Label20 = label(Frame1, "Label20", 2250, 750, 2205, 285, "Rack Configuration Items");
     Label20->setFont(arialFont(9.75));
-    QPalette purple = Label20->palette();
-    purple.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x80));
-    Label20->setPalette(purple);
+    setTextColour(Label20, QColor(0x80, 0x00, 0x80));
 
     Frame3 = frame(Frame1, "Frame3", 2280, 1050, 2115, 1005, "More Items");
     MoreScrollLeft = button(Frame3, "MoreScrollLeft", 150, 240, 525, 345, "");
