@@ -141,6 +141,17 @@ bool reportRackOnce(RackMain& main)
     return waitUntilPainted(reportWindows);
 }
 
+// The timed part of both Report Rack benchmarks: the command, repeated, with no box asked.
+void timeReportRack(benchmark::State& state, RackMain& main)
+{
+    boxesAsked = 0;
+    for (auto _ : state)
+        if (!reportRackOnce(main))
+            state.SkipWithError("the three report windows did not all paint");
+    if (boxesAsked != 0)
+        state.SkipWithError("Report Rack asked a message box");
+}
+
 // The first Report Rack of the process: it creates the three windows. One iteration; run the
 // program several times for a spread (bench/run.sh does).
 void reportRackFirst(benchmark::State& state)
@@ -156,12 +167,7 @@ void reportRackFirst(benchmark::State& state)
         state.SkipWithError("the full rack could not be built through the window");
         return;
     }
-    boxesAsked = 0;
-    for (auto _ : state)
-        if (!reportRackOnce(main))
-            state.SkipWithError("the three report windows did not all paint");
-    if (boxesAsked != 0)
-        state.SkipWithError("Report Rack asked a message box");
+    timeReportRack(state, main);
 }
 BENCHMARK(reportRackFirst)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -174,12 +180,7 @@ void reportRackRepeated(benchmark::State& state)
         state.SkipWithError("the full rack or its reports could not be produced");
         return;
     }
-    boxesAsked = 0;
-    for (auto _ : state)
-        if (!reportRackOnce(main))
-            state.SkipWithError("the three report windows did not all paint");
-    if (boxesAsked != 0)
-        state.SkipWithError("Report Rack asked a message box");
+    timeReportRack(state, main);
 }
 BENCHMARK(reportRackRepeated)->Unit(benchmark::kMillisecond);
 
