@@ -1,6 +1,7 @@
 #include "ui/pictures.h"
 
 #include "ui/fonts.h"
+#include "ui/twips.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -477,6 +478,17 @@ void drawLogo(QPainter& p)
     drawProductMark(p, QRectF(150, 7, 128, 48));
 }
 
+// As a label draws its text, at 96 dpi: the same face, pixel size, colour and alignment.
+void drawCaption(QPainter& p, const Caption& c)
+{
+    QFont font = arialFont(c.pointSize, c.italic);
+    font.setPixelSize(qRound(c.pointSize * 96 / 72));
+    p.setFont(font);
+    p.setPen(QColor::fromRgb(c.colour));
+    p.drawText(QRect(QPoint(0, 0), twipSize(c.twipWidth, c.twipHeight)), int(c.alignment) | Qt::TextForceLeftToRight,
+               QString::fromLatin1(c.text));
+}
+
 void draw(QPainter& p, Pic pic)
 {
     switch (pic)
@@ -545,9 +557,21 @@ void draw(QPainter& p, Pic pic)
         p.fillRect(QRect(0, 0, 138, 64), white);
         drawMakerMark(p, QRectF(4, 4, 130, 56));
         break;
+    case Pic::NameCaption:
+    case Pic::HeadingCaption:
+        drawCaption(p, caption(pic));
+        break;
     }
 }
 } // namespace
+
+const Caption& caption(Pic pic)
+{
+    static const Caption name{"Corsant", 12, true, qRgb(0xFF, 0x00, 0xFF), Qt::AlignCenter, 2085, 315};
+    static const Caption heading{"Rack Configuration Items", 9.75, false, qRgb(0x80, 0x00, 0x80),
+                                 Qt::AlignLeft | Qt::AlignVCenter, 2205, 285};
+    return pic == Pic::NameCaption ? name : heading;
+}
 
 QSize pictureSize(Pic pic)
 {
@@ -586,13 +610,16 @@ QSize pictureSize(Pic pic)
         return {306, 61};
     case Pic::MakerLogo:
         return {138, 64};
+    case Pic::NameCaption:
+    case Pic::HeadingCaption:
+        return twipSize(caption(pic).twipWidth, caption(pic).twipHeight);
     }
     return {};
 }
 
 namespace
 {
-constexpr int pictureCount = int(Pic::MakerLogo) + 1;
+constexpr int pictureCount = int(Pic::HeadingCaption) + 1;
 constexpr int entryCount = pictureCount + int(std::size(appIconSizes));
 
 // The size of the picture file's entry: the pictures in their order, then the icon's sizes.
@@ -649,7 +676,7 @@ QByteArrayView pictureFile()
 
 qsizetype picturesFileSize()
 {
-    return entryOffset(entryCount) + entryCount;
+    return entryOffset(entryCount) + entryCount + captionFaceBytes;
 }
 
 QByteArray drawnPicturesFile()
@@ -672,7 +699,28 @@ QByteArray drawnPicturesFile()
         }
         opaque.append(allOpaque ? '\1' : '\0');
     }
-    return bytes + opaque;
+    QByteArray face = arialFaces().constFirst().toUtf8();
+    if (face.size() >= captionFaceBytes)
+        face.clear(); // names no face, so the captions draw their text
+    face.resize(captionFaceBytes, '\0');
+    return bytes + opaque + face;
+}
+
+QString picturesFileFace(QByteArrayView file)
+{
+    if (file.size() != picturesFileSize())
+        return {};
+    const QByteArrayView field = file.last(captionFaceBytes);
+    return QString::fromUtf8(field.first(qMax<qsizetype>(0, field.indexOf('\0'))));
+}
+
+QPixmap captionPicture(Pic pic)
+{
+    const QByteArrayView file = pictureFile();
+    if (picturesFileFace(file) != arialFaces().constFirst())
+        return {};
+    QImage image = pictureFromFile(file, pictureEntry(pic));
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
 }
 
 QImage pictureFromFile(QByteArrayView file, int entry)

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 
 enum class Pic
 {
@@ -34,7 +35,24 @@ enum class Pic
     AppIcon,
     Logo,      // the maker's logo and the product logo side by side
     MakerLogo, // the maker's logo alone, for the contact window
+    NameCaption,    // "Corsant" above the item attributes
+    HeadingCaption, // "Rack Configuration Items" under it
 };
+
+// A caption of the main window in the design face (Arial, or what stands in for it), whose text,
+// size and colour never change. Its picture is the text as its label draws it at 96 dpi on a
+// transparent ground, the label's size.
+struct Caption
+{
+    const char* text;
+    qreal pointSize;
+    bool italic;
+    QRgb colour;
+    Qt::Alignment alignment;
+    int twipWidth;
+    int twipHeight;
+};
+const Caption& caption(Pic pic); // NameCaption or HeadingCaption
 
 QSize pictureSize(Pic pic);
 // Rendered at the device pixel ratio of the application's screen (1 without a GUI application).
@@ -55,8 +73,10 @@ QIcon appIcon();
 // The picture file holds every picture at a ratio of 1 in the order of Pic, then the application
 // icon at appIconSizes, each as premultiplied ARGB pixels, four bytes a pixel, little-endian, row
 // by row (no decoder to load, nothing to unpack); then one byte for each of them, 1 when the
-// picture is opaque and 0 when it has transparent pixels.
+// picture is opaque and 0 when it has transparent pixels; then the name of the face the captions
+// were drawn in, UTF-8, padded with zero bytes to captionFaceBytes.
 inline constexpr const char* picturesFileName = "pictures.argb";
+inline constexpr int captionFaceBytes = 64;
 qsizetype picturesFileSize();
 // The file's contents drawn now, as the build writes them.
 QByteArray drawnPicturesFile();
@@ -65,3 +85,8 @@ QByteArray drawnPicturesFile();
 QImage pictureFromFile(QByteArrayView file, int entry);
 int pictureEntry(Pic pic);
 int appIconEntry(int sizePx);
+// The face named in a file of its size, else an empty string.
+QString picturesFileFace(QByteArrayView file);
+// A caption's picture from the program's picture file, when that file's captions were drawn in the
+// face that draws the caption here; else a null pixmap, and the caption's label draws its text.
+QPixmap captionPicture(Pic pic);

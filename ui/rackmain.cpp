@@ -37,6 +37,13 @@ QLabel* label(QWidget* parent, const char* name, int l, int t, int w, int h, con
     return place(new QLabel(QString::fromLatin1(text), parent), QLatin1String(name), l, t, w, h);
 }
 
+// "Corsant" or "Rack Configuration Items", in the design face and colour.
+QLabel* captionLabel(QWidget* parent, const char* name, int l, int t, Pic pic)
+{
+    return place(new PictureCaption(pic, parent), QLatin1String(name), l, t, caption(pic).twipWidth,
+                 caption(pic).twipHeight);
+}
+
 // The regular-weight, right-aligned caption of an attribute or totals field.
 QLabel* fieldLabel(QWidget* parent, const char* name, int l, int t, int w, int h, const char* text)
 {
@@ -205,13 +212,8 @@ void RackMain::buildControls()
     DescText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     whiteBackground(DescText);
 
-    Label16 = label(Frame1, "Label16", 2220, 480, 2085, 315, "Corsant");
-    Label16->setFont(arialFont(12, true));
-    Label16->setAlignment(Qt::AlignCenter);
-    setTextColour(Label16, QColor(0xFF, 0x00, 0xFF));
-    Label20 = label(Frame1, "Label20", 2250, 750, 2205, 285, "Rack Configuration Items");
-    Label20->setFont(arialFont(9.75));
-    setTextColour(Label20, QColor(0x80, 0x00, 0x80));
+    Label16 = captionLabel(Frame1, "Label16", 2220, 480, Pic::NameCaption);
+    Label20 = captionLabel(Frame1, "Label20", 2250, 750, Pic::HeadingCaption);
 
     Frame3 = frame(Frame1, "Frame3", 2280, 1050, 2115, 1005, "More Items");
     MoreScrollLeft = button(Frame3, "MoreScrollLeft", 150, 240, 525, 345, "");

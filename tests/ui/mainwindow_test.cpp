@@ -382,7 +382,7 @@ TEST_F(MainWindowTest, PicturesFromTheDataFolderAreTheDrawnPictures)
     QFile file(QCoreApplication::applicationDirPath() + "/../share/tierwright/" + picturesFileName);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     EXPECT_TRUE(file.readAll() == drawnPicturesFile()) << "the picture file is not what the picture code draws";
-    for (int pic = 0; pic <= int(Pic::MakerLogo); ++pic)
+    for (int pic = 0; pic <= int(Pic::HeadingCaption); ++pic)
     {
         const QPixmap read = picture(Pic(pic), 1.0);
         EXPECT_EQ(read.size(), pictureSize(Pic(pic))) << pic;
@@ -419,6 +419,57 @@ TEST(PictureFile, EntriesOnlyFromAFileOfItsLength)
     EXPECT_TRUE(pictureFromFile(file, last + 1).isNull());
     EXPECT_TRUE(pictureFromFile(file, -1).isNull());
     EXPECT_EQ(appIconEntry(20), -1);
+}
+
+// The two design-face captions show their pictures from the picture file, and a picture is what
+// a plain label of the same text, font, colour and alignment draws there. A caption that is not
+// of its picture's size draws its text, the same way.
+TEST_F(MainWindowTest, CaptionsShowWhatTheirTextWouldDraw)
+{
+    auto drawn = [](QWidget& label)
+    {
+        QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    auto plainLabel = [](const QLabel& like)
+    {
+        auto label = std::make_unique<QLabel>(like.text());
+        label->setFont(like.font());
+        label->setAlignment(like.alignment());
+        label->setPalette(like.palette());
+        label->resize(like.size());
+        return label;
+    };
+    for (QLabel* shown : {window->Label16, window->Label20})
+    {
+        auto* caption = dynamic_cast<PictureCaption*>(shown);
+        ASSERT_NE(caption, nullptr) << shown->objectName().toStdString();
+        EXPECT_TRUE(caption->showsPicture()) << shown->objectName().toStdString();
+        const QImage fromText = drawn(*plainLabel(*shown));
+        EXPECT_GT(fromText.size().width(), 0);
+        EXPECT_EQ(drawn(*shown), fromText) << shown->objectName().toStdString();
+    }
+
+    PictureCaption wider(Pic::NameCaption);
+    wider.resize(pictureSize(Pic::NameCaption) + QSize(20, 0));
+    EXPECT_FALSE(wider.showsPicture());
+    EXPECT_EQ(wider.text(), "Corsant");
+    EXPECT_EQ(drawn(wider), drawn(*plainLabel(wider)));
+}
+
+// The file names the face its captions were drawn in; a file of another length names none.
+TEST(PictureFile, NamesTheFaceOfItsCaptions)
+{
+    QByteArray file = drawnPicturesFile();
+    EXPECT_EQ(picturesFileFace(file), arialFaces().constFirst());
+    EXPECT_EQ(picturesFileFace(file.left(file.size() - 1)), QString());
+    const QByteArray other = QByteArray("Some Other Face").leftJustified(captionFaceBytes, '\0');
+    file.replace(file.size() - captionFaceBytes, captionFaceBytes, other);
+    EXPECT_EQ(picturesFileFace(file), "Some Other Face");
+    file.replace(file.size() - captionFaceBytes, captionFaceBytes, QByteArray(captionFaceBytes, 'x'));
+    EXPECT_EQ(picturesFileFace(file), QString()) << "a name without its end names no face";
 }
 
 // The ID fields show whatever the user types: a letter the form's face lacks comes from another
