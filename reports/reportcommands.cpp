@@ -1,6 +1,7 @@
 #include "reports/reportcommands.h"
 
 #include "catalog/program.h"
+#include "reports/printsupport.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/messagebox.h"
@@ -15,8 +16,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPicture>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 
 #include <algorithm>
@@ -50,11 +49,6 @@ std::function<QStringList()>& fontsHook()
 ReportClock reportClock()
 {
     return clockHook() ? clockHook()() : reportClockNow();
-}
-
-QString defaultPrinterName()
-{
-    return printerHook() ? printerHook()() : QPrinterInfo::defaultPrinterName();
 }
 
 QString choosePdfFile(QWidget* parent)
@@ -96,33 +90,29 @@ void connectButtons(ReportForm& form)
     QObject::connect(form.okbutton, &QPushButton::clicked, &form, &QWidget::hide);
 }
 
-// Renders the window's client area, scaled to fit the printable area of one page. Rendering a
-// widget straight onto a printer would turn it into one bitmap; recorded into a picture first,
-// its text and lines reach the printer as text and lines.
-bool renderInto(QWidget& window, QPrinter& printer)
+// The window's client area, recorded: rendering a widget straight onto a printer would turn it
+// into one bitmap; recorded into a picture first, its text and lines reach the printer as text
+// and lines.
+QPicture recorded(QWidget& window)
 {
     QPicture page;
-    {
-        QPainter recorder(&page);
-        window.render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    }
-    // The picture sizes its fonts for the resolution it was recorded at; printing at that resolution
-    // keeps text and geometry in proportion (text and lines stay vectors at any resolution).
-    printer.setResolution(page.logicalDpiX());
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
-    const qreal fit = std::min(area.width() / window.width(), area.height() / window.height());
-    painter.scale(fit, fit);
-    painter.drawPicture(0, 0, page);
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    QPainter recorder(&page);
+    window.render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    recorder.end();
+    return page;
 }
 
 // The page on the default printer, or, without a printer, in a PDF file if the user wants one.
 bool printWindow(QWidget& window)
 {
-    const QString name = defaultPrinterName();
+    QString why;
+    const PrintSupport* support = printSupport(&why);
+    if (support == nullptr)
+    {
+        ask(printSupportMissingMessage(why));
+        return false;
+    }
+    const QString name = printerHook() ? printerHook()() : support->defaultPrinterName();
     if (name.isEmpty())
     {
         if (ask(noPrinterMessage()) != MessageAnswer::Yes)
@@ -130,23 +120,13 @@ bool printWindow(QWidget& window)
         const QString path = choosePdfFile(&window);
         if (path.isEmpty())
             return false;
-        QPrinter pdf(QPrinter::HighResolution);
-        pdf.setOutputFormat(QPrinter::PdfFormat);
-        pdf.setOutputFileName(path);
-        pdf.setDocName(window.windowTitle());
-        if (renderInto(window, pdf))
+        if (support->printPage(recorded(window), window.size(), window.windowTitle(), QString(), path))
             return true;
         ask(pdfFailedMessage(path));
         return false;
     }
-    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-    if (!info.isNull())
-    {
-        QPrinter printer(info, QPrinter::HighResolution);
-        printer.setDocName(window.windowTitle());
-        if (printer.isValid() && printer.outputFormat() == QPrinter::NativeFormat && renderInto(window, printer))
-            return true;
-    }
+    if (support->printPage(recorded(window), window.size(), window.windowTitle(), name, QString()))
+        return true;
     ask(printFailedMessage(name));
     return false;
 }
@@ -207,6 +187,13 @@ Message noPrinterMessage()
 Message printFailedMessage(const QString& printer)
 {
     return box("The report could not be printed on the printer \"" + printer.toStdString() + "\".",
+               MessageIcon::Exclamation);
+}
+
+Message printSupportMissingMessage(const QString& reason)
+{
+    return box("The report cannot be printed: the program's print module could not be loaded.\n\n" +
+                   reason.toStdString(),
                MessageIcon::Exclamation);
 }
 

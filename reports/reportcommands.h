@@ -49,6 +49,7 @@ void printGraphReport(GrForm& window);
 Message noPrinterMessage();
 Message printFailedMessage(const QString& printer);
 Message pdfFailedMessage(const QString& path);
+Message printSupportMissingMessage(const QString& reason);
 
 // Seams for tests and for machines without the real thing. Each empty function restores the default.
 // The date and time written into the report headers (default: now).

@@ -129,25 +129,29 @@ INSTANTIATE_TEST_SUITE_P(Runtime, PackageDependency,
                                            DependencyCase{"CppLibrary", "libstdc\\+\\+6"}),
                          [](const ::testing::TestParamInfo<DependencyCase>& info) { return info.param.name; });
 
-// Whatever Qt 6 library the desktop program links (printing, for one, comes and goes with what the
-// program uses), the package declares the Debian package that holds it: libQt6PrintSupport.so.6 is in
+// Whatever Qt 6 library the desktop program or its print module links, the package declares the
+// Debian package that holds it: libQt6PrintSupport.so.6, which only the print module links, is in
 // libqt6printsupport6.
 TEST_F(Package, DeclaresEveryQtLibraryTheProgramLinks)
 {
-    const RunResult run = runProgram({"readelf", "-d", std::string(TIERWRIGHT_BUILD_DIR) + "/bin/tierwright"});
-    ASSERT_EQ(run.status, 0) << run.err;
     const std::string depends = field("Depends");
     const std::regex needed(R"(\(NEEDED\)\s+Shared library: \[libQt6(\w+)\.so\.6\])");
-    int qtLibraries = 0;
-    for (std::sregex_iterator it(run.out.begin(), run.out.end(), needed), end; it != end; ++it, ++qtLibraries)
+    for (const char* elf : {"/bin/tierwright", "/lib/tierwright/tierwright-print.so"})
     {
-        std::string package = "libqt6" + (*it)[1].str() + "6";
-        std::transform(package.begin(), package.end(), package.begin(),
-                       [](unsigned char c) { return std::tolower(c); });
-        EXPECT_TRUE(std::regex_search(depends, std::regex("(^|, )" + package + "( \\(|,|$)")))
-            << package << ": " << depends;
+        const RunResult run = runProgram({"readelf", "-d", std::string(TIERWRIGHT_BUILD_DIR) + elf});
+        ASSERT_EQ(run.status, 0) << elf << ": " << run.err;
+        int qtLibraries = 0;
+        for (std::sregex_iterator it(run.out.begin(), run.out.end(), needed), end; it != end; ++it, ++qtLibraries)
+        {
+            std::string package = "libqt6" + (*it)[1].str() + "6";
+            std::transform(package.begin(), package.end(), package.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
+            EXPECT_TRUE(std::regex_search(depends, std::regex("(^|, )" + package + "( \\(|,|$)")))
+                << elf << " needs " << package << ": " << depends;
+        }
+        EXPECT_GE(qtLibraries, 1) << elf << ": " << run.out;
     }
-    EXPECT_GE(qtLibraries, 3) << run.out;
+    EXPECT_TRUE(std::regex_search(depends, std::regex("(^|, )libqt6printsupport6( \\(|,|$)"))) << depends;
 }
 
 // dpkg refuses to work while another dpkg or apt holds its lock; wait for it a while.

@@ -3,6 +3,7 @@
 #include "checks/reportrack.h"
 #include "editing/rackediting.h"
 #include "editing/stackstate.h"
+#include "reports/printsupport.h"
 #include "reports/reportcommands.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
@@ -16,7 +17,6 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -65,6 +65,7 @@ protected:
         setDefaultPrinterLookup({});
         setPdfFileChooser({});
         setInstalledFontFamilies({});
+        setPrintSupportFile({});
     }
 
     MessageAnswer takeAnswer()
@@ -622,6 +623,42 @@ TEST_F(ReportWindows, PrinterThatCannotPrintIsReported)
     EXPECT_TRUE(item->printmebutton->isVisible());
 }
 
+// The print module is loaded at the first print, not at start; a module that cannot be loaded is
+// reported with the reason, prints nothing and leaves the window as it was. A module found later
+// is loaded then.
+TEST_F(ReportWindows, PrintModuleLoadedOnFirstUseAndItsLackReported)
+{
+    reportRack();
+    ItemReportForm* item = findItemReportForm(*w);
+    setPdfFileChooser([](QWidget*) -> QString { ADD_FAILURE() << "no file is asked for"; return {}; });
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("tierwright-print.so"));
+    setPrintSupportFile(missing);
+    click(item->printmebutton);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.starts_with(
+        "The report cannot be printed: the program's print module could not be loaded.\n\n"))
+        << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find(missing.toStdString()), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(boxes[0].title, "Kelvane Tierwright");
+    EXPECT_EQ(boxes[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(item->okbutton->isVisible());
+    EXPECT_TRUE(item->printmebutton->isVisible());
+
+    QFile notAModule(missing);
+    ASSERT_TRUE(notAModule.open(QIODevice::WriteOnly));
+    notAModule.write("not a module");
+    notAModule.close();
+    click(item->printmebutton);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text.find("The report cannot be printed"), 0u) << boxes[1].text;
+
+    setPrintSupportFile({});
+    EXPECT_TRUE(printSupportFile().endsWith(QStringLiteral("/lib/tierwright/tierwright-print.so")));
+    QString why;
+    EXPECT_NE(printSupport(&why), nullptr) << why.toStdString();
+}
+
 // The graphical report's font check before printing.
 struct FontCase
 {
@@ -761,7 +798,10 @@ QString pdfOutputDir()
 TEST_F(ReportWindows, PrintMePutsTheItemReportOnTheDefaultPrinter)
 {
     const bool ci = qgetenv("CI") == "true";
-    const QString printer = QPrinterInfo::defaultPrinterName();
+    QString why;
+    const PrintSupport* support = printSupport(&why);
+    ASSERT_NE(support, nullptr) << why.toStdString();
+    const QString printer = support->defaultPrinterName();
     if (!schedulerRunning() || printer.isEmpty() || !havePdfTools())
     {
         const std::string why = !schedulerRunning() ? "no print scheduler is running"
