@@ -3,7 +3,6 @@
 #include "ui/fonts.h"
 #include "ui/twips.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -653,26 +652,20 @@ qsizetype entryOffset(int entry)
     return offset;
 }
 
-// The picture file of the data folder, read once and kept for the program's life, so that the
-// pictures shown use its bytes as they are; empty when it is missing or not of its size. It is
-// read rather than mapped: a file cut short while mapped would end the program.
-QByteArrayView pictureFile()
-{
-    static const QByteArray bytes = []
-    {
-        if (QCoreApplication::instance() == nullptr)
-            return QByteArray();
-        QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tierwright/") +
-                   QLatin1String(picturesFileName));
-        if (!file.open(QIODevice::ReadOnly))
-            return QByteArray();
-        const qsizetype expected = picturesFileSize();
-        QByteArray read = file.read(expected + 1);
-        return read.size() == expected ? read : QByteArray();
-    }();
-    return bytes;
+// The picture file as the build drew it, compiled into the program (ui/picturedata.cpp). A program
+// built without it (the picture generator) has no such symbols and draws its pictures.
+extern "C" {
+extern const char tierwrightPictures[] __attribute__((weak));
+extern const char tierwrightPicturesEnd[] __attribute__((weak));
 }
 } // namespace
+
+QByteArrayView builtInPicturesFile()
+{
+    if (tierwrightPictures == nullptr || tierwrightPicturesEnd == nullptr)
+        return {};
+    return QByteArrayView(tierwrightPictures, tierwrightPicturesEnd - tierwrightPictures);
+}
 
 qsizetype picturesFileSize()
 {
@@ -716,7 +709,7 @@ QString picturesFileFace(QByteArrayView file)
 
 QPixmap captionPicture(Pic pic)
 {
-    const QByteArrayView file = pictureFile();
+    const QByteArrayView file = builtInPicturesFile();
     if (picturesFileFace(file) != arialFaces().constFirst())
         return {};
     QImage image = pictureFromFile(file, pictureEntry(pic));
@@ -757,7 +750,7 @@ QPixmap picture(Pic pic, qreal devicePixelRatio)
 {
     if (devicePixelRatio == 1.0)
     {
-        QImage image = pictureFromFile(pictureFile(), pictureEntry(pic));
+        QImage image = pictureFromFile(builtInPicturesFile(), pictureEntry(pic));
         if (!image.isNull())
             return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
     }
@@ -769,7 +762,7 @@ QIcon appIcon()
     QIcon icon;
     for (const int size : appIconSizes)
     {
-        QImage image = pictureFromFile(pictureFile(), appIconEntry(size));
+        QImage image = pictureFromFile(builtInPicturesFile(), appIconEntry(size));
         if (image.isNull())
             image = drawAppIcon(size);
         icon.addPixmap(QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection));

@@ -56,13 +56,12 @@ const Caption& caption(Pic pic); // NameCaption or HeadingCaption
 
 QSize pictureSize(Pic pic);
 // Rendered at the device pixel ratio of the application's screen (1 without a GUI application).
-// At a ratio of 1 the pictures come from the picture file of the program's data folder, which the
+// At a ratio of 1 the pictures come from the picture file compiled into the program, which the
 // build draws with this same code, so that the main window draws nothing at start (the logos
-// alone fit their letters in several font sizes); they are drawn when the file is missing or
-// damaged.
+// alone fit their letters in several font sizes); they are drawn in a program built without it.
 QPixmap picture(Pic pic);
 QPixmap picture(Pic pic, qreal devicePixelRatio);
-// Always drawn, never read from the file.
+// Always drawn, never taken from the file.
 QPixmap drawnPicture(Pic pic, qreal devicePixelRatio);
 // The application icon drawn at any square size in pixels.
 QImage drawAppIcon(int sizePx);
@@ -78,6 +77,9 @@ QIcon appIcon();
 inline constexpr const char* picturesFileName = "pictures.argb";
 inline constexpr int captionFaceBytes = 64;
 qsizetype picturesFileSize();
+// The file compiled into the program (ui/picturedata.cpp, linked as tierwright_picturedata);
+// empty in a program built without it.
+QByteArrayView builtInPicturesFile();
 // The file's contents drawn now, as the build writes them.
 QByteArray drawnPicturesFile();
 // An entry of the file (pictureEntry, appIconEntry), or a null image when the file is not of its
@@ -87,6 +89,6 @@ int pictureEntry(Pic pic);
 int appIconEntry(int sizePx);
 // The face named in a file of its size, else an empty string.
 QString picturesFileFace(QByteArrayView file);
-// A caption's picture from the program's picture file, when that file's captions were drawn in the
+// A caption's picture from the built-in picture file, when that file's captions were drawn in the
 // face that draws the caption here; else a null pixmap, and the caption's label draws its text.
 QPixmap captionPicture(Pic pic);

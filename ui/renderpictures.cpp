@@ -1,5 +1,6 @@
-// Writes the picture file into the program's data folder: every picture and the application icon,
-// drawn by the program's own picture code, so that the main window draws none of them at start.
+// Writes the picture file, which the build compiles into the programs (ui/picturedata.cpp): every
+// picture and the application icon, drawn by the program's own picture code, so that the main
+// window draws none of them at start.
 //
 //   tierwright_pictures OUTPUT-FOLDER
 

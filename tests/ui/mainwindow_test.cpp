@@ -374,14 +374,14 @@ void expectDesignFace(const QFont& font, const QStringList& design)
     EXPECT_EQ(QFontInfo(font).family(), QFontInfo(asDesigned).family());
 }
 
-// The pictures are drawn at build time into the data folder's picture file; what the windows show
-// from there is what the picture code draws, pixel for pixel.
-TEST_F(MainWindowTest, PicturesFromTheDataFolderAreTheDrawnPictures)
+// The pictures are drawn at build time into the picture file compiled into the program; what the
+// windows show from there is what the picture code draws, pixel for pixel.
+TEST_F(MainWindowTest, BuiltInPicturesAreTheDrawnPictures)
 {
     auto pixels = [](const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); };
-    QFile file(QCoreApplication::applicationDirPath() + "/../share/tierwright/" + picturesFileName);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    EXPECT_TRUE(file.readAll() == drawnPicturesFile()) << "the picture file is not what the picture code draws";
+    ASSERT_EQ(builtInPicturesFile().size(), picturesFileSize());
+    EXPECT_TRUE(builtInPicturesFile() == drawnPicturesFile()) << "the picture file is not what the picture code draws";
+    EXPECT_EQ(quintptr(builtInPicturesFile().data()) % 64, 0u) << "pixels aligned for the image code";
     for (int pic = 0; pic <= int(Pic::HeadingCaption); ++pic)
     {
         const QPixmap read = picture(Pic(pic), 1.0);
