@@ -29,8 +29,10 @@ build=${TIERWRIGHT_BENCH_BUILD_DIR:-build-bench}
 case "$build" in /*) ;; *) build="$root/$build" ;; esac
 bin="$build/bin"
 runs=${TIERWRIGHT_BENCH_RUNS:-30}
-# Start-up swings most from run to run on a shared machine: it gets five times as many runs.
-startup_runs=${TIERWRIGHT_BENCH_STARTUP_RUNS:-$((runs * 5))}
+# Start-up swings most from run to run on a shared machine: it gets ten times as many runs. A
+# single start varies by a third or more there, and the median of 150 runs still moved by about
+# 0.02 in the ratio from one measurement to the next.
+startup_runs=${TIERWRIGHT_BENCH_STARTUP_RUNS:-$((runs * 10))}
 
 install_missing() {
     local missing=() p
@@ -85,7 +87,8 @@ measure() {
         for r in $(seq "$rounds"); do
             local order=("$bin/startup_minimal" "$bin/startup_tierwright")
             [ $((r % 2)) -eq 0 ] && order=("$bin/startup_tierwright" "$bin/startup_minimal")
-            hyperfine -N --style basic --warmup 3 --runs "$per_round" --export-json "$out/startup-$r.json" \
+            # One start of each first, unmeasured, so that neither meets a cold page cache.
+            hyperfine -N --style basic --warmup 1 --runs "$per_round" --export-json "$out/startup-$r.json" \
                 "${order[@]}" >"$out/hyperfine-$r.txt" 2>&1 ||
                 {
                     cat "$out/hyperfine-$r.txt"
