@@ -28,17 +28,25 @@ protected:
     }
 };
 
+// A one-pixel outline round the whole control, its corner pixels left out.
+void expectOutlineWithoutCorners(const QImage& shot, const QColor& outline)
+{
+    const int midX = shot.width() / 2;
+    const int midY = shot.height() / 2;
+    EXPECT_EQ(shot.pixel(midX, 0), outline.rgb());
+    EXPECT_EQ(shot.pixel(midX, shot.height() - 1), outline.rgb());
+    EXPECT_EQ(shot.pixel(0, midY), outline.rgb());
+    EXPECT_EQ(shot.pixel(shot.width() - 1, midY), outline.rgb());
+    EXPECT_NE(shot.pixel(0, 0), outline.rgb()) << "the corner pixel is left out";
+}
+
 TEST_F(FormStyleTest, UnfocusedFieldHasAGreyOutlineRoundedCornersAndAWhiteInside)
 {
     QLineEdit field;
     field.resize(60, 19);
     const QImage shot = field.grab().toImage();
     const QColor outline = windowColour().darker(140);
-    EXPECT_EQ(shot.pixel(30, 0), outline.rgb());
-    EXPECT_EQ(shot.pixel(30, 18), outline.rgb());
-    EXPECT_EQ(shot.pixel(0, 9), outline.rgb());
-    EXPECT_EQ(shot.pixel(59, 9), outline.rgb());
-    EXPECT_NE(shot.pixel(0, 0), outline.rgb()) << "the corner pixel is left out";
+    expectOutlineWithoutCorners(shot, outline);
     EXPECT_NE(shot.pixel(59, 18), outline.rgb());
     EXPECT_EQ(shot.pixel(30, 10), QColor(Qt::white).rgb());
     // The top edge's shadow: a shade darker than the inside, lighter than the outline.
@@ -76,17 +84,14 @@ TEST_F(FormStyleTest, GroupBoxFrameStartsBelowItsTitle)
     EXPECT_EQ(shot.pixel(70, 50), windowColour().darker(101).rgb()) << "inside, a shade darker than the window";
     EXPECT_EQ(shot.pixel(70, top - 1), windowColour().rgb()) << "above the frame, the window";
 }
+
 TEST_F(FormStyleTest, ButtonAtRestHasAnOutlineAndAFaceLightestAtTheTop)
 {
     QPushButton button;
     button.resize(89, 17);
     const QImage shot = button.grab().toImage();
     const QColor outline = windowColour().darker(140);
-    EXPECT_EQ(shot.pixel(44, 0), outline.rgb());
-    EXPECT_EQ(shot.pixel(44, 16), outline.rgb());
-    EXPECT_EQ(shot.pixel(0, 8), outline.rgb());
-    EXPECT_EQ(shot.pixel(88, 8), outline.rgb());
-    EXPECT_NE(shot.pixel(0, 0), outline.rgb()) << "the corner pixel is left out";
+    expectOutlineWithoutCorners(shot, outline);
     EXPECT_GT(qGray(shot.pixel(44, 2)), qGray(shot.pixel(44, 14))) << "the face darkens downwards";
     EXPECT_GT(qGray(shot.pixel(44, 14)), qGray(outline.rgb()));
 }
