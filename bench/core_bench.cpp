@@ -1,14 +1,14 @@
 // The core alone, without Qt: each operation that a command runs on the catalog, the rack model,
 // the number forms, the checks, the item report text and the rack file codec.
 #include "bench/fullrack.h"
-#include "catalog/catalog.h"
-#include "catalog/numbers.h"
-#include "catalog/rack.h"
-#include "checks/messages.h"
-#include "checks/rules.h"
-#include "files/rackfile.h"
-#include "reports/producers.h"
-#include "reports/reporttext.h"
+#include "core/catalog/catalog.h"
+#include "core/catalog/numbers.h"
+#include "core/catalog/rack.h"
+#include "core/checks/messages.h"
+#include "core/checks/rules.h"
+#include "core/files/rackfile.h"
+#include "core/reports/producers.h"
+#include "core/reports/reporttext.h"
 
 #include <benchmark/benchmark.h>
 

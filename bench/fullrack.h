@@ -2,7 +2,7 @@
 // The rack every benchmark works on: a 44U rack holding the maximum of 20 items (43U), a mix that
 // makes the checks fire, needs stepping through models on a replay and fills every report row.
 
-#include "catalog/rack.h"
+#include "core/catalog/rack.h"
 
 #include <array>
 

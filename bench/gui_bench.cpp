@@ -5,7 +5,7 @@
 #include "bench/fullrack.h"
 #include "catalog/program.h"
 #include "files/filecommands.h"
-#include "files/rackfile.h"
+#include "core/files/rackfile.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
 

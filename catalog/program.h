@@ -1,10 +1,10 @@
 #pragma once
 // The program-wide state: one instance of each, created at start-up and kept until the end.
 
-#include "catalog/catalog.h"
-#include "catalog/options.h"
-#include "catalog/rack.h"
-#include "checks/messages.h"
+#include "core/catalog/catalog.h"
+#include "core/catalog/options.h"
+#include "core/catalog/rack.h"
+#include "core/checks/messages.h"
 
 #include <string>
 

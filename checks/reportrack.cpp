@@ -1,7 +1,7 @@
 #include "checks/reportrack.h"
 
 #include "catalog/program.h"
-#include "checks/rules.h"
+#include "core/checks/rules.h"
 #include "reports/reportcommands.h"
 #include "ui/rackmain.h"
 

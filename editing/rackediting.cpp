@@ -1,9 +1,9 @@
 #include "editing/rackediting.h"
 
 #include "catalog/program.h"
-#include "editing/geometry.h"
+#include "core/editing/geometry.h"
 #include "editing/stackstate.h"
-#include "editing/texts.h"
+#include "core/editing/texts.h"
 #include "reports/reportcommands.h"
 #include "ui/browser.h"
 #include "ui/messagebox.h"

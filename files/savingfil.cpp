@@ -2,7 +2,7 @@
 
 #include "catalog/program.h"
 #include "files/filecommands.h"
-#include "files/filenames.h"
+#include "core/files/filenames.h"
 #include "ui/fonts.h"
 #include "ui/messagebox.h"
 #include "ui/pictures.h"

@@ -2,9 +2,9 @@
 // status for any input, a read that succeeded describes at most 21 records, replaying it into an
 // empty rack leaves a rack that keeps every invariant, and a rack built that way writes a file
 // that reads back as the same rack.
-#include "catalog/catalog.h"
-#include "catalog/rack.h"
-#include "files/rackfile.h"
+#include "core/catalog/catalog.h"
+#include "core/catalog/rack.h"
+#include "core/files/rackfile.h"
 
 #include <cstdint>
 #include <cstdio>

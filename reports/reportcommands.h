@@ -5,9 +5,9 @@
 // from the program's state; a producer that fails shows its own box and closes its window, so the
 // command goes on. OK hides a window; Print Me prints it.
 
-#include "reports/producers.h"
+#include "core/reports/producers.h"
 #include "reports/reportwindows.h"
-#include "ui/message.h"
+#include "core/catalog/message.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,13 +1,13 @@
 #include "reporttool/reporttool.h"
 
-#include "catalog/catalog.h"
-#include "catalog/rack.h"
-#include "checks/messages.h"
-#include "checks/rules.h"
-#include "editing/texts.h"
-#include "files/rackfile.h"
-#include "reports/producers.h"
-#include "ui/message.h"
+#include "core/catalog/catalog.h"
+#include "core/catalog/rack.h"
+#include "core/checks/messages.h"
+#include "core/checks/rules.h"
+#include "core/editing/texts.h"
+#include "core/files/rackfile.h"
+#include "core/reports/producers.h"
+#include "core/catalog/message.h"
 
 #include <cctype>
 #include <cerrno>

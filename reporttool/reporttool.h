@@ -4,8 +4,8 @@
 // configuration checks and writes what the report windows would hold, produced by the same core
 // functions. No Qt: the tool links the core only.
 
-#include "catalog/options.h"
-#include "reports/reporttext.h"
+#include "core/catalog/options.h"
+#include "core/reports/reporttext.h"
 
 #include <array>
 #include <iosfwd>

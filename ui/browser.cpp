@@ -1,8 +1,8 @@
 #include "ui/browser.h"
 
 #include "catalog/program.h"
-#include "editing/geometry.h"
-#include "editing/texts.h"
+#include "core/editing/geometry.h"
+#include "core/editing/texts.h"
 #include "ui/rackmain.h"
 
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // The Help menu: three explanations as message boxes, the about window and the contact window.
 // Both windows are modeless; OK hides only its own window, and showing an open one raises it.
 
-#include "ui/message.h"
+#include "core/catalog/message.h"
 #include "ui/picturebox.h"
 #include "ui/settings.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The one way the program asks the user something or tells them something.
 
-#include "ui/message.h"
+#include "core/catalog/message.h"
 
 #include <functional>
 

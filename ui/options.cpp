@@ -1,7 +1,7 @@
 #include "ui/options.h"
 
 #include "catalog/program.h"
-#include "editing/texts.h"
+#include "core/editing/texts.h"
 #include "ui/browser.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"

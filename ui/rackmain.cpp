@@ -7,7 +7,7 @@
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/helpwindows.h"
-#include "ui/message.h"
+#include "core/catalog/message.h"
 #include "ui/pictures.h"
 #include "ui/settings.h"
 #include "ui/twips.h"

@@ -1,4 +1,4 @@
-#include "catalog/rack.h"
+#include "core/catalog/rack.h"
 
 #include <gtest/gtest.h>
 

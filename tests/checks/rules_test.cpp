@@ -1,4 +1,4 @@
-#include "checks/rules.h"
+#include "core/checks/rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "editing/geometry.h"
-#include "editing/texts.h"
-#include "files/rackfile.h"
+#include "core/editing/geometry.h"
+#include "core/editing/texts.h"
+#include "core/files/rackfile.h"
 #include "window_fixture.h"
 
 #include <QCoreApplication>

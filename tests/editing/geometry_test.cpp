@@ -1,4 +1,4 @@
-#include "editing/geometry.h"
+#include "core/editing/geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "editing/texts.h"
+#include "core/editing/texts.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // it, the boxes of a read, the malformed files, failed saves, and the document commands with
 // their unsaved-work questions. Every box is answered by the test and compared in full.
 #include "catalog/program.h"
-#include "checks/messages.h"
+#include "core/checks/messages.h"
 #include "editing/rackediting.h"
 #include "files/filecommands.h"
-#include "files/rackfile.h"
+#include "core/files/rackfile.h"
 #include "files/savingfil.h"
 #include "reports/reportcommands.h"
 #include "tests/files/filebytes.h"

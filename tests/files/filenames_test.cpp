@@ -1,5 +1,5 @@
 // The file dialog's name rules: the 8.3 check, joining, the entered name and the case-blind search.
-#include "files/filenames.h"
+#include "core/files/filenames.h"
 
 #include <gtest/gtest.h>
 

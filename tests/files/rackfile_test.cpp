@@ -1,8 +1,8 @@
 // The rack file codec without any window: the bytes written, what the reader accepts and refuses,
 // the header checks, the replay's decisions and the atomic save.
-#include "catalog/catalog.h"
-#include "catalog/rack.h"
-#include "files/rackfile.h"
+#include "core/catalog/catalog.h"
+#include "core/catalog/rack.h"
+#include "core/files/rackfile.h"
 #include "tests/files/filebytes.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "catalog/program.h"
 #include "editing/stackstate.h"
 #include "files/filecommands.h"
-#include "files/rackfile.h"
+#include "core/files/rackfile.h"
 #include "files/savingfil.h"
 #include "random_user.h"
 #include "scratch.h"

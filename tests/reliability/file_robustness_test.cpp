@@ -1,9 +1,9 @@
 // The rack file against hostile surroundings: saves that fail on a real file system never
 // destroy the file that was there, and reads of files that are not what they seem (a pipe with
 // no writer, an endless device, a directory, a huge file) end with a status instead of hanging.
-#include "catalog/catalog.h"
-#include "catalog/rack.h"
-#include "files/rackfile.h"
+#include "core/catalog/catalog.h"
+#include "core/catalog/rack.h"
+#include "core/files/rackfile.h"
 #include "scratch.h"
 
 #include <gtest/gtest.h>

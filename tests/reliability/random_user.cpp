@@ -1,9 +1,9 @@
 #include "random_user.h"
 
-#include "catalog/numbers.h"
+#include "core/catalog/numbers.h"
 #include "catalog/program.h"
 #include "editing/stackstate.h"
-#include "files/rackfile.h"
+#include "core/files/rackfile.h"
 #include "reports/reportcommands.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"

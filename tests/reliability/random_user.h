@@ -5,7 +5,7 @@
 // what the window shows is run. The first failing check stops the run and is reported with the
 // actions that led to it.
 
-#include "ui/message.h"
+#include "core/catalog/message.h"
 
 #include <QTemporaryDir>
 

@@ -1,5 +1,5 @@
-#include "checks/rules.h"
-#include "reports/producers.h"
+#include "core/checks/rules.h"
+#include "core/reports/producers.h"
 
 #include <gtest/gtest.h>
 

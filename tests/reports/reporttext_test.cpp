@@ -1,4 +1,4 @@
-#include "reports/reporttext.h"
+#include "core/reports/reporttext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "checks/messages.h"
+#include "core/checks/messages.h"
 
 void addMessage(MessageList& list, const std::string& text)
 {

@@ -1,6 +1,6 @@
-#include "reports/producers.h"
+#include "core/reports/producers.h"
 
-#include "catalog/numbers.h"
+#include "core/catalog/numbers.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "catalog/rack.h"
+#include "core/catalog/rack.h"
 
 void chooseRack(RackState& rack, int16_t sizeU)
 {

@@ -3,12 +3,12 @@
 // the program's state and a given date and time. The report windows and the report tool both
 // write what these return.
 
-#include "catalog/catalog.h"
-#include "catalog/options.h"
-#include "catalog/rack.h"
-#include "checks/messages.h"
-#include "editing/geometry.h"
-#include "reports/reporttext.h"
+#include "core/catalog/catalog.h"
+#include "core/catalog/options.h"
+#include "core/catalog/rack.h"
+#include "core/checks/messages.h"
+#include "core/editing/geometry.h"
+#include "core/reports/reporttext.h"
 
 #include <array>
 #include <string>

@@ -13,8 +13,8 @@
 // is; the desktop replays through the editing commands instead, deciding each record with
 // checkRecord so both refuse the same records).
 
-#include "catalog/catalog.h"
-#include "catalog/rack.h"
+#include "core/catalog/catalog.h"
+#include "core/catalog/rack.h"
 
 #include <array>
 #include <cstdint>

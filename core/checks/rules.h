@@ -3,10 +3,10 @@
 // line to the message list for every rule that fires, in a fixed order. The rules never change
 // the rack.
 
-#include "catalog/catalog.h"
-#include "catalog/options.h"
-#include "catalog/rack.h"
-#include "checks/messages.h"
+#include "core/catalog/catalog.h"
+#include "core/catalog/options.h"
+#include "core/catalog/rack.h"
+#include "core/checks/messages.h"
 
 // S1 and S2: switch boxes for two to four servers, and for five or more.
 void checkSwitchBoxes(const Catalog& catalog, const RackState& rack, MessageList& messages);

@@ -1,6 +1,6 @@
-#include "reports/reporttext.h"
+#include "core/reports/reporttext.h"
 
-#include "catalog/numbers.h"
+#include "core/catalog/numbers.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #pragma once
 // The rack being planned: size, items bottom-up, running totals and editing state.
 
-#include "catalog/catalog.h"
+#include "core/catalog/catalog.h"
 
 #include <array>
 #include <cstdint>

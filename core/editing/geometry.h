@@ -4,7 +4,7 @@
 // path of the add animation, and the pool pictures' heights and images. Pure functions, so the
 // main window, the graphical report and the tests all use the same numbers.
 
-#include "catalog/catalog.h"
+#include "core/catalog/catalog.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "files/rackfile.h"
+#include "core/files/rackfile.h"
 
-#include "files/filenames.h"
+#include "core/files/filenames.h"
 
-#include "ui/message.h"
+#include "core/catalog/message.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "catalog/numbers.h"
+#include "core/catalog/numbers.h"
 
 #include <charconv>
 #include <cmath>

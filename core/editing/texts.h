@@ -2,10 +2,10 @@
 // The texts the editing commands, the attribute panel and the totals display write: the boxes of
 // the add and delete refusals and of Autoplace, and the figures in the units the options select.
 
-#include "catalog/catalog.h"
-#include "catalog/options.h"
-#include "catalog/rack.h"
-#include "ui/message.h"
+#include "core/catalog/catalog.h"
+#include "core/catalog/options.h"
+#include "core/catalog/rack.h"
+#include "core/catalog/message.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "editing/texts.h"
+#include "core/editing/texts.h"
 
-#include "catalog/numbers.h"
+#include "core/catalog/numbers.h"
 
 Message rackFullMessage()
 {
