@@ -8,6 +8,7 @@
 #include "core/files/rackfile.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
+#include "ui/hooks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -88,12 +89,12 @@ RackMain& mainWindow()
 {
     static RackMain* window = []
     {
-        setMessageAnswerer(
+        hooks().answer = 
             [](const Message& m)
             {
                 ++boxesAsked;
                 return m.defaultButton;
-            });
+            };
         paintWatch();
         auto* w = new RackMain;
         w->show();

@@ -5,6 +5,7 @@
 #include "files/savingfil.h"
 #include "reports/reportcommands.h"
 #include "ui/browser.h"
+#include "ui/hooks.h"
 #include "ui/messagebox.h"
 #include "ui/options.h"
 #include "ui/rackmain.h"
@@ -164,7 +165,7 @@ void prepareSaveMode(SAVINGFIL& d)
 
 bool WriteRackFile(const std::string& path)
 {
-    return writeRackFile(program().rack, path);
+    return writeRackFile(program().rack, path, nullptr, hooks().writeFault);
 }
 
 bool ReplayRack(RackMain& w, int16_t rackSize, const std::array<RackSlot, fileRecordCapacity>& fileRecords,

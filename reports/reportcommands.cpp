@@ -4,6 +4,7 @@
 #include "reports/printsupport.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
+#include "ui/hooks.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
 
@@ -22,39 +23,15 @@
 
 namespace
 {
-std::function<ReportClock()>& clockHook()
-{
-    static std::function<ReportClock()> hook;
-    return hook;
-}
-
-std::function<QString()>& printerHook()
-{
-    static std::function<QString()> hook;
-    return hook;
-}
-
-std::function<QString(QWidget*)>& pdfHook()
-{
-    static std::function<QString(QWidget*)> hook;
-    return hook;
-}
-
-std::function<QStringList()>& fontsHook()
-{
-    static std::function<QStringList()> hook;
-    return hook;
-}
-
 ReportClock reportClock()
 {
-    return clockHook() ? clockHook()() : reportClockNow();
+    return hooks().clock ? hooks().clock() : reportClockNow();
 }
 
 QString choosePdfFile(QWidget* parent)
 {
-    if (pdfHook())
-        return pdfHook()(parent);
+    if (hooks().pdfFile)
+        return hooks().pdfFile(parent);
     QString suggested = QDir::home().filePath(parent->windowTitle() + QStringLiteral(".pdf"));
     QFileDialog dialog(parent, QStringLiteral("Save the Report as a PDF File"), suggested,
                        QStringLiteral("PDF files (*.pdf)"));
@@ -68,7 +45,7 @@ QString choosePdfFile(QWidget* parent)
 
 QStringList reportFontFamilies()
 {
-    return fontsHook() ? fontsHook()() : QFontDatabase::families();
+    return hooks().fontFamilies ? hooks().fontFamilies() : QFontDatabase::families();
 }
 
 ReportInputs inputsFrom(RackMain& main, const ReportClock& clock)
@@ -112,7 +89,7 @@ bool printWindow(QWidget& window)
         ask(printSupportMissingMessage(why));
         return false;
     }
-    const QString name = printerHook() ? printerHook()() : support->defaultPrinterName();
+    const QString name = hooks().defaultPrinter ? hooks().defaultPrinter() : support->defaultPrinterName();
     if (name.isEmpty())
     {
         if (ask(noPrinterMessage()) != MessageAnswer::Yes)
@@ -154,25 +131,6 @@ Message missingFontMessage(const char* family)
 }
 } // namespace
 
-void setReportClock(std::function<ReportClock()> clock)
-{
-    clockHook() = std::move(clock);
-}
-
-void setDefaultPrinterLookup(std::function<QString()> lookup)
-{
-    printerHook() = std::move(lookup);
-}
-
-void setPdfFileChooser(std::function<QString(QWidget*)> chooser)
-{
-    pdfHook() = std::move(chooser);
-}
-
-void setInstalledFontFamilies(std::function<QStringList()> families)
-{
-    fontsHook() = std::move(families);
-}
 
 Message noPrinterMessage()
 {

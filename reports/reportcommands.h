@@ -12,7 +12,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 
 class RackMain;
 
@@ -50,13 +49,3 @@ Message noPrinterMessage();
 Message printFailedMessage(const QString& printer);
 Message pdfFailedMessage(const QString& path);
 Message printSupportMissingMessage(const QString& reason);
-
-// Seams for tests and for machines without the real thing. Each empty function restores the default.
-// The date and time written into the report headers (default: now).
-void setReportClock(std::function<ReportClock()> clock);
-// The name of the default printer, empty when there is none (default: the system's).
-void setDefaultPrinterLookup(std::function<QString()> lookup);
-// The file a page is saved to when there is no printer, empty to cancel (default: a file dialog).
-void setPdfFileChooser(std::function<QString(QWidget*)> chooser);
-// The families of the installed fonts (default: the font database's).
-void setInstalledFontFamilies(std::function<QStringList()> families);

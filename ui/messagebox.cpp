@@ -1,18 +1,13 @@
 #include "ui/messagebox.h"
 
 #include "ui/fonts.h"
+#include "ui/hooks.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 namespace
 {
-MessageAnswerer& answerer()
-{
-    static MessageAnswerer hook;
-    return hook;
-}
-
 QMessageBox::Icon qtIcon(MessageIcon icon)
 {
     switch (icon)
@@ -32,15 +27,10 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
 }
 } // namespace
 
-void setMessageAnswerer(MessageAnswerer hook)
-{
-    answerer() = std::move(hook);
-}
-
 MessageAnswer ask(const Message& message)
 {
-    if (answerer())
-        return answerer()(message);
+    if (hooks().answer)
+        return hooks().answer(message);
 
     QMessageBox box(qtIcon(message.icon), QString::fromStdString(message.title), QString::fromStdString(message.text),
                     QMessageBox::NoButton, QApplication::activeWindow());

@@ -19,17 +19,6 @@
 
 namespace
 {
-std::function<bool(WriteStep)>& writeFault()
-{
-    static std::function<bool(WriteStep)> hook;
-    return hook;
-}
-
-bool faultAt(WriteStep step)
-{
-    return writeFault() && writeFault()(step);
-}
-
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
@@ -176,14 +165,10 @@ std::string rackFileText(const RackState& rack)
     return text;
 }
 
-void setWriteFault(std::function<bool(WriteStep)> hook)
-{
-    writeFault() = std::move(hook);
-}
-
-bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error)
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error, const WriteFault& fault)
 {
     namespace fs = std::filesystem;
+    auto faultAt = [&](WriteStep step) { return fault && fault(step); };
     auto fail = [&](const char* what, int code)
     {
         if (error)
@@ -274,9 +259,9 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
     return true;
 }
 
-bool writeRackFile(RackState& rack, const std::string& path, std::string* error)
+bool writeRackFile(RackState& rack, const std::string& path, std::string* error, const WriteFault& fault)
 {
-    if (!writeFileAtomically(path, rackFileText(rack), error))
+    if (!writeFileAtomically(path, rackFileText(rack), error, fault))
         return false;
     markSaved(rack);
     return true;

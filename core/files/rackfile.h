@@ -40,15 +40,6 @@ std::pair<std::string, std::string> splitVersion(std::string_view version);
 // every line, the last included.
 std::string rackFileText(const RackState& rack);
 
-// Writes bytes to path without ever leaving a half-written file there: a temporary file in the
-// same directory is written, flushed to disk and renamed over the target. On failure the file
-// that was at path is untouched, the temporary file is removed, and error says what failed.
-bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error = nullptr);
-
-// Writes the rack to path (writeFileAtomically) and, only when that succeeded, clears modified.
-// The callers refuse an empty rack themselves.
-bool writeRackFile(RackState& rack, const std::string& path, std::string* error = nullptr);
-
 // Steps of an atomic write, for tests that make one of them fail.
 enum class WriteStep
 {
@@ -57,8 +48,19 @@ enum class WriteStep
     Sync,
     Rename,
 };
-// While set, a write step for which the hook returns true fails as the system call would.
-void setWriteFault(std::function<bool(WriteStep)> hook);
+// A write step for which it returns true fails as the system call would; empty in the program.
+using WriteFault = std::function<bool(WriteStep)>;
+
+// Writes bytes to path without ever leaving a half-written file there: a temporary file in the
+// same directory is written, flushed to disk and renamed over the target. On failure the file
+// that was at path is untouched, the temporary file is removed, and error says what failed.
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error = nullptr,
+                         const WriteFault& fault = {});
+
+// Writes the rack to path (writeFileAtomically) and, only when that succeeded, clears modified.
+// The callers refuse an empty rack themselves.
+bool writeRackFile(RackState& rack, const std::string& path, std::string* error = nullptr,
+                   const WriteFault& fault = {});
 
 // ---- Reading -------------------------------------------------------------------------------
 

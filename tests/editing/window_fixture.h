@@ -7,6 +7,7 @@
 #include "editing/stackstate.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
+#include "ui/hooks.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -26,12 +27,12 @@ protected:
     {
         program() = Program{};
         stackState() = StackState{};
-        setMessageAnswerer(
+        hooks().answer = 
             [this](const Message& m)
             {
                 boxes.push_back(m);
                 return MessageAnswer::Ok;
-            });
+            };
         w = std::make_unique<RackMain>();
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -40,7 +41,7 @@ protected:
     void TearDown() override
     {
         w.reset();
-        setMessageAnswerer({});
+        hooks().answer = {};
     }
 
     RackState& rack() { return program().rack; }

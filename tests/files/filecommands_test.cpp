@@ -12,6 +12,7 @@
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
 #include "ui/twips.h"
+#include "ui/hooks.h"
 
 #include <QAction>
 #include <QDir>
@@ -101,7 +102,7 @@ protected:
         dir = name;
         previousDir = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(dir.string()));
-        setMessageAnswerer(
+        hooks().answer = 
             [this](const Message& m)
             {
                 boxes.push_back(m);
@@ -115,17 +116,17 @@ protected:
                 const MessageAnswer a = answers.front();
                 answers.pop_front();
                 return a;
-            });
+            };
         window = std::make_unique<RackMain>();
         window->show();
     }
 
     void TearDown() override
     {
-        setWriteFault({});
+        hooks().writeFault = {};
         window->closeGuard = {};
         window.reset();
-        setMessageAnswerer({});
+        hooks().answer = {};
         QDir::setCurrent(previousDir);
         std::error_code ec;
         fs::remove_all(dir, ec);
@@ -679,7 +680,7 @@ TEST_F(FileCommands, FailedSaveFromTheDialogKeepsTheOldFile)
     buildRack();
     const std::string old = std::string(header) + "1\r\n24\r\n7,0\r\n";
     writeBytes(dir / "keep.rmf", old);
-    setWriteFault([](WriteStep step) { return step == WriteStep::Write; });
+    hooks().writeFault = [](WriteStep step) { return step == WriteStep::Write; };
     answers = {MessageAnswer::Yes};
     saveThroughDialog(path("keep.rmf").c_str());
     EXPECT_BOXES(replaceQuestion, dialogSaveError);

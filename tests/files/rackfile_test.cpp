@@ -34,7 +34,6 @@ protected:
     }
     void TearDown() override
     {
-        setWriteFault({});
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
@@ -380,10 +379,11 @@ TEST_P(RackFileSaveFailure, OldFileIntact)
     const std::string old = std::string(header) + "1\r\n24\r\n7,0\r\n";
     writeBytes(dir / "old.rmf", old);
     fs::create_directory(dir / "folder.rmf");
+    WriteFault fault;
     if (GetParam().fault)
     {
         const WriteStep failing = *GetParam().fault;
-        setWriteFault([failing](WriteStep step) { return step == failing; });
+        fault = [failing](WriteStep step) { return step == failing; };
     }
 
     const Catalog catalog = filledCatalog();
@@ -392,7 +392,7 @@ TEST_P(RackFileSaveFailure, OldFileIntact)
     addItem(rack, catalog, Server, 0);
     addItem(rack, catalog, Ups, 1);
     std::string error;
-    EXPECT_FALSE(writeRackFile(rack, (dir / GetParam().target).string(), &error));
+    EXPECT_FALSE(writeRackFile(rack, (dir / GetParam().target).string(), &error, fault));
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(rack.modified);
     EXPECT_EQ(readBytes(dir / "old.rmf"), old);

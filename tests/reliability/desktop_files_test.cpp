@@ -11,6 +11,7 @@
 #include "scratch.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
+#include "ui/hooks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,12 +53,12 @@ protected:
         QDir::setCurrent(QString::fromStdString(scratch.path.string()));
         program() = Program{};
         stackState() = StackState{};
-        setMessageAnswerer(
+        hooks().answer = 
             [this](const Message& m)
             {
                 boxes.push_back(m.text);
                 return m.buttons == MessageButtons::YesNo ? yesNo : MessageAnswer::Ok;
-            });
+            };
         w = std::make_unique<RackMain>();
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -67,7 +68,7 @@ protected:
     void TearDown() override
     {
         w.reset();
-        setMessageAnswerer({});
+        hooks().answer = {};
         QDir::setCurrent(previous);
     }
 

@@ -7,6 +7,7 @@
 #include "reports/reportcommands.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
+#include "ui/hooks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -178,16 +179,16 @@ RandomUser::RandomUser(unsigned long seed, int instantOffPercent) : rng(seed), i
 
     program() = Program{};
     stackState() = StackState{};
-    setMessageAnswerer([this](const Message& m) { return answer(m); });
+    hooks().answer = [this](const Message& m) { return answer(m); };
     // No printer on this machine: Print Me offers a PDF, which the user saves or declines.
-    setDefaultPrinterLookup([] { return QString(); });
-    setPdfFileChooser(
+    hooks().defaultPrinter = [] { return QString(); };
+    hooks().pdfFile = 
         [this](QWidget*)
         {
             if (chance(30))
                 return QString();
             return QString::fromStdString(pathOf("report" + std::to_string(pick(3)) + ".pdf"));
-        });
+        };
     w = std::make_unique<RackMain>();
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get()))
@@ -202,9 +203,9 @@ RandomUser::~RandomUser()
     w.reset();
     for (QWidget* top : QApplication::topLevelWidgets())
         delete top;
-    setMessageAnswerer({});
-    setDefaultPrinterLookup({});
-    setPdfFileChooser({});
+    hooks().answer = {};
+    hooks().defaultPrinter = {};
+    hooks().pdfFile = {};
     QDir::setCurrent(QString::fromStdString(previousDirectory));
 }
 

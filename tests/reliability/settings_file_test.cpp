@@ -10,6 +10,7 @@
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
 #include "ui/settings.h"
+#include "ui/hooks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -107,12 +108,12 @@ protected:
         GetParam().make(ini);
         program() = Program{};
         stackState() = StackState{};
-        setMessageAnswerer([](const Message&) { return MessageAnswer::Ok; });
+        hooks().answer = [](const Message&) { return MessageAnswer::Ok; };
     }
 
     void TearDown() override
     {
-        setMessageAnswerer({});
+        hooks().answer = {};
         clearIni();
     }
 

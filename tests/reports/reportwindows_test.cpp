@@ -8,6 +8,7 @@
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
 #include "ui/twips.h"
+#include "ui/hooks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,13 +44,13 @@ protected:
     {
         program() = Program{};
         stackState() = StackState{};
-        setMessageAnswerer(
+        hooks().answer = 
             [this](const Message& m)
             {
                 boxes.push_back(m);
                 return answers.empty() ? MessageAnswer::Ok : takeAnswer();
-            });
-        setReportClock([] { return ReportClock{"12-22-2026", "14:05:09"}; });
+            };
+        hooks().clock = [] { return ReportClock{"12-22-2026", "14:05:09"}; };
         w = std::make_unique<RackMain>();
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -60,11 +61,11 @@ protected:
     void TearDown() override
     {
         w.reset();
-        setMessageAnswerer({});
-        setReportClock({});
-        setDefaultPrinterLookup({});
-        setPdfFileChooser({});
-        setInstalledFontFamilies({});
+        hooks().answer = {};
+        hooks().clock = {};
+        hooks().defaultPrinter = {};
+        hooks().pdfFile = {};
+        hooks().fontFamilies = {};
         setPrintSupportFile({});
     }
 
@@ -453,13 +454,13 @@ TEST_P(ProducerFailure, ClosesOnlyItsWindowWithItsBox)
     reportRack(); // all three windows exist
     int calls = 0;
     const int failing = GetParam().failingCall;
-    setReportClock(
+    hooks().clock = 
         [&calls, failing]
         {
             if (++calls == failing)
                 throw std::bad_alloc();
             return ReportClock{"12-22-2026", "14:05:09"};
-        });
+        };
     reportRack();
     EXPECT_EQ(calls, 3);
     ASSERT_EQ(boxes.size(), 1u);
@@ -475,7 +476,7 @@ TEST_P(ProducerFailure, ClosesOnlyItsWindowWithItsBox)
     EXPECT_EQ(program().messages.messageCount, 0);
 
     // The next command creates the closed window again.
-    setReportClock([] { return ReportClock{"12-22-2026", "14:05:09"}; });
+    hooks().clock = [] { return ReportClock{"12-22-2026", "14:05:09"}; };
     reportRack();
     EXPECT_TRUE(findItemReportForm(*w) && findMessageReportForm(*w) && findGraphReportForm(*w));
     EXPECT_EQ(messageLines()[4], sep162);
@@ -533,17 +534,17 @@ TEST_F(ReportWindows, WithoutPrinterTheBoxOffersAPdfAndSavesOnePage)
     click(w->Rack44);
     add(Server, 0);
     reportRack();
-    setDefaultPrinterLookup([] { return QString(); });
+    hooks().defaultPrinter = [] { return QString(); };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("item report.pdf"));
     bool buttonsHidden = false;
     ItemReportForm* item = findItemReportForm(*w);
-    setPdfFileChooser(
+    hooks().pdfFile = 
         [&](QWidget* parent)
         {
             buttonsHidden = parent == item && !item->okbutton->isVisible() && !item->printmebutton->isVisible();
             return path;
-        });
+        };
     answers = {MessageAnswer::Yes};
     click(item->printmebutton);
 
@@ -574,14 +575,14 @@ TEST_F(ReportWindows, WithoutPrinterTheBoxOffersAPdfAndSavesOnePage)
 TEST_F(ReportWindows, WithoutPrinterDecliningThePdfDoesNothingMore)
 {
     reportRack();
-    setDefaultPrinterLookup([] { return QString(); });
+    hooks().defaultPrinter = [] { return QString(); };
     bool asked = false;
-    setPdfFileChooser(
+    hooks().pdfFile = 
         [&](QWidget*)
         {
             asked = true;
             return QString();
-        });
+        };
     answers = {MessageAnswer::No};
     MessageReportForm* message = findMessageReportForm(*w);
     click(message->printmebutton);
@@ -596,9 +597,9 @@ TEST_F(ReportWindows, WithoutPrinterDecliningThePdfDoesNothingMore)
 TEST_F(ReportWindows, PdfThatCannotBeWrittenIsReported)
 {
     reportRack();
-    setDefaultPrinterLookup([] { return QString(); });
+    hooks().defaultPrinter = [] { return QString(); };
     const QString path = QStringLiteral("/nonexistent-folder/for/sure/report.pdf");
-    setPdfFileChooser([&](QWidget*) { return path; });
+    hooks().pdfFile = [&](QWidget*) { return path; };
     answers = {MessageAnswer::Yes};
     click(findItemReportForm(*w)->printmebutton);
     ASSERT_EQ(boxes.size(), 2u);
@@ -611,7 +612,7 @@ TEST_F(ReportWindows, PdfThatCannotBeWrittenIsReported)
 TEST_F(ReportWindows, PrinterThatCannotPrintIsReported)
 {
     reportRack();
-    setDefaultPrinterLookup([] { return QStringLiteral("No Such Printer"); });
+    hooks().defaultPrinter = [] { return QStringLiteral("No Such Printer"); };
     ItemReportForm* item = findItemReportForm(*w);
     click(item->printmebutton);
     ASSERT_EQ(boxes.size(), 1u);
@@ -630,7 +631,7 @@ TEST_F(ReportWindows, PrintModuleLoadedOnFirstUseAndItsLackReported)
 {
     reportRack();
     ItemReportForm* item = findItemReportForm(*w);
-    setPdfFileChooser([](QWidget*) -> QString { ADD_FAILURE() << "no file is asked for"; return {}; });
+    hooks().pdfFile = [](QWidget*) -> QString { ADD_FAILURE() << "no file is asked for"; return {}; };
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("tierwright-print.so"));
     setPrintSupportFile(missing);
@@ -683,12 +684,12 @@ TEST_P(FontCheck, BoxesSubstitutesAndPurpleAfterPrinting)
     const QFont designBritannic = g->Label3->font();
     const QColor windowText = g->palette().color(QPalette::WindowText);
 
-    setInstalledFontFamilies([] { return GetParam().families; });
-    setDefaultPrinterLookup([] { return QString(); });
+    hooks().fontFamilies = [] { return GetParam().families; };
+    hooks().defaultPrinter = [] { return QString(); };
     answers = std::vector<MessageAnswer>(GetParam().missing.size(), MessageAnswer::Ok);
     answers.push_back(MessageAnswer::No); // no PDF either
     bool labelsInWindowText = false;
-    setMessageAnswerer(
+    hooks().answer = 
         [&](const Message& m)
         {
             boxes.push_back(m);
@@ -700,7 +701,7 @@ TEST_P(FontCheck, BoxesSubstitutesAndPurpleAfterPrinting)
                 return MessageAnswer::No;
             }
             return MessageAnswer::Ok;
-        });
+        };
     click(g->printmebutton);
 
     const auto& missing = GetParam().missing;

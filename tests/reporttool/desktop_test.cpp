@@ -7,6 +7,7 @@
 #include "tests/packaging/runprogram.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
+#include "ui/hooks.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -31,8 +32,8 @@ class DesktopAndTool : public ::testing::TestWithParam<SameRackCase>
 protected:
     void TearDown() override
     {
-        setMessageAnswerer({});
-        setReportClock({});
+        hooks().answer = {};
+        hooks().clock = {};
     }
 };
 
@@ -66,13 +67,13 @@ TEST_P(DesktopAndTool, ShowTheSameReportsAndMessages)
     const RunResult tool = runProgram(toolArgs);
 
     std::string boxes;
-    setMessageAnswerer(
+    hooks().answer = 
         [&](const Message& message)
         {
             boxes += message.text + "\n";
             return message.defaultButton;
-        });
-    setReportClock([] { return ReportClock{"12-22-2026", "14:05:00"}; });
+        };
+    hooks().clock = [] { return ReportClock{"12-22-2026", "14:05:00"}; };
 
     RackMain w;
     for (size_t i = 0; i < c.ids.size(); ++i)

@@ -5,6 +5,7 @@
 #include "ui/rackmain.h"
 #include "ui/settings.h"
 #include "ui/twips.h"
+#include "ui/hooks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,14 +27,14 @@ class RecordedBoxes
 public:
     RecordedBoxes()
     {
-        setMessageAnswerer(
+        hooks().answer = 
             [this](const Message& m)
             {
                 boxes.push_back(m);
                 return MessageAnswer::Ok;
-            });
+            };
     }
-    ~RecordedBoxes() { setMessageAnswerer(nullptr); }
+    ~RecordedBoxes() { hooks().answer = {}; }
     std::vector<Message> boxes;
 };
 

@@ -1,0 +1,7 @@
+#include "ui/hooks.h"
+
+Hooks& hooks()
+{
+    static Hooks instance;
+    return instance;
+}

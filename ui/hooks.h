@@ -1,0 +1,33 @@
+#pragma once
+// What tests put in place of the user, the clock, the printer and the disk. The program itself
+// never sets any of these; an empty function means the real thing. Tests reset them all at once
+// with hooks() = Hooks{}.
+
+#include "core/catalog/message.h"
+#include "core/files/rackfile.h"
+#include "core/reports/reporttext.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+struct Hooks
+{
+    // Answers every message box instead of the screen.
+    std::function<MessageAnswer(const Message&)> answer;
+    // The date and time written into the report headers (default: now).
+    std::function<ReportClock()> clock;
+    // The name of the default printer, empty when there is none (default: the system's).
+    std::function<QString()> defaultPrinter;
+    // The file a page is saved to when there is no printer, empty to cancel (default: a file dialog).
+    std::function<QString(QWidget*)> pdfFile;
+    // The families of the installed fonts (default: the font database's).
+    std::function<QStringList()> fontFamilies;
+    // Makes a step of saving a rack file fail.
+    WriteFault writeFault;
+};
+
+Hooks& hooks();
