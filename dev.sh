@@ -18,7 +18,7 @@ esac
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fonts-liberation)
 # What the tests need besides.
 test_packages=(libgtest-dev desktop-file-utils appstream libxml2-utils shared-mime-info librsvg2-bin man-db dpkg-dev
-    lintian cups cups-client printer-driver-cups-pdf poppler-utils)
+    lintian cups cups-client printer-driver-cups-pdf poppler-utils locales)
 
 wanted=("${packages[@]}")
 [ "$mode" = test ] && wanted+=("${test_packages[@]}")
@@ -57,7 +57,17 @@ setup_test_printer() {
     # Without it the text of the printed page cannot be read back.
     lpadmin -p PDF -o pdftops-renderer-default=pdftocairo
 }
+# The number tests run in a German locale too; generated here when we may (as root), elsewhere
+# they skip and say why.
+setup_test_locale() {
+    locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
+    [ -f /etc/locale.gen ] || return 1
+    sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+    grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >>/etc/locale.gen
+    locale-gen >/dev/null
+}
 if [ "$(id -u)" -eq 0 ]; then
+    setup_test_locale || echo "dev.sh: the German locale could not be generated; its tests will skip (in CI they fail)" >&2
     setup_test_printer || echo "dev.sh: no print queue could be set up; the printing tests will skip" >&2
 fi
 

@@ -11,6 +11,10 @@
 
 void prepareApplication()
 {
+    // The number patterns write the user's separators, read from the C library's locale. The
+    // application object has set it from the environment already; setting it here says that the
+    // windows depend on it, as the report tool does, which sets it the same way.
+    setlocale(LC_ALL, "");
     QApplication::setApplicationName(QStringLiteral("Tierwright"));
     // Lets the desktop tie the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.kelvane.Tierwright"));

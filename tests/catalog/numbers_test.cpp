@@ -1,4 +1,5 @@
 #include "core/catalog/numbers.h"
+#include "tests/scoped_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -53,10 +54,75 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"item half", [] { return numberItem(2.5); }, " 2.5 "},
                       NumberCase{"item 13.5", [] { return numberItem(13.5); }, " 13.5 "},
                       NumberCase{"item negative", [] { return numberItem(-4); }, "-4 "}),
-    [](const auto& info) {
+    [](const auto& info)
+    {
         std::string n = info.param.form;
         for (char& ch : n)
             if (!isalnum(static_cast<unsigned char>(ch)))
                 ch = '_';
         return n;
     });
+
+// The patterns with the separators of other locales; the sign-column form and the number items
+// keep their "." whatever the separators.
+const NumberSeparators german{",", "."};
+const NumberSeparators french{",", "\u202f"}; // a narrow no-break space between the groups
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherSeparators, NumberForm,
+    ::testing::Values(NumberCase{"grouped German", [] { return groupedNumber(4713, german); }, "4.713"},
+                      NumberCase{"grouped German million", [] { return groupedNumber(1234567, german); }, "1.234.567"},
+                      NumberCase{"grouped German short", [] { return groupedNumber(410, german); }, "410"},
+                      NumberCase{"grouped negative", [] { return groupedNumber(-50512, german); }, "-50.512"},
+                      NumberCase{"grouped French", [] { return groupedNumber(50512, french); }, "50\u202f512"},
+                      NumberCase{"0.00 German", [] { return fixedTwo(81 / 2.2, german); }, "36,82"},
+                      NumberCase{"0.00 German zero", [] { return fixedTwo(0, german); }, "0,00"},
+                      NumberCase{"##0.0 German", [] { return fixedOne(162 / 2.2, german); }, "73,6"},
+                      NumberCase{"#.## German", [] { return twoDecimalsOrPoint(81 / 2.2, german); }, "36,82"},
+                      NumberCase{"#.## German whole", [] { return twoDecimalsOrPoint(20, german); }, "20,"},
+                      NumberCase{"#.## German zero", [] { return twoDecimalsOrPoint(0, german); }, ","},
+                      NumberCase{"sign keeps the point", [] { return signColumn(17 / 2.0); }, " 8.5"},
+                      NumberCase{"item keeps the point", [] { return numberItem(2.5); }, " 2.5 "}),
+    [](const auto& info)
+    {
+        std::string n = info.param.form;
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+struct LocaleCase
+{
+    const char* name;
+    const char* locale;
+    const char* decimal;
+    const char* group;
+    const char* heat;   // 4713 as "#,###"
+    const char* weight; // 81 / 2.2 as "0.00"
+    const char* total;  // 162 / 2.2 as "##0.0"
+};
+
+class NumbersInALocale : public ::testing::TestWithParam<LocaleCase>
+{
+};
+
+// The patterns take their separators from the locale the program runs in.
+TEST_P(NumbersInALocale, PatternsWriteItsSeparators)
+{
+    const LocaleCase& c = GetParam();
+    ENTER_LOCALE(scope, c.locale);
+    const NumberSeparators separators = localeSeparators();
+    EXPECT_EQ(separators.decimal, c.decimal);
+    EXPECT_EQ(separators.group, c.group);
+    EXPECT_EQ(groupedNumber(4713), c.heat);
+    EXPECT_EQ(fixedTwo(81 / 2.2), c.weight);
+    EXPECT_EQ(fixedOne(162 / 2.2), c.total);
+    EXPECT_EQ(signColumn(2.5), " 2.5");
+    EXPECT_EQ(numberItem(13.5), " 13.5 ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, NumbersInALocale,
+                         ::testing::Values(LocaleCase{"C", "C", ".", ",", "4,713", "36.82", "73.6"},
+                                           LocaleCase{"German", "de_DE.UTF-8", ",", ".", "4.713", "36,82", "73,6"}),
+                         [](const auto& info) { return std::string(info.param.name); });

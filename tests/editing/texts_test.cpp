@@ -1,4 +1,5 @@
 #include "core/editing/texts.h"
+#include "tests/scoped_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,19 @@ TEST_F(AttributePanel, MetricUnitsWithTwoDecimals)
     EXPECT_EQ(shown(Server, 4).itemNumber, "5");
 }
 
+TEST_F(AttributePanel, MetricUnitsInAGermanLocale)
+{
+    ENTER_LOCALE(locale, "de_DE.UTF-8");
+    options.metricUnits = true;
+    options.currentAt120V = false;
+    const AttributeTexts t = shown(Server, 3);
+    EXPECT_EQ(t.weight, "36,82kg");
+    EXPECT_EQ(t.width, "48,26cm");
+    EXPECT_EQ(t.heat, "2.046 BTU/hr");
+    EXPECT_EQ(t.amps, " 2.5 A@240V");
+    EXPECT_EQ(t.height, " 8U");
+}
+
 struct TotalsRow
 {
     const char* name;
@@ -111,6 +125,7 @@ struct TotalsRow
     const char* heatText;
     const char* heightText;
     const char* weightText;
+    const char* locale = "C";
 };
 
 class RackTotals : public ::testing::TestWithParam<TotalsRow>
@@ -120,6 +135,7 @@ class RackTotals : public ::testing::TestWithParam<TotalsRow>
 TEST_P(RackTotals, InTheUnitsOfTheOptions)
 {
     const TotalsRow& row = GetParam();
+    ENTER_LOCALE(locale, row.locale);
     RackState rack;
     rack.totalAmps120 = int16_t(row.amps);
     rack.totalHeatBtu = row.heat;
@@ -146,7 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
         TotalsRow{"EmptyRackMetric", true, true, 0, 0, 0, 0, " 0 A@120V", " BTU/hr", " 0U", "0.0 kg"},
         TotalsRow{"EmptyRackPounds", false, true, 0, 0, 0, 0, " 0 A@120V", " BTU/hr", " 0U", " 0 lbs"},
         TotalsRow{"HeatPastSixteenBits", false, true, 0, 50512, 42, 854, " 0 A@120V", "50,512 BTU/hr", " 42U",
-                  " 854 lbs"}),
+                  " 854 lbs"},
+        // The patterns write the locale's separators; the sign-column form keeps its point.
+        TotalsRow{"TwoServersMetricInGerman", true, true, 10, 4092, 16, 162, " 10 A@120V", "4.092 BTU/hr", " 16U",
+                  "73,6 kg", "de_DE.UTF-8"},
+        TotalsRow{"MetricAt240VInGerman", true, false, 17, 410, 1, 12, " 8.5 A@240V", "410 BTU/hr", " 1U", "5,5 kg",
+                  "de_DE.UTF-8"},
+        TotalsRow{"HeatPastSixteenBitsInGerman", false, true, 0, 50512, 42, 854, " 0 A@120V", "50.512 BTU/hr", " 42U",
+                  " 854 lbs", "de_DE.UTF-8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ModelBrowsing, WrapsAroundTheModelsOfAType)

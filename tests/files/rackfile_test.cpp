@@ -4,6 +4,7 @@
 #include "core/catalog/rack.h"
 #include "core/files/rackfile.h"
 #include "tests/files/filebytes.h"
+#include "tests/scoped_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -324,6 +325,30 @@ TEST_F(TempDir, WriteRackFileWritesTheBytesAndClearsModified)
     const RackFileContents read = readRackFileContents(path.string());
     EXPECT_EQ(read.status, ReadStatus::Ok);
     EXPECT_EQ(read.recordsRead, 1);
+}
+
+// The file is the same on every machine: the user's number separators never reach it.
+TEST_F(TempDir, TheFileIsTheSameInAGermanLocale)
+{
+    ENTER_LOCALE(locale, "de_DE.UTF-8");
+    const Catalog catalog = filledCatalog();
+    RackState rack;
+    chooseRack(rack, 44);
+    for (RackSlot s : {RackSlot{Ups, 1}, RackSlot{Server, 8}, RackSlot{SwitchBox, 1}, RackSlot{Filler, 3}})
+        ASSERT_EQ(addItem(rack, catalog, s.itemType, s.subItem), AddCheck::Ok);
+    const std::string expected =
+        "\"Kelvane Tierwright\",\"Version 1\",\"0\"\r\n4\r\n44\r\n2,1\r\n0,8\r\n5,1\r\n7,3\r\n";
+    const fs::path file = dir / "de.rmf";
+    ASSERT_TRUE(writeRackFile(rack, file.string()));
+    EXPECT_EQ(readBytes(file), expected);
+
+    const RackFileContents read = readRackFileContents(file.string());
+    ASSERT_EQ(read.status, ReadStatus::Ok) << read.problem;
+    EXPECT_EQ(read.count, 4);
+    EXPECT_EQ(read.rackSize, 44);
+    EXPECT_EQ(read.fileRecords[1].itemType, Server);
+    EXPECT_EQ(read.fileRecords[1].subItem, 8);
+    EXPECT_EQ(read.fileRecords[3].subItem, 3);
 }
 
 TEST_F(TempDir, ReplacingKeepsThePermissionsOfTheOldFile)

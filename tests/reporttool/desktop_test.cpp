@@ -5,9 +5,10 @@
 #include "files/filecommands.h"
 #include "reports/reportcommands.h"
 #include "tests/packaging/runprogram.h"
+#include "tests/scoped_locale.h"
+#include "ui/hooks.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
-#include "ui/hooks.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -25,6 +26,7 @@ struct SameRackCase
     bool metric = false;
     bool at240V = false;
     std::vector<std::string> ids;
+    const char* locale = "C"; // of both: the tool's environment and the desktop's process
 };
 
 class DesktopAndTool : public ::testing::TestWithParam<SameRackCase>
@@ -54,6 +56,7 @@ std::string windowText(const ReportForm* window)
 TEST_P(DesktopAndTool, ShowTheSameReportsAndMessages)
 {
     const SameRackCase& c = GetParam();
+    ENTER_LOCALE(locale, c.locale);
     const std::string path = std::string(TIERWRIGHT_FIXTURES) + "/" + c.file;
 
     std::vector<std::string> toolArgs = {TIERWRIGHT_REPORT_TOOL, "--now", "12-22-2026 14:05:00"};
@@ -64,15 +67,14 @@ TEST_P(DesktopAndTool, ShowTheSameReportsAndMessages)
     for (const std::string& id : c.ids)
         toolArgs.insert(toolArgs.end(), {"--id", id});
     toolArgs.push_back(path);
-    const RunResult tool = runProgram(toolArgs);
+    const RunResult tool = runProgram(toolArgs, {std::string("LC_ALL=") + c.locale});
 
     std::string boxes;
-    hooks().answer = 
-        [&](const Message& message)
-        {
-            boxes += message.text + "\n";
-            return message.defaultButton;
-        };
+    hooks().answer = [&](const Message& message)
+    {
+        boxes += message.text + "\n";
+        return message.defaultButton;
+    };
     hooks().clock = [] { return ReportClock{"12-22-2026", "14:05:00"}; };
 
     RackMain w;
@@ -104,19 +106,21 @@ TEST_P(DesktopAndTool, ShowTheSameReportsAndMessages)
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, DesktopAndTool,
-    ::testing::Values(SameRackCase{"MixedRackInPounds", "mixed.rmf", false, false, {"Customer 4711", "", "Order 0815"}},
-                      SameRackCase{"MixedRackInKilograms", "mixed.rmf", true, false, {"", "Order 0815", "", "Cust"}},
-                      SameRackCase{"UpsLoadAt120V", "upsload.rmf", false, false, {}},
-                      SameRackCase{"UpsLoadAt240V", "upsload.rmf", false, true, {}},
-                      SameRackCase{"RefusedForLackOfRoom", "refused.rmf", true, false, {}},
-                      SameRackCase{"RefusedForNoRack", "norack.rmf", false, false, {}},
-                      SameRackCase{"RefusedAsTheTwentyFirst", "full.rmf", false, false, {}},
-                      SameRackCase{"OtherVersion", "otherversion.rmf", false, false, {}},
-                      SameRackCase{"ForeignFile", "foreign.rmf", false, false, {}},
-                      SameRackCase{"FewerRecordsThanTheCount", "truncated.rmf", false, false, {}},
-                      SameRackCase{"ItemTypeOutsideTheCatalog", "badtype.rmf", false, false, {}},
-                      SameRackCase{"RecordsAfterTheCount", "extra.rmf", false, false, {}},
-                      SameRackCase{"SubItemTheTypeDoesNotHave", "badsub.rmf", false, false, {}}),
+    ::testing::Values(
+        SameRackCase{"MixedRackInPounds", "mixed.rmf", false, false, {"Customer 4711", "", "Order 0815"}},
+        SameRackCase{"MixedRackInKilograms", "mixed.rmf", true, false, {"", "Order 0815", "", "Cust"}},
+        SameRackCase{"MixedRackInKilogramsInAGermanLocale", "mixed.rmf", true, false, {"Kunde 4711"}, "de_DE.UTF-8"},
+        SameRackCase{"UpsLoadAt120V", "upsload.rmf", false, false, {}},
+        SameRackCase{"UpsLoadAt240V", "upsload.rmf", false, true, {}},
+        SameRackCase{"RefusedForLackOfRoom", "refused.rmf", true, false, {}},
+        SameRackCase{"RefusedForNoRack", "norack.rmf", false, false, {}},
+        SameRackCase{"RefusedAsTheTwentyFirst", "full.rmf", false, false, {}},
+        SameRackCase{"OtherVersion", "otherversion.rmf", false, false, {}},
+        SameRackCase{"ForeignFile", "foreign.rmf", false, false, {}},
+        SameRackCase{"FewerRecordsThanTheCount", "truncated.rmf", false, false, {}},
+        SameRackCase{"ItemTypeOutsideTheCatalog", "badtype.rmf", false, false, {}},
+        SameRackCase{"RecordsAfterTheCount", "extra.rmf", false, false, {}},
+        SameRackCase{"SubItemTheTypeDoesNotHave", "badsub.rmf", false, false, {}}),
     [](const ::testing::TestParamInfo<SameRackCase>& info) { return info.param.name; });
 
 } // namespace

@@ -2,6 +2,7 @@
 // expected report texts there were written from the report rules, column by column.
 
 #include "tests/packaging/runprogram.h"
+#include "tests/scoped_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,12 @@ std::string fixture(const std::string& name)
     return (fixtures / name).string();
 }
 
-RunResult report(std::vector<std::string> args)
+// The tool in the given locale; the expected texts are those of the C locale unless a case says
+// otherwise.
+RunResult report(std::vector<std::string> args, const std::string& locale = "C")
 {
     args.insert(args.begin(), tool);
-    return runProgram(args);
+    return runProgram(args, {"LC_ALL=" + locale});
 }
 
 const std::string noRoom8Of5 =
@@ -46,6 +49,7 @@ struct WholeReportCase
     const char* name;
     std::vector<std::string> args;
     const char* expected; // fixture with the whole standard output
+    const char* locale = "C";
 };
 
 class WholeReport : public ::testing::TestWithParam<WholeReportCase>
@@ -54,7 +58,8 @@ class WholeReport : public ::testing::TestWithParam<WholeReportCase>
 
 TEST_P(WholeReport, MatchesTheExpectedText)
 {
-    const RunResult run = report(GetParam().args);
+    ENTER_LOCALE(probe, GetParam().locale); // only to find out whether the machine has it
+    const RunResult run = report(GetParam().args, GetParam().locale);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, readWholeFile(fixture(GetParam().expected)));
@@ -78,7 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The options may come in any order, and after the file.
         WholeReportCase{"OptionsAfterTheFile",
                         with({fixture("mixed.rmf"), "--now", fixedNow, "--report", "both", "--metric"}, mixedIds),
-                        "mixed-metric.txt"}),
+                        "mixed-metric.txt"},
+        // The patterns write the user's separators; the current columns keep their point.
+        WholeReportCase{"MixedRackInKilogramsInAGermanLocale",
+                        with(mixedIds, {"--metric", "--now", fixedNow, fixture("mixed.rmf")}), "mixed-metric-de.txt",
+                        "de_DE.UTF-8"}),
     [](const ::testing::TestParamInfo<WholeReportCase>& info) { return info.param.name; });
 
 // The item report alone is the first part of both, the message report alone the second.

@@ -1,6 +1,10 @@
 // The set-up the desktop program makes before its first window.
 #include "ui/application.h"
 
+#include "core/catalog/numbers.h"
+#include "tests/packaging/runprogram.h"
+#include "tests/scoped_locale.h"
+
 #include <QFontDatabase>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -48,5 +52,23 @@ TEST(ReadFontConfigurationAhead, StartsUnlessTheToolkitWillChangeTheEnvironment)
     ASSERT_TRUE(reading.joinable());
     reading.join();
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
+}
+// The windows write the numbers of the user's locale, as the report tool does: started under a
+// German locale, this test program (set up as the desktop program is) writes German separators.
+TEST(ApplicationLocale, ComesFromTheEnvironment)
+{
+    if (const char* expected = std::getenv("TIERWRIGHT_EXPECTED_WEIGHT"))
+    {
+        // The run started below.
+        EXPECT_EQ(fixedTwo(81 / 2.2), expected);
+        EXPECT_EQ(groupedNumber(4713), std::getenv("TIERWRIGHT_EXPECTED_HEAT"));
+        return;
+    }
+    ENTER_LOCALE(probe, "de_DE.UTF-8");
+    const RunResult run = runProgram({"/proc/self/exe", "--gtest_filter=ApplicationLocale.ComesFromTheEnvironment"},
+                                     {"LC_ALL=de_DE.UTF-8", "TIERWRIGHT_EXPECTED_WEIGHT=36,82",
+                                      "TIERWRIGHT_EXPECTED_HEAT=4.713", "QT_QPA_PLATFORM=offscreen"});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("[  PASSED  ] 1 test"), std::string::npos) << run.out;
 }
 } // namespace
