@@ -2,8 +2,8 @@
 
 #include "catalog/program.h"
 #include "core/editing/geometry.h"
-#include "editing/stackstate.h"
 #include "core/editing/texts.h"
+#include "editing/stackstate.h"
 #include "reports/reportcommands.h"
 #include "ui/browser.h"
 #include "ui/messagebox.h"
@@ -142,7 +142,7 @@ void ItemPool_DblClick(RackMain& w, int t)
     const AddCheck check = checkAdd(rack, p.catalog, t, s);
     if (check != AddCheck::Ok)
     {
-        ask(addRefusal(check, rack, model));
+        ask(addRefusal(check, rack, model), &w);
         return;
     }
 
@@ -203,7 +203,7 @@ void deleteSelected(RackMain& w)
         return;
     if (rack.slotCount == 0)
     {
-        ask(emptyRackDeleteMessage());
+        ask(emptyRackDeleteMessage(), &w);
         return;
     }
     const int s = rack.selectedSlot;

@@ -213,47 +213,51 @@ bool ReplayRack(RackMain& w, int16_t rackSize, const std::array<RackSlot, fileRe
 ReadOutcome ReadRackFile(RackMain& w, const std::string& path)
 {
     Program& p = program();
+    // The file dialog's Open button reads; once the dialog is hidden for the replay, the boxes
+    // come over the main window, where the replay shows its work.
+    SAVINGFIL* dialog = fileDialog(w);
+    QWidget* asker = dialog != nullptr && dialog->isVisible() ? static_cast<QWidget*>(dialog) : &w;
     p.currentFileName = path;
     const RackFileContents contents = readRackFileContents(path);
     if (contents.status == ReadStatus::CannotOpen || contents.status == ReadStatus::BadHeader)
     {
-        ask(wrongFormatMessage());
+        ask(wrongFormatMessage(), asker);
         return ReadOutcome::Failed;
     }
     if (contents.status == ReadStatus::ForeignFile)
     {
-        ask(invalidFormatMessage());
+        ask(invalidFormatMessage(), asker);
         p.currentFileName.clear();
         return ReadOutcome::Refused;
     }
-    if (!isOwnVersion(contents.header) && ask(versionQuestion(contents.header)) == MessageAnswer::No)
+    if (!isOwnVersion(contents.header) && ask(versionQuestion(contents.header), asker) == MessageAnswer::No)
     {
         p.currentFileName.clear();
         return ReadOutcome::Refused;
     }
     if (contents.status != ReadStatus::Ok)
     {
-        ask(wrongFormatMessage());
+        ask(wrongFormatMessage(), asker);
         return ReadOutcome::Failed;
     }
     w.SSPanel1->setText(QString::fromStdString(p.currentFileName));
-    if (SAVINGFIL* d = fileDialog(w))
-        d->hide();
+    if (dialog != nullptr)
+        dialog->hide();
     if (!ReplayRack(w, contents.rackSize, contents.fileRecords, contents.count))
     {
-        ask(wrongFormatMessage());
+        ask(wrongFormatMessage(), &w);
         return ReadOutcome::FailedInReplay;
     }
     markSaved(p.rack);
     return ReadOutcome::Opened;
 }
 
-bool RackClear_Click(RackMain& w)
+bool RackClear_Click(RackMain& w, QWidget* asker)
 {
     if (documentBusy())
         return false;
     Program& p = program();
-    if (p.rack.modified && ask(unsavedClearMessage()) == MessageAnswer::No)
+    if (p.rack.modified && ask(unsavedClearMessage(), asker != nullptr ? asker : &w) == MessageAnswer::No)
         return false;
 
     p.currentFileName.clear();
@@ -293,7 +297,7 @@ void Open_Click(RackMain& w)
     catch (const std::exception&)
     {
         closeFileDialog(w);
-        ask(openErrorMessage());
+        ask(openErrorMessage(), &w);
     }
 }
 
@@ -303,7 +307,7 @@ void SaveAs_Click(RackMain& w)
         return;
     if (program().rack.slotCount == 0)
     {
-        ask(emptyRackSaveMessage());
+        ask(emptyRackSaveMessage(), &w);
         return;
     }
     try
@@ -315,7 +319,7 @@ void SaveAs_Click(RackMain& w)
     catch (const std::exception&)
     {
         closeFileDialog(w);
-        ask(saveAsErrorMessage());
+        ask(saveAsErrorMessage(), &w);
     }
 }
 
@@ -326,7 +330,7 @@ void Save_Click(RackMain& w)
     Program& p = program();
     if (p.rack.slotCount == 0)
     {
-        ask(emptyRackSaveMessage());
+        ask(emptyRackSaveMessage(), &w);
         return;
     }
     if (p.currentFileName.empty())
@@ -335,7 +339,7 @@ void Save_Click(RackMain& w)
         return;
     }
     if (!WriteRackFile(p.currentFileName))
-        ask(saveErrorMessage());
+        ask(saveErrorMessage(), &w);
 }
 
 bool confirmClose(RackMain& w)
@@ -343,7 +347,7 @@ bool confirmClose(RackMain& w)
     // Closing under a running add would pull the window away from its animation.
     if (documentBusy())
         return false;
-    if (program().rack.modified && ask(unsavedExitMessage()) == MessageAnswer::No)
+    if (program().rack.modified && ask(unsavedExitMessage(), &w) == MessageAnswer::No)
         return false;
     closeFileDialog(w);
     return true;

@@ -7,14 +7,15 @@
 // command that arrives while an add is still animating (or while a file is being replayed) is
 // refused without a message: it must not change the rack under the add.
 
+#include "core/catalog/message.h"
 #include "core/catalog/rack.h"
 #include "core/files/rackfile.h"
-#include "core/catalog/message.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+class QWidget;
 class RackMain;
 class SAVINGFIL;
 
@@ -35,8 +36,8 @@ bool ReplayRack(RackMain& w, int16_t rackSize, const std::array<RackSlot, fileRe
                 int16_t count);
 
 // Rack > Clear Rack. True when the rack was cleared, false when the user declined (or an add is
-// still running).
-bool RackClear_Click(RackMain& w);
+// still running). The question comes over asker, the window whose command clears (default: w).
+bool RackClear_Click(RackMain& w, QWidget* asker = nullptr);
 void Open_Click(RackMain& w);
 void Save_Click(RackMain& w);
 void SaveAs_Click(RackMain& w);

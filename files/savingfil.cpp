@@ -1,8 +1,8 @@
 #include "files/savingfil.h"
 
 #include "catalog/program.h"
-#include "files/filecommands.h"
 #include "core/files/filenames.h"
+#include "files/filecommands.h"
 #include "ui/fonts.h"
 #include "ui/messagebox.h"
 #include "ui/pictures.h"
@@ -251,14 +251,14 @@ void SAVINGFIL::OKButton_Click()
     const auto found = findFile(dir, enteredName());
     if (!found)
     {
-        ask(fileMissingMessage());
+        ask(fileMissingMessage(), this);
         finish();
         return;
     }
     // The dialog does not block the main window, so the rack may have been built on again since
     // File > Open emptied it; opening replaces it, with the same question as Clear Rack.
     const RackState& rack = program().rack;
-    if ((rack.rackChosen || rack.slotCount > 0) && !RackClear_Click(main))
+    if ((rack.rackChosen || rack.slotCount > 0) && !RackClear_Click(main, this))
         return;
     switch (ReadRackFile(main, joinPath(dir, *found)))
     {
@@ -281,21 +281,21 @@ void SAVINGFIL::SaveButton_Click()
     const std::string name = enteredName();
     const bool valid = ValidFileName(name);
     const auto found = findFile(dir, name);
-    if (found && ask(replaceFileMessage()) == MessageAnswer::No)
+    if (found && ask(replaceFileMessage(), this) == MessageAnswer::No)
         return;
     if (!valid)
     {
-        ask(invalidFileNameMessage());
+        ask(invalidFileNameMessage(), this);
         return;
     }
     // The file that was checked: the existing one when the name found it, whatever its letter
     // case, else the entered name in the directory list's directory.
     program().currentFileName = joinPath(dir, found ? *found : name);
     if (program().rack.slotCount == 0)
-        ask(emptyRackSaveMessage());
+        ask(emptyRackSaveMessage(), this);
     else if (!WriteRackFile(program().currentFileName))
     {
-        ask(dialogSaveErrorMessage());
+        ask(dialogSaveErrorMessage(), this);
         return;
     }
     finish();

@@ -86,25 +86,25 @@ bool printWindow(QWidget& window)
     const PrintSupport* support = printSupport(&why);
     if (support == nullptr)
     {
-        ask(printSupportMissingMessage(why));
+        ask(printSupportMissingMessage(why), &window);
         return false;
     }
     const QString name = hooks().defaultPrinter ? hooks().defaultPrinter() : support->defaultPrinterName();
     if (name.isEmpty())
     {
-        if (ask(noPrinterMessage()) != MessageAnswer::Yes)
+        if (ask(noPrinterMessage(), &window) != MessageAnswer::Yes)
             return false;
         const QString path = choosePdfFile(&window);
         if (path.isEmpty())
             return false;
         if (support->printPage(recorded(window), window.size(), window.windowTitle(), QString(), path))
             return true;
-        ask(pdfFailedMessage(path));
+        ask(pdfFailedMessage(path), &window);
         return false;
     }
     if (support->printPage(recorded(window), window.size(), window.windowTitle(), name, QString()))
         return true;
-    ask(printFailedMessage(name));
+    ask(printFailedMessage(name), &window);
     return false;
 }
 
@@ -130,7 +130,6 @@ Message missingFontMessage(const char* family)
                MessageIcon::Exclamation);
 }
 } // namespace
-
 
 Message noPrinterMessage()
 {
@@ -251,7 +250,7 @@ void produceItemReport(RackMain& main)
     }
     catch (...)
     {
-        ask(box("Can NOT load Items report.  Could be running low on memory", MessageIcon::Exclamation));
+        ask(box("Can NOT load Items report.  Could be running low on memory", MessageIcon::Exclamation), &main);
         closeReport(findItemReportForm(main));
     }
 }
@@ -268,7 +267,7 @@ void produceMessageReport(RackMain& main)
     }
     catch (...)
     {
-        ask(box("Can NOT load report.  Could be running low on memory", MessageIcon::Exclamation));
+        ask(box("Can NOT load report.  Could be running low on memory", MessageIcon::Exclamation), &main);
         closeReport(findMessageReportForm(main));
     }
 }
@@ -326,7 +325,7 @@ void produceGraphReport(RackMain& main)
     }
     catch (...)
     {
-        ask(box(" Can NOT Load Graphics Report.  Could be running low on memory", MessageIcon::Critical));
+        ask(box(" Can NOT Load Graphics Report.  Could be running low on memory", MessageIcon::Critical), &main);
         closeReport(findGraphReportForm(main));
     }
 }
@@ -363,19 +362,19 @@ void printGraphReport(GrForm& window)
     {
         if (!arial)
         {
-            ask(missingFontMessage("Arial"));
+            ask(missingFontMessage("Arial"), &window);
             for (QLabel* caption : window.itemdesc)
                 caption->setFont(namedFont("System", 7));
         }
         if (!bookman)
         {
-            ask(missingFontMessage("Bookman Old Style"));
+            ask(missingFontMessage("Bookman Old Style"), &window);
             window.Label1->setFont(namedFont("System", 16, true));
             setTextColour(window.Label1, windowText);
         }
         if (!britannic)
         {
-            ask(missingFontMessage("Britannic Bold"));
+            ask(missingFontMessage("Britannic Bold"), &window);
             window.Label2->setFont(namedFont("System", 11));
             window.Label3->setFont(namedFont("System", 14, false, true));
             window.Label4->setFont(namedFont("System", 10, false, true));

@@ -130,9 +130,9 @@ void showAndRaise(QWidget& window)
 
 void installHelpCommands(RackMain& w)
 {
-    QObject::connect(w.Basics, &QAction::triggered, &w, [] { ask(basicsHelp()); });
-    QObject::connect(w.whatU, &QAction::triggered, &w, [] { ask(whatUHelp()); });
-    QObject::connect(w.whatid, &QAction::triggered, &w, [] { ask(whatIdHelp()); });
+    QObject::connect(w.Basics, &QAction::triggered, &w, [&w] { ask(basicsHelp(), &w); });
+    QObject::connect(w.whatU, &QAction::triggered, &w, [&w] { ask(whatUHelp(), &w); });
+    QObject::connect(w.whatid, &QAction::triggered, &w, [&w] { ask(whatIdHelp(), &w); });
     QObject::connect(w.contactKelvane, &QAction::triggered, &w, [&w] { showAndRaise(w.contactForm()); });
     QObject::connect(w.About, &QAction::triggered, &w, [&w] { showAndRaise(w.aboutForm()); });
 }

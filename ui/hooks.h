@@ -14,10 +14,16 @@
 
 class QWidget;
 
+// A box as the answer hook sees it: the message and the window it would be shown over.
+struct AskedMessage : Message
+{
+    const QWidget* parent = nullptr;
+};
+
 struct Hooks
 {
     // Answers every message box instead of the screen.
-    std::function<MessageAnswer(const Message&)> answer;
+    std::function<MessageAnswer(const AskedMessage&)> answer;
     // The date and time written into the report headers (default: now).
     std::function<ReportClock()> clock;
     // The name of the default printer, empty when there is none (default: the system's).

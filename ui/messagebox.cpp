@@ -3,7 +3,6 @@
 #include "ui/fonts.h"
 #include "ui/hooks.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 namespace
@@ -27,13 +26,20 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
 }
 } // namespace
 
-MessageAnswer ask(const Message& message)
+MessageAnswer ask(const Message& message, QWidget* parent)
 {
+    QWidget* over = parent != nullptr ? parent->window() : nullptr;
     if (hooks().answer)
-        return hooks().answer(message);
+    {
+        AskedMessage asked;
+        static_cast<Message&>(asked) = message;
+        asked.parent = over;
+        return hooks().answer(asked);
+    }
 
+    // A dialog with a parent is centred over it when it is shown (and kept on the screen).
     QMessageBox box(qtIcon(message.icon), QString::fromStdString(message.title), QString::fromStdString(message.text),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+                    QMessageBox::NoButton, over);
     if (message.buttons == MessageButtons::YesNo)
     {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

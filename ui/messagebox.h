@@ -3,4 +3,8 @@
 
 #include "core/catalog/message.h"
 
-MessageAnswer ask(const Message& message);
+class QWidget;
+
+// Shows the box modally over the window of parent, the window whose command asks (the main
+// window for its own commands), centred over it.
+MessageAnswer ask(const Message& message, QWidget* parent);

@@ -23,7 +23,7 @@ void flip(bool& flag, QAction* entry)
 void autoplace_Click(RackMain& w)
 {
     flip(program().options.autoPlace, w.autoplace);
-    ask(autoplaceMessage());
+    ask(autoplaceMessage(), &w);
 }
 
 void instant_Click(RackMain& w)
