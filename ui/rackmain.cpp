@@ -2,12 +2,12 @@
 
 #include "catalog/program.h"
 #include "checks/reportrack.h"
+#include "core/catalog/message.h"
 #include "editing/rackediting.h"
 #include "files/filecommands.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/helpwindows.h"
-#include "core/catalog/message.h"
 #include "ui/pictures.h"
 #include "ui/settings.h"
 #include "ui/twips.h"
@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 
 namespace
 {
@@ -208,6 +209,10 @@ void RackMain::buildControls()
     DescText->setReadOnly(true);
     DescText->setFont(captionFont(false));
     DescText->setFocusPolicy(Qt::NoFocus);
+    // A form's text box keeps its text a pixel or two from the border. The toolkit's wider margin
+    // would run the last line of a six-line description into the bottom margin, and the field
+    // would offer a scroll bar for a text the user can read whole.
+    DescText->document()->setDocumentMargin(2);
     DescText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     DescText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     whiteBackground(DescText);

@@ -2,7 +2,10 @@
 
 #include "ui/browser.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
 
 using Browser = MainWindowTest;
 
@@ -163,4 +166,46 @@ TEST_F(Browser, OptionToggleBeforeAnyClickShowsTheFirstType)
     EXPECT_TRUE(w->SubItemPic->pixmap().isNull());
     EXPECT_TRUE(w->MoreScrollLeft->isEnabled());
     EXPECT_TRUE(w->MoreScrollRight->isEnabled());
+}
+
+namespace
+{
+// Whether the whole text of the description field can be read without scrolling: the end of the
+// text lies inside the field while it shows its first line.
+bool wholeTextVisible(QPlainTextEdit* field)
+{
+    QTextCursor end(field->document());
+    end.movePosition(QTextCursor::End);
+    return field->cursorRect(end).bottom() < field->viewport()->height();
+}
+
+void showText(QPlainTextEdit* field, const QString& text)
+{
+    field->setPlainText(text);
+    QApplication::processEvents();
+}
+} // namespace
+
+// The description field offers a scroll bar only to a text that runs past its bottom.
+TEST_F(Browser, DescriptionShowsAScrollBarOnlyForATextThatDoesNotFit)
+{
+    QScrollBar* bar = w->DescText->verticalScrollBar();
+    for (int t = 0; t < usedItemTypes; ++t)
+        for (int s = 0; s < modelCount(program().catalog, t); ++s)
+        {
+            showModel(t, s);
+            QApplication::processEvents();
+            const bool fits = wholeTextVisible(w->DescText);
+            EXPECT_EQ(bar->isVisible(), !fits) << w->ItemText->text().toStdString();
+        }
+    showModel(Server, 0);
+    EXPECT_TRUE(wholeTextVisible(w->DescText));
+    EXPECT_FALSE(bar->isVisible()) << "the server's description fits";
+
+    const QString serverText = w->DescText->toPlainText();
+    showText(w->DescText, serverText + QStringLiteral(" ") + serverText);
+    EXPECT_FALSE(wholeTextVisible(w->DescText));
+    EXPECT_TRUE(bar->isVisible()) << "a text twice as long does not fit";
+    showText(w->DescText, serverText);
+    EXPECT_FALSE(bar->isVisible()) << "the bar goes again with a text that fits";
 }
