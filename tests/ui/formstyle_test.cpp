@@ -70,19 +70,36 @@ TEST_F(FormStyleTest, FocusedFieldKeepsThePlatformHighlight)
     EXPECT_NE(shot.pixel(30, 0), windowColour().darker(140).rgb()) << "a focused field shows its focus outline";
 }
 
-TEST_F(FormStyleTest, GroupBoxFrameStartsBelowItsTitle)
+// As on a form, the caption sits on the top border, a few pixels in from the corner, and breaks it.
+TEST_F(FormStyleTest, GroupBoxCaptionSitsOnItsTopBorder)
 {
     QGroupBox box(QStringLiteral("Rack Totals"));
     box.resize(140, 90);
     const QImage shot = box.grab().toImage();
-    const int top = qMax(box.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight), box.fontMetrics().height()) + 3;
+    const QRect caption = box.fontMetrics().boundingRect(box.title());
+    const int top = (caption.height() + 1) / 2; // the middle of the caption's line
     const QColor frame = windowColour().darker(111);
-    EXPECT_EQ(shot.pixel(70, top), frame.rgb());
+    EXPECT_EQ(shot.pixel(130, top), frame.rgb()) << "the top border, right of the caption";
+    EXPECT_EQ(shot.pixel(2, top), frame.rgb()) << "the top border, left of the caption";
+    EXPECT_NE(shot.pixel(6, top), frame.rgb()) << "the caption breaks the border";
     EXPECT_EQ(shot.pixel(70, 89), frame.rgb());
     EXPECT_EQ(shot.pixel(0, 50), frame.rgb());
     EXPECT_EQ(shot.pixel(139, 50), frame.rgb());
     EXPECT_EQ(shot.pixel(70, 50), windowColour().darker(101).rgb()) << "inside, a shade darker than the window";
-    EXPECT_EQ(shot.pixel(70, top - 1), windowColour().rgb()) << "above the frame, the window";
+    EXPECT_EQ(shot.pixel(130, top - 1), windowColour().rgb()) << "above the border, the window";
+    // The letters stand above and below the border.
+    int firstDark = -1, lastDark = -1;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 6; x < 6 + caption.width(); ++x)
+            if (qGray(shot.pixel(x, y)) < 128)
+            {
+                if (firstDark < 0)
+                    firstDark = y;
+                lastDark = y;
+            }
+    EXPECT_GE(firstDark, 0);
+    EXPECT_LT(firstDark, top);
+    EXPECT_GT(lastDark, top);
 }
 
 TEST_F(FormStyleTest, ButtonAtRestHasAnOutlineAndAFaceLightestAtTheTop)

@@ -20,10 +20,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTextLayout>
 #include <gtest/gtest.h>
@@ -530,6 +532,86 @@ TEST_F(MainWindowTest, FontsAndColoursOfTheLabels)
         EXPECT_TRUE(title->alignment() & Qt::AlignHCenter);
     }
     EXPECT_EQ(window->ItemText->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+// What a frame shows of itself, read from its pixels: the border's rectangle and the box round
+// the caption's letters.
+struct FrameShape
+{
+    QRect border; // the one-pixel lines lie on its edges
+    QRect letters;
+};
+
+FrameShape frameShape(QGroupBox* frame)
+{
+    const QColor window = frame->palette().color(QPalette::Window);
+    QImage image(frame->size(), QImage::Format_RGB32);
+    image.fill(window);
+    frame->render(&image, QPoint(), QRegion(), QWidget::RenderFlags()); // without its controls
+    auto isWindow = [&](int x, int y) { return image.pixel(x, y) == window.rgb(); };
+    const int w = image.width();
+    const int h = image.height();
+    FrameShape shape;
+    int top = 0, bottom = h - 1, left = 0, right = w - 1;
+    // The top border is looked for right of the caption, the others through the middle.
+    while (top < h - 1 && isWindow(w - 4, top))
+        ++top;
+    while (bottom > 0 && isWindow(w / 2, bottom))
+        --bottom;
+    while (left < w - 1 && isWindow(left, h / 2))
+        ++left;
+    while (right > 0 && isWindow(right, h / 2))
+        --right;
+    shape.border = QRect(QPoint(left, top), QPoint(right, bottom));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                shape.letters |= QRect(x, y, 1, 1);
+    return shape;
+}
+
+// What a control covers on the screen: a label its letters (a label's box may run past its
+// frame, as on the form, where the frame clips it), any other control its whole box.
+QRect shownArea(QWidget* control)
+{
+    if (auto* label = qobject_cast<QLabel*>(control); label != nullptr && !label->text().isEmpty())
+        return label->style()
+            ->itemTextRect(label->fontMetrics(), label->contentsRect(), int(label->alignment()), true, label->text())
+            .translated(label->pos());
+    return control->geometry();
+}
+
+// A frame's caption sits on its top border; every control of the frame lies inside the border
+// and clear of the caption's letters, as the twips of the layout place them on a form.
+TEST_F(MainWindowTest, EveryControlOfAFrameLiesInsideItsBorderBelowTheCaption)
+{
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    if (style == nullptr || style->baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        GTEST_SKIP() << "another platform style draws the frames";
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QList<QGroupBox*> frames = window->findChildren<QGroupBox*>();
+    ASSERT_EQ(frames.size(), 6);
+    for (QGroupBox* frame : frames)
+    {
+        const FrameShape shape = frameShape(frame);
+        const std::string name = frame->objectName().toStdString();
+        ASSERT_FALSE(shape.letters.isEmpty()) << name << " shows its caption";
+        // The caption's letters straddle the top border.
+        EXPECT_LT(shape.letters.top(), shape.border.top()) << name;
+        EXPECT_GT(shape.letters.bottom(), shape.border.top()) << name;
+        EXPECT_GT(shape.letters.left(), shape.border.left()) << name << ": the caption starts in from the corner";
+        const QRect inside = shape.border.adjusted(1, 1, -1, -1);
+        for (QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        {
+            const QRect area = shownArea(control);
+            const std::string what = name + "/" + control->objectName().toStdString();
+            EXPECT_TRUE(inside.contains(area))
+                << what << " at " << area.x() << "," << area.y() << " " << area.width() << "x" << area.height()
+                << " outside " << inside.x() << "," << inside.y() << " " << inside.width() << "x" << inside.height();
+            EXPECT_FALSE(area.intersects(shape.letters)) << what << " covers the caption";
+        }
+    }
 }
 
 // The menus, item by item: name, caption, shortcut; a separator has no caption.
