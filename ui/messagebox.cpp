@@ -4,6 +4,7 @@
 #include "ui/hooks.h"
 
 #include <QMessageBox>
+#include <QScreen>
 
 namespace
 {
@@ -37,7 +38,6 @@ MessageAnswer ask(const Message& message, QWidget* parent)
         return hooks().answer(asked);
     }
 
-    // A dialog with a parent is centred over it when it is shown (and kept on the screen).
     QMessageBox box(qtIcon(message.icon), QString::fromStdString(message.title), QString::fromStdString(message.text),
                     QMessageBox::NoButton, over);
     if (message.buttons == MessageButtons::YesNo)
@@ -52,6 +52,26 @@ MessageAnswer ask(const Message& message, QWidget* parent)
     }
     box.setTextFormat(Qt::PlainText);
     box.setFont(formFont(false)); // the texts name files and may hold any letter
+    // The box takes its final size only as it is shown; centred before that, as the toolkit
+    // centres a dialog, it would stand too high. So it is shown, then centred over the window,
+    // kept on the screen, and then waits for the answer.
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    if (over != nullptr)
+    {
+        const QRect frame = box.frameGeometry();
+        QRect place(QPoint(), frame.size());
+        place.moveCenter(over->frameGeometry().center());
+        if (const QScreen* screen = over->screen())
+        {
+            const QRect available = screen->availableGeometry();
+            place.moveRight(qMin(place.right(), available.right()));
+            place.moveBottom(qMin(place.bottom(), available.bottom()));
+            place.moveLeft(qMax(place.left(), available.left()));
+            place.moveTop(qMax(place.top(), available.top()));
+        }
+        box.move(place.topLeft());
+    }
     const int result = box.exec();
     if (message.buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
