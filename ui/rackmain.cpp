@@ -8,6 +8,7 @@
 #include "ui/fonts.h"
 #include "ui/helpwindows.h"
 #include "core/catalog/message.h"
+#include "core/editing/geometry.h"
 #include "ui/pictures.h"
 #include "ui/settings.h"
 #include "ui/twips.h"
@@ -356,25 +357,15 @@ void RackMain::buildMenus()
 void RackMain::Form_Load()
 {
     Program& prog = program();
-    // A fresh rack model; then the start-up values, in their order.
+    // An empty rack, no messages, no file and the start-up options, ticked to match.
     prog.rack = RackState{};
-    prog.rack.rackSizeU = 0;
-    prog.rack.modified = false;
-    prog.rack.rackChosen = false;
-    prog.options.metricUnits = false;
+    prog.options = Options{};
     clearMessages(prog.messages);
-    prog.rack.addInProgress = false;
-    prog.options.instantMove = false;
-    metric->setChecked(false);
-    instant->setChecked(false);
-
-    prog.options.autoPlace = true;
-    autoplace->setChecked(true);
-    prog.options.currentAt120V = true;
-    curr120->setChecked(true);
-
-    prog.rack.slotCount = 0;
     prog.currentFileName.clear();
+    autoplace->setChecked(prog.options.autoPlace);
+    instant->setChecked(prog.options.instantMove);
+    metric->setChecked(prog.options.metricUnits);
+    curr120->setChecked(prog.options.currentAt120V);
 
     setWindowTitle(QString::fromLatin1(productTitle) + QLatin1Char(' ') + QString::fromLatin1(versionText));
 
@@ -385,7 +376,7 @@ void RackMain::Form_Load()
     fill(prog.catalog);
 
     for (int t = 0; t < usedItemTypes; ++t)
-        Itempool[t]->setTwipHeight(item(prog.catalog, t, 0).heightU * 90);
+        Itempool[t]->setTwipHeight(item(prog.catalog, t, 0).heightU * twipsPerU);
 }
 
 AboutForm& RackMain::aboutForm()

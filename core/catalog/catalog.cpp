@@ -121,3 +121,14 @@ void fill(Catalog& catalog)
         c.hasSubItems = r.hasSubItems;
     }
 }
+
+const Catalog& filledCatalog()
+{
+    static const Catalog catalog = []
+    {
+        Catalog c;
+        fill(c);
+        return c;
+    }();
+    return catalog;
+}

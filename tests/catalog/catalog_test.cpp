@@ -2,19 +2,9 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-Catalog filled()
-{
-    Catalog c;
-    fill(c);
-    return c;
-}
-} // namespace
-
 TEST(Catalog, ModelCountsPerType)
 {
-    Catalog c = filled();
+    Catalog c = filledCatalog();
     const int expected[catalogTypes] = {9, 3, 4, 1, 1, 2, 1, 4, 0};
     for (int t = 0; t < catalogTypes; ++t)
         EXPECT_EQ(modelCount(c, t), expected[t]) << "type " << t;
@@ -22,7 +12,7 @@ TEST(Catalog, ModelCountsPerType)
 
 TEST(Catalog, CellsAfterTheLastModelAreEmpty)
 {
-    Catalog c = filled();
+    Catalog c = filledCatalog();
     for (int t = 0; t < catalogTypes; ++t)
         for (int s = modelCount(c, t); s < catalogSubItems; ++s)
         {
@@ -48,7 +38,7 @@ class CatalogRow : public ::testing::TestWithParam<RowCase>
 
 TEST_P(CatalogRow, MatchesTheTable)
 {
-    Catalog c = filled();
+    Catalog c = filledCatalog();
     const RowCase& r = GetParam();
     const CatalogItem& it = item(c, r.type, r.sub);
     EXPECT_EQ(it.name, r.name);
@@ -92,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Catalog, SubItemFlags)
 {
-    Catalog c = filled();
+    Catalog c = filledCatalog();
     const bool expected[usedItemTypes] = {true, true, true, false, false, true, false, true};
     for (int t = 0; t < usedItemTypes; ++t)
         EXPECT_EQ(hasSubItems(c, t), expected[t]) << "type " << t;
@@ -102,7 +92,7 @@ TEST(Catalog, SubItemFlags)
 
 TEST(Catalog, DescriptionsKeepTheirOwnSpacingAndQuotes)
 {
-    Catalog c = filled();
+    Catalog c = filledCatalog();
     EXPECT_EQ(item(c, Server, 0).description,
               "Includes 166-MHz Pentium Pro processor, 512-KB L2 cache, redundant 575W P/S, Redundant Power Supply "
               "comes standard , 64-MB EDC RAM, 1 EISA/2 PCI (Five shared), 1.44MB floppy drive, SCSI CD-ROM drive, "
@@ -125,7 +115,7 @@ TEST(Catalog, DescriptionsKeepTheirOwnSpacingAndQuotes)
 
 TEST(Catalog, ShownSubItemLivesOnSubItemZero)
 {
-    Catalog c = filled();
+    Catalog c = filledCatalog();
     setShownSubItem(c, Ups, 3);
     EXPECT_EQ(shownSubItem(c, Ups), 3);
     EXPECT_EQ(item(c, Ups, 0).shownSubItem, 3);

@@ -12,6 +12,7 @@
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
 #include "ui/twips.h"
+#include "tests/fresh_program.h"
 #include "ui/hooks.h"
 
 #include <QAction>
@@ -95,6 +96,8 @@ const Message noRack =
 class FileCommands : public ::testing::Test
 {
 protected:
+    FreshProgram fresh; // first: it outlives the windows
+
     void SetUp() override
     {
         char name[] = "/tmp/tierwright-dialog-XXXXXX";
@@ -123,10 +126,8 @@ protected:
 
     void TearDown() override
     {
-        hooks().writeFault = {};
         window->closeGuard = {};
         window.reset();
-        hooks().answer = {};
         QDir::setCurrent(previousDir);
         std::error_code ec;
         fs::remove_all(dir, ec);

@@ -11,6 +11,7 @@
 #include "scratch.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
+#include "tests/fresh_program.h"
 #include "ui/hooks.h"
 
 #include <QAction>
@@ -47,12 +48,12 @@ void writeBytes(const fs::path& p, const std::string& bytes)
 class DesktopFiles : public ::testing::Test
 {
 protected:
+    FreshProgram fresh; // first: it outlives the windows
+
     void SetUp() override
     {
         previous = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(scratch.path.string()));
-        program() = Program{};
-        stackState() = StackState{};
         hooks().answer = 
             [this](const Message& m)
             {
@@ -68,7 +69,6 @@ protected:
     void TearDown() override
     {
         w.reset();
-        hooks().answer = {};
         QDir::setCurrent(previous);
     }
 

@@ -46,17 +46,6 @@ std::set<std::string> listing(const fs::path& dir)
     return names;
 }
 
-const Catalog& filledCatalog()
-{
-    static const Catalog catalog = []
-    {
-        Catalog c;
-        fill(c);
-        return c;
-    }();
-    return catalog;
-}
-
 // A rack of several items, different from the one in the previous file, with unsaved changes.
 RackState unsavedRack()
 {

@@ -10,6 +10,7 @@
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
 #include "ui/settings.h"
+#include "tests/fresh_program.h"
 #include "ui/hooks.h"
 
 #include <QAction>
@@ -100,22 +101,18 @@ void danglingLink(const fs::path& ini)
 class SettingsFileState : public ::testing::TestWithParam<SettingsState>
 {
 protected:
+    FreshProgram fresh; // first: it outlives the windows
+
     void SetUp() override
     {
         ini = installedSettingsPath().toStdString();
         fs::create_directories(fs::path(ini).parent_path());
         clearIni();
         GetParam().make(ini);
-        program() = Program{};
-        stackState() = StackState{};
         hooks().answer = [](const Message&) { return MessageAnswer::Ok; };
     }
 
-    void TearDown() override
-    {
-        hooks().answer = {};
-        clearIni();
-    }
+    void TearDown() override { clearIni(); }
 
     void clearIni()
     {
@@ -202,7 +199,7 @@ TEST(SettingsFileLongValues, ShowWithoutStoppingTheProgram)
     const std::string ini = installedSettingsPath().toStdString();
     fs::create_directories(fs::path(ini).parent_path());
     veryLongValues(ini);
-    program() = Program{};
+    FreshProgram fresh;
     {
         RackMain w;
         w.show();

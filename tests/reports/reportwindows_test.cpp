@@ -7,6 +7,7 @@
 #include "reports/reportcommands.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
+#include "tests/gui_fixture.h"
 #include "ui/twips.h"
 #include "ui/hooks.h"
 
@@ -37,65 +38,27 @@ namespace
 {
 const std::string sep162(162, '-');
 
-class ReportWindows : public ::testing::Test
+// The main window with Instant Move on and the report clock stopped.
+class ReportWindows : public MainWindowTest
 {
 protected:
     void SetUp() override
     {
-        program() = Program{};
-        stackState() = StackState{};
-        hooks().answer = 
-            [this](const Message& m)
-            {
-                boxes.push_back(m);
-                return answers.empty() ? MessageAnswer::Ok : takeAnswer();
-            };
+        MainWindowTest::SetUp();
         hooks().clock = [] { return ReportClock{"12-22-2026", "14:05:09"}; };
-        w = std::make_unique<RackMain>();
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        w->instant->trigger();
-        ASSERT_TRUE(program().options.instantMove);
+        instantMoveOn();
     }
 
     void TearDown() override
     {
-        w.reset();
-        hooks().answer = {};
-        hooks().clock = {};
-        hooks().defaultPrinter = {};
-        hooks().pdfFile = {};
-        hooks().fontFamilies = {};
+        MainWindowTest::TearDown();
         setPrintSupportFile({});
-    }
-
-    MessageAnswer takeAnswer()
-    {
-        MessageAnswer a = answers.front();
-        answers.erase(answers.begin());
-        return a;
-    }
-
-    void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-
-    // Adds model s of type t as the user does: pool picture, arrow button, double-click.
-    void add(int t, int s = 0)
-    {
-        QTest::mouseClick(w->Itempool[t], Qt::LeftButton);
-        for (int i = 0; i < 10 && shownSubItem(program().catalog, t) != s; ++i)
-            click(w->MoreScrollRight);
-        ASSERT_EQ(shownSubItem(program().catalog, t), s);
-        QTest::mouseDClick(w->Itempool[t], Qt::LeftButton);
     }
 
     void reportRack() { w->ReportRack->trigger(); }
 
     std::vector<std::string> itemLines() { return findItemReportForm(*w)->surface->lines(); }
     std::vector<std::string> messageLines() { return findMessageReportForm(*w)->surface->lines(); }
-
-    std::unique_ptr<RackMain> w;
-    std::vector<Message> boxes;
-    std::vector<MessageAnswer> answers;
 };
 
 void expectTwips(QWidget* widget, int left, int top, int width, int height)
@@ -686,7 +649,7 @@ TEST_P(FontCheck, BoxesSubstitutesAndPurpleAfterPrinting)
 
     hooks().fontFamilies = [] { return GetParam().families; };
     hooks().defaultPrinter = [] { return QString(); };
-    answers = std::vector<MessageAnswer>(GetParam().missing.size(), MessageAnswer::Ok);
+    answers = std::deque<MessageAnswer>(GetParam().missing.size(), MessageAnswer::Ok);
     answers.push_back(MessageAnswer::No); // no PDF either
     bool labelsInWindowText = false;
     hooks().answer = 

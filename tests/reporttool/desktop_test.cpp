@@ -7,6 +7,7 @@
 #include "tests/packaging/runprogram.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
+#include "tests/fresh_program.h"
 #include "ui/hooks.h"
 
 #include <QAction>
@@ -30,11 +31,7 @@ struct SameRackCase
 class DesktopAndTool : public ::testing::TestWithParam<SameRackCase>
 {
 protected:
-    void TearDown() override
-    {
-        hooks().answer = {};
-        hooks().clock = {};
-    }
+    FreshProgram fresh;
 };
 
 // The text of a report window as the tool writes it: each line without its trailing blanks.

@@ -5,6 +5,7 @@
 #include "ui/rackmain.h"
 #include "ui/settings.h"
 #include "ui/twips.h"
+#include "tests/fresh_program.h"
 #include "ui/hooks.h"
 
 #include <QAction>
@@ -34,7 +35,7 @@ public:
                 return MessageAnswer::Ok;
             };
     }
-    ~RecordedBoxes() { hooks().answer = {}; }
+    FreshProgram fresh;
     std::vector<Message> boxes;
 };
 
