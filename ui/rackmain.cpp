@@ -10,7 +10,6 @@
 #include "core/catalog/message.h"
 #include "core/editing/geometry.h"
 #include "ui/pictures.h"
-#include "ui/settings.h"
 #include "ui/twips.h"
 
 #include <QAction>
@@ -155,7 +154,7 @@ RackMain::RackMain(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Custo
     move(twipPoint(1080, 690));
 
     // The commands of each subsystem.
-    installHelpCommands(*this);
+    installHelpCommands(*this, HelpMenu{Basics, whatU, whatid, contactKelvane, About});
     installEditingCommands(*this);
     installFileCommands(*this);
     installReportCommands(*this);
@@ -379,19 +378,6 @@ void RackMain::Form_Load()
         Itempool[t]->setTwipHeight(item(prog.catalog, t, 0).heightU * twipsPerU);
 }
 
-AboutForm& RackMain::aboutForm()
-{
-    if (!aboutForm_)
-        aboutForm_ = new AboutForm(readContactSettings(installedSettingsPath()), this);
-    return *aboutForm_;
-}
-
-ContactForm& RackMain::contactForm()
-{
-    if (!contactForm_)
-        contactForm_ = new ContactForm(readContactSettings(installedSettingsPath()), this);
-    return *contactForm_;
-}
 
 void RackMain::closeEvent(QCloseEvent* event)
 {

@@ -161,8 +161,8 @@ TEST_P(SettingsFileState, HelpWindowsShowTheBuiltInValuesAndTheProgramGoesOn)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
 
     EXPECT_TRUE(finishesInTime(ini, [&] { w.contactKelvane->trigger(); })) << "the contact window waited on the file";
-    ASSERT_TRUE(w.hasContactForm());
-    ContactForm& contact = w.contactForm();
+    ASSERT_TRUE(hasContactForm(w));
+    ContactForm& contact = contactForm(w);
     EXPECT_TRUE(contact.isVisible());
     QString shown;
     for (QLabel* l : contact.findChildren<QLabel*>())
@@ -171,9 +171,9 @@ TEST_P(SettingsFileState, HelpWindowsShowTheBuiltInValuesAndTheProgramGoesOn)
     EXPECT_TRUE(shown.contains(builtIn.telephoneUsCanada)) << shown.toStdString();
 
     EXPECT_TRUE(finishesInTime(ini, [&] { w.About->trigger(); })) << "the about window waited on the file";
-    ASSERT_TRUE(w.hasAboutForm());
+    ASSERT_TRUE(hasAboutForm(w));
     QString about;
-    for (QLabel* l : w.aboutForm().findChildren<QLabel*>())
+    for (QLabel* l : aboutForm(w).findChildren<QLabel*>())
         about += l->text() + QLatin1Char('\n');
     EXPECT_TRUE(about.contains(copyrightLine(builtIn))) << about.toStdString();
 
@@ -205,8 +205,8 @@ TEST(SettingsFileLongValues, ShowWithoutStoppingTheProgram)
         w.show();
         w.contactKelvane->trigger();
         w.About->trigger();
-        EXPECT_TRUE(w.hasContactForm());
-        EXPECT_TRUE(w.hasAboutForm());
+        EXPECT_TRUE(hasContactForm(w));
+        EXPECT_TRUE(hasAboutForm(w));
     }
     fs::remove(ini);
 }
