@@ -157,7 +157,7 @@ RackMain::RackMain(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Custo
     installHelpCommands(*this, HelpMenu{Basics, whatU, whatid, contactKelvane, About});
     installEditingCommands(*this);
     installFileCommands(*this);
-    installReportCommands(*this);
+    installReportCommands(*this, *ReportRack);
     connect(Exit, &QAction::triggered, this, &QWidget::close);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
