@@ -2,13 +2,13 @@
 
 #include "catalog/program.h"
 #include "checks/reportrack.h"
+#include "core/catalog/message.h"
+#include "core/editing/geometry.h"
 #include "editing/rackediting.h"
 #include "files/filecommands.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/helpwindows.h"
-#include "core/catalog/message.h"
-#include "core/editing/geometry.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
@@ -37,18 +37,22 @@ QLabel* label(QWidget* parent, const char* name, int l, int t, int w, int h, con
     return place(new QLabel(QString::fromLatin1(text), parent), QLatin1String(name), l, t, w, h);
 }
 
-// "Corsant" or "Rack Configuration Items", in the design face and colour.
-QLabel* captionLabel(QWidget* parent, const char* name, int l, int t, Pic pic)
+// "Corsant" or "Rack Configuration Items", in the layouts' Arial and its colour.
+QLabel* headingLabel(QWidget* parent, const char* name, int l, int t, int w, int h, const char* text, qreal pointSize,
+                     bool italic, const QColor& colour, Qt::Alignment alignment)
 {
-    return place(new PictureCaption(pic, parent), QLatin1String(name), l, t, caption(pic).twipWidth,
-                 caption(pic).twipHeight);
+    QLabel* c = label(parent, name, l, t, w, h, text);
+    c->setFont(arialFont(pointSize, italic));
+    c->setAlignment(alignment);
+    setTextColour(c, colour);
+    return c;
 }
 
 // The regular-weight, right-aligned caption of an attribute or totals field.
 QLabel* fieldLabel(QWidget* parent, const char* name, int l, int t, int w, int h, const char* text)
 {
     QLabel* c = label(parent, name, l, t, w, h, text);
-    c->setFont(captionFont(false));
+    c->setFont(formFont(false));
     c->setAlignment(Qt::AlignRight | Qt::AlignTop);
     return c;
 }
@@ -66,7 +70,7 @@ QLineEdit* readOnlyField(QWidget* parent, const char* name, int l, int t, int w,
 {
     auto* c = place(new QLineEdit(parent), QLatin1String(name), l, t, w, h);
     c->setReadOnly(true);
-    c->setFont(captionFont(bold));
+    c->setFont(formFont(bold));
     c->setFocusPolicy(Qt::NoFocus);
     c->setTextMargins(0, 0, 0, 0);
     whiteBackground(c);
@@ -147,7 +151,7 @@ RackMain::RackMain(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Custo
     setObjectName(QStringLiteral("RackMain"));
     setWindowTitle(QString::fromLatin1(productTitle));
     setWindowIcon(appIcon());
-    setFont(captionFont());
+    setFont(formFont());
     buildControls();
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -206,14 +210,16 @@ void RackMain::buildControls()
     BtusText = readOnlyField(Frame1, "BtusText", 960, 1800, 1185, 285);
     DescText = place(new QPlainTextEdit(Frame1), QStringLiteral("DescText"), 120, 2130, 4335, 1275);
     DescText->setReadOnly(true);
-    DescText->setFont(captionFont(false));
+    DescText->setFont(formFont(false));
     DescText->setFocusPolicy(Qt::NoFocus);
     DescText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     DescText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     whiteBackground(DescText);
 
-    Label16 = captionLabel(Frame1, "Label16", 2220, 480, Pic::NameCaption);
-    Label20 = captionLabel(Frame1, "Label20", 2250, 750, Pic::HeadingCaption);
+    Label16 = headingLabel(Frame1, "Label16", 2220, 480, 2085, 315, "Corsant", 12, true, QColor(0xFF, 0x00, 0xFF),
+                           Qt::AlignCenter);
+    Label20 = headingLabel(Frame1, "Label20", 2250, 750, 2205, 285, "Rack Configuration Items", 9.75, false,
+                           QColor(0x80, 0x00, 0x80), Qt::AlignLeft | Qt::AlignVCenter);
 
     Frame3 = frame(Frame1, "Frame3", 2280, 1050, 2115, 1005, "More Items");
     MoreScrollLeft = button(Frame3, "MoreScrollLeft", 150, 240, 525, 345, "");
@@ -243,12 +249,7 @@ void RackMain::buildControls()
     {
         idinfo[i] = place(new QLineEdit(Frame4), QStringLiteral("idinfo%1").arg(i), 120, idTops[i], 2175, 285);
         idinfo[i]->setProperty("index", i);
-        idinfo[i]->setFont(captionFont(false));
-        // The field shows what the user types, so from the first letter on it finds a face for
-        // any letter; it starts empty and needs none of them before that.
-        connect(
-            idinfo[i], &QLineEdit::textChanged, idinfo[i], [field = idinfo[i]] { field->setFont(formFont(false)); },
-            Qt::SingleShotConnection);
+        idinfo[i]->setFont(formFont(false));
         idinfo[i]->setTextMargins(0, 0, 0, 0);
         whiteBackground(idinfo[i]);
     }
@@ -295,7 +296,7 @@ void RackMain::buildControls()
     SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     SSPanel1->setLineWidth(1);
     SSPanel1->setAlignment(Qt::AlignCenter);
-    SSPanel1->setFont(formFont()); // shows the rack file's name
+    SSPanel1->setFont(formFont());
 
     // The picture sources, and the working pictures above everything else.
     cpu1 = source(w, "cpu1", Pic::Cpu1);
@@ -317,7 +318,7 @@ void RackMain::buildControls()
 void RackMain::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    bar->setFont(captionFont(false));
+    bar->setFont(formFont(false));
 
     File = bar->addMenu(QStringLiteral("&File"));
     File->setObjectName(QStringLiteral("File"));
