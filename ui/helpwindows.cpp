@@ -131,8 +131,7 @@ namespace
 {
 // The help window of this kind that belongs to main, created with the contact settings when first
 // asked for.
-template <typename Form>
-Form& helpWindow(QWidget& main)
+template <typename Form> Form& helpWindow(QWidget& main)
 {
     if (auto* form = main.findChild<Form*>(QString(), Qt::FindDirectChildrenOnly))
         return *form;

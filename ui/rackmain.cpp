@@ -379,7 +379,6 @@ void RackMain::Form_Load()
         Itempool[t]->setTwipHeight(item(prog.catalog, t, 0).heightU * twipsPerU);
 }
 
-
 void RackMain::closeEvent(QCloseEvent* event)
 {
     if (closeGuard && !closeGuard())

@@ -1,13 +1,13 @@
 #include "random_user.h"
 
-#include "core/catalog/numbers.h"
 #include "catalog/program.h"
-#include "editing/stackstate.h"
+#include "core/catalog/numbers.h"
 #include "core/files/rackfile.h"
+#include "editing/stackstate.h"
 #include "reports/reportcommands.h"
+#include "ui/hooks.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
-#include "ui/hooks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -180,13 +180,12 @@ RandomUser::RandomUser(unsigned long seed, int instantOffPercent) : rng(seed), i
     hooks().answer = [this](const Message& m) { return answer(m); };
     // No printer on this machine: Print Me offers a PDF, which the user saves or declines.
     hooks().defaultPrinter = [] { return QString(); };
-    hooks().pdfFile = 
-        [this](QWidget*)
-        {
-            if (chance(30))
-                return QString();
-            return QString::fromStdString(pathOf("report" + std::to_string(pick(3)) + ".pdf"));
-        };
+    hooks().pdfFile = [this](QWidget*)
+    {
+        if (chance(30))
+            return QString();
+        return QString::fromStdString(pathOf("report" + std::to_string(pick(3)) + ".pdf"));
+    };
     w = std::make_unique<RackMain>();
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get()))

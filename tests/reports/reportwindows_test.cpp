@@ -5,10 +5,10 @@
 #include "editing/stackstate.h"
 #include "reports/printing.h"
 #include "reports/reportcommands.h"
+#include "tests/gui_fixture.h"
 #include "ui/hooks.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
-#include "tests/gui_fixture.h"
 #include "ui/twips.h"
 
 #include <QAction>

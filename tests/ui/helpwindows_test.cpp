@@ -1,12 +1,12 @@
 // The Help menu: the three explanation boxes, the about and contact windows, and the
 // installation settings the two windows show.
+#include "tests/fresh_program.h"
 #include "ui/helpwindows.h"
+#include "ui/hooks.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
 #include "ui/settings.h"
 #include "ui/twips.h"
-#include "tests/fresh_program.h"
-#include "ui/hooks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,12 +28,11 @@ class RecordedBoxes
 public:
     RecordedBoxes()
     {
-        hooks().answer = 
-            [this](const Message& m)
-            {
-                boxes.push_back(m);
-                return MessageAnswer::Ok;
-            };
+        hooks().answer = [this](const Message& m)
+        {
+            boxes.push_back(m);
+            return MessageAnswer::Ok;
+        };
     }
     FreshProgram fresh;
     std::vector<Message> boxes;
