@@ -4,6 +4,7 @@
 
 #include "files/filecommands.h"
 #include "reports/reportcommands.h"
+#include "tests/fresh_program.h"
 #include "tests/packaging/runprogram.h"
 #include "tests/scoped_locale.h"
 #include "ui/hooks.h"
@@ -32,11 +33,7 @@ struct SameRackCase
 class DesktopAndTool : public ::testing::TestWithParam<SameRackCase>
 {
 protected:
-    void TearDown() override
-    {
-        hooks().answer = {};
-        hooks().clock = {};
-    }
+    FreshProgram fresh;
 };
 
 // The text of a report window as the tool writes it: each line without its trailing blanks.
