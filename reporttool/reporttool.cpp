@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <ostream>
 
 #include <sys/stat.h>
@@ -64,17 +64,14 @@ int openRackFile(const std::string& path, const std::string& prefix, Catalog& ca
             << " for reading: " << (S_ISDIR(status.st_mode) ? "it is a folder" : "it is not a regular file") << "\n";
         return usageError;
     }
-    if (std::FILE* probe = std::fopen(path.c_str(), "rb"))
-    {
-        std::fclose(probe);
-    }
-    else
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
     {
         err << toolName << ": cannot open " << path << " for reading: " << std::strerror(errno) << "\n";
         return usageError;
     }
 
-    const RackFileContents contents = readRackFileContents(path);
+    const RackFileContents contents = readRackFileContents(in);
     switch (contents.status)
     {
     case ReadStatus::CannotOpen: // opened a moment ago, so reading it failed

@@ -329,6 +329,11 @@ RackFileContents readRackFileContents(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return failed(RackFileContents{}, ReadStatus::CannotOpen, "cannot open the file");
+    return readRackFileContents(in);
+}
+
+RackFileContents readRackFileContents(std::istream& in)
+{
     // Read in pieces until the end or just past the largest size a rack file may have: a rack file
     // is some hundred bytes, and a buffer of the largest size would be filled for each one.
     std::string bytes;

@@ -78,7 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The options may come in any order, and after the file.
         WholeReportCase{"OptionsAfterTheFile",
                         with({fixture("mixed.rmf"), "--now", fixedNow, "--report", "both", "--metric"}, mixedIds),
-                        "mixed-metric.txt"}),
+                        "mixed-metric.txt"},
+        // The item table, whose bytes are CSV with CR LF line ends.
+        WholeReportCase{"CsvInPoundsAt120V", {"--csv", fixture("mixed.rmf")}, "mixed.csv"},
+        WholeReportCase{
+            "CsvInKilogramsAt240V", {"--240v", "--csv", fixture("mixed.rmf"), "--metric"}, "mixed-metric-240v.csv"},
+        // The report headers' fields and date have no place in the table.
+        WholeReportCase{"CsvWithIdAndNow", with(mixedIds, {"--csv", "--now", fixedNow, fixture("mixed.rmf")}),
+                        "mixed.csv"}),
     [](const ::testing::TestParamInfo<WholeReportCase>& info) { return info.param.name; });
 
 // The item report alone is the first part of both, the message report alone the second.
@@ -335,34 +342,6 @@ TEST(SeveralFiles, OneReportEachWhenChosen)
 }
 
 // ---- The item table as CSV -----------------------------------------------------------------
-
-struct CsvCase
-{
-    const char* name;
-    std::vector<std::string> options;
-    const char* expected; // fixture with the whole standard output
-};
-
-class CsvTable : public ::testing::TestWithParam<CsvCase>
-{
-};
-
-TEST_P(CsvTable, MatchesTheExpectedBytes)
-{
-    const RunResult run = report(with(GetParam().options, {fixture("mixed.rmf")}));
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, readWholeFile(fixture(GetParam().expected)));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Fixtures, CsvTable,
-    ::testing::Values(CsvCase{"PoundsAt120V", {"--csv"}, "mixed.csv"},
-                      CsvCase{"KilogramsAt240V", {"--240v", "--csv", "--metric"}, "mixed-metric-240v.csv"},
-                      // The report headers' fields and date have no place in the table.
-                      CsvCase{
-                          "IdAndNowChangeNothing", {"--csv", "--id", "Customer 4711", "--now", fixedNow}, "mixed.csv"}),
-    [](const ::testing::TestParamInfo<CsvCase>& info) { return info.param.name; });
 
 // With several files one header row, then each file's rows and totals with its name in a first
 // column, as given on the command line and quoted where CSV needs it; a failing file has no rows.
