@@ -95,7 +95,8 @@ TEST_F(Installed, DataFolderLiesBesideTheProgramsFolder)
 // when it first prints; the module offers the one entry the program asks for.
 TEST_F(Installed, PrintModuleLiesBesideTheProgramsFolder)
 {
-    const RunResult run = runProgram({"readelf", "--dyn-syms", "--wide", (prefix / "bin" / ".." / printModulePath).string()});
+    const RunResult run =
+        runProgram({"readelf", "--dyn-syms", "--wide", (prefix / "bin" / ".." / printModulePath).string()});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(FUNC +GLOBAL +DEFAULT +\d+ tierwrightPrintSupport\n)")))
         << run.out;
