@@ -147,6 +147,16 @@ std::string twoDecimalsOrPoint(double value, const NumberSeparators& separators)
     return withSeparator(s, separators);
 }
 
+std::string plainDecimal(double value)
+{
+    std::string s = fixedText(value, 2);
+    while (s.back() == '0')
+        s.pop_back();
+    if (s.back() == '.')
+        s.pop_back();
+    return s == "-0" ? "0" : s;
+}
+
 std::string numberItem(double value)
 {
     return signColumn(value) + " ";
