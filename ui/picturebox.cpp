@@ -4,6 +4,7 @@
 #include "ui/fonts.h"
 #include "ui/twips.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -70,6 +71,17 @@ void PictureBox::setBackground(const QColor& colour)
     update();
 }
 
+void PictureBox::setSelected(bool on)
+{
+    if (selected_ == on)
+        return;
+    selected_ = on;
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -88,6 +100,17 @@ void PictureBox::paintEvent(QPaintEvent*)
     {
         p.setPen(QPen(Qt::black, 0));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (hasFocus())
+    {
+        // Black dots on white, so that the mark shows on any picture; inside the border, and
+        // one pixel further in where the picture is tall enough.
+        const int in = inset + (height() >= 12 ? 1 : 0);
+        const QRect mark = rect().adjusted(in, in, -in - 1, -in - 1);
+        p.setPen(QPen(Qt::white, 0));
+        p.drawRect(mark);
+        p.setPen(QPen(Qt::black, 0, Qt::DotLine));
+        p.drawRect(mark);
     }
 }
 
@@ -146,8 +169,8 @@ PictureCaption::PictureCaption(Pic pic, QWidget* parent)
 
 bool PictureCaption::showsPicture() const
 {
-    return !picture_.isNull() && logicalDpiY() == 96 && devicePixelRatio() == 1.0 &&
-           size() == picture_.size() && isEnabled();
+    return !picture_.isNull() && logicalDpiY() == 96 && devicePixelRatio() == 1.0 && size() == picture_.size() &&
+           isEnabled();
 }
 
 void PictureCaption::paintEvent(QPaintEvent* event)

@@ -42,6 +42,12 @@ public:
     void setBackground(const QColor& colour);
     QColor background() const { return background_; }
 
+    // The selected state a screen reader reads (the chosen type, the selected slot); a change is
+    // announced to it. Pictures that can take the keyboard focus draw a dotted focus mark inside
+    // their border while they have it.
+    void setSelected(bool on);
+    bool isSelected() const { return selected_; }
+
 Q_SIGNALS:
     void clicked();
     void doubleClicked();
@@ -62,6 +68,7 @@ private:
     QPixmap pixmap_;
     bool border_ = false;
     QColor background_;
+    bool selected_ = false;
     bool pressed_ = false;
     bool inDoubleClick_ = false;
     QElapsedTimer sinceClick_; // since the last clicked(), to tell whether a double-click's first click came

@@ -4,6 +4,7 @@
 #include "checks/reportrack.h"
 #include "editing/rackediting.h"
 #include "files/filecommands.h"
+#include "ui/access.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/helpwindows.h"
@@ -162,6 +163,7 @@ RackMain::RackMain(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Custo
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
     Form_Load();
+    installAccess(*this);
 }
 
 RackMain::~RackMain() = default;
