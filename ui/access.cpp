@@ -316,6 +316,21 @@ private:
     RackMain& w;
 };
 
+// The toolkit shows the focus of buttons and options only after a Tab in the window; the window
+// asks for it each time it opens or comes to the front.
+class FocusShown : public QObject
+{
+public:
+    explicit FocusShown(QWidget& window) : QObject(&window) {}
+
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
+            static_cast<QWidget*>(target)->setAttribute(Qt::WA_KeyboardFocusChange);
+        return false;
+    }
+};
+
 class DialogKeys : public QObject
 {
 public:
@@ -359,13 +374,12 @@ void useAccessibleInterfaces()
 void showFocusFromStart(QWidget& window)
 {
     window.setAttribute(Qt::WA_KeyboardFocusChange);
+    window.installEventFilter(new FocusShown(window));
 }
 
 void useDialogKeys(QWidget& window, QPushButton& defaultButton)
 {
     useAccessibleInterfaces();
-    for (QPushButton* button : window.findChildren<QPushButton*>())
-        button->setAutoDefault(true);
     defaultButton.setDefault(true);
     window.installEventFilter(new DialogKeys(window, defaultButton));
     showFocusFromStart(window);

@@ -34,6 +34,6 @@ void announceCheck(QAction* entry);
 // Lets a window show its focus mark from the moment it opens, not only after the first Tab.
 void showFocusFromStart(QWidget& window);
 
-// The keys of a window with one default button: Return and Enter press the button that has the
-// focus, or the default button when no button has it; Escape presses the default button.
+// The keys of a window with one default button: Return, Enter and Escape press it, wherever the
+// focus is in the window (Space presses the button with the focus).
 void useDialogKeys(QWidget& window, QPushButton& defaultButton);

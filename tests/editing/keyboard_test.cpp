@@ -6,8 +6,16 @@
 #include "core/editing/texts.h"
 #include "ui/browser.h"
 
+#include "files/filecommands.h"
+#include "files/savingfil.h"
+#include "reports/reportcommands.h"
+#include "ui/helpwindows.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -61,8 +69,16 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        activate(w.get());
+    }
+
+    // Brings a window to the front as the desktop does when another one closes. (A window also
+    // counts as active while a window it owns is, so the active window itself is awaited.)
+    void activate(QWidget* window)
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+            << window->objectName().toStdString();
     }
 
     QWidget* focus() { return QApplication::focusWidget(); }
@@ -313,4 +329,137 @@ TEST_F(Keyboard, TheFocusMarkShowsOnlyWithTheFocus)
                 EXPECT_TRUE(inner.contains(x, y)) << x << "," << y;
             }
     EXPECT_GT(differing, 0);
+}
+
+// The menus, the report windows, About, Contact and the file dialog, by keys.
+class KeyboardWindows : public Keyboard
+{
+protected:
+    // Opens a menu by its access key and runs the entry with the given access key.
+    void menu(Qt::Key title, Qt::Key entry)
+    {
+        press(title, Qt::AltModifier);
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        QTest::keyClick(popup, entry);
+        QCoreApplication::processEvents();
+    }
+
+    // The window opened last is the active one, with the focus on its default button, marked.
+    void expectActive(QWidget* window, QPushButton* defaultButton)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+            << window->objectName().toStdString();
+        EXPECT_EQ(focus(), defaultButton);
+        EXPECT_TRUE(defaultButton->isDefault());
+        EXPECT_TRUE(window->testAttribute(Qt::WA_KeyboardFocusChange)) << "the focus shows from the start";
+    }
+};
+
+TEST_F(KeyboardWindows, ReportRackAndEachReportWindowClosedByKeys)
+{
+    instantMoveOn();
+    click(w->Rack24);
+    add(0);
+    menu(Qt::Key_R, Qt::Key_R);
+    GrForm* graph = findGraphReportForm(*w);
+    ItemReportForm* items = findItemReportForm(*w);
+    MessageReportForm* messages = findMessageReportForm(*w);
+    ASSERT_TRUE(graph && items && messages);
+    ASSERT_TRUE(graph->isVisible() && items->isVisible() && messages->isVisible());
+    EXPECT_FALSE(items->surface->lines().empty());
+
+    // Return presses OK in the graphical report.
+    expectActive(graph, graph->okbutton);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(graph->isVisible());
+
+    // Escape closes as OK does, also with the focus on Print Me.
+    activate(items);
+    expectActive(items, items->okbutton);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focus(), items->printmebutton);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(items->isVisible());
+
+    activate(messages);
+    expectActive(messages, messages->okbutton);
+    press(Qt::Key_Enter);
+    EXPECT_FALSE(messages->isVisible());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(KeyboardWindows, AboutAndContactCloseOnReturnAndEscape)
+{
+    const struct
+    {
+        Qt::Key entry;
+        Qt::Key closer;
+    } rows[] = {{Qt::Key_A, Qt::Key_Return},
+                {Qt::Key_A, Qt::Key_Escape},
+                {Qt::Key_C, Qt::Key_Enter},
+                {Qt::Key_C, Qt::Key_Escape}};
+    for (const auto& row : rows)
+    {
+        activate(w.get());
+        menu(Qt::Key_H, row.entry);
+        QWidget* window = row.entry == Qt::Key_A ? static_cast<QWidget*>(&w->aboutForm()) : &w->contactForm();
+        QPushButton* ok = row.entry == Qt::Key_A ? w->aboutForm().Command1 : w->contactForm().Command1;
+        ASSERT_TRUE(window->isVisible());
+        expectActive(window, ok);
+        press(row.closer);
+        EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+    }
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(KeyboardWindows, SaveAndOpenThroughTheDialogByKeys)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const QString file = dir.filePath(QStringLiteral("keys.rmf"));
+
+    instantMoveOn();
+    click(w->Rack44);
+    add(0, 1);
+    add(1);
+
+    // File > Save As: the dialog opens with the focus in it; Tab to the name box, type, Tab to Save.
+    menu(Qt::Key_F, Qt::Key_A);
+    SAVINGFIL* d = fileDialog(*w);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+    tabTo(d->text1);
+    press(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focus(), file);
+    tabTo(d->SaveButton);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_FALSE(rack().modified);
+
+    // File > Open (Ctrl+O): the rack is emptied (no question, nothing unsaved); the file list
+    // holds the file, the name box takes it, and Open reads it back.
+    activate(w.get());
+    press(Qt::Key_O, Qt::ControlModifier);
+    d = fileDialog(*w);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+    EXPECT_EQ(rack().slotCount, 0);
+    tabTo(d->text1);
+    press(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focus(), file);
+    tabTo(d->OKButton);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_EQ(rack().slotCount, 2);
+    EXPECT_EQ(rack().rackSizeU, 44);
+    EXPECT_EQ(rack().slots[0].itemType, 0);
+    EXPECT_EQ(rack().slots[0].subItem, 1);
+    EXPECT_EQ(rack().slots[1].itemType, 1);
+    EXPECT_TRUE(w->RackItemPics[1]->isVisible());
+    QDir::setCurrent(previous);
 }
