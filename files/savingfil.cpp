@@ -1,8 +1,8 @@
 #include "files/savingfil.h"
 
 #include "catalog/program.h"
-#include "files/filecommands.h"
 #include "core/files/filenames.h"
+#include "files/filecommands.h"
 #include "ui/access.h"
 #include "ui/fonts.h"
 #include "ui/messagebox.h"
@@ -199,6 +199,7 @@ SAVINGFIL::SAVINGFIL(RackMain& mainWindow) : QWidget(&mainWindow, Qt::Dialog), m
     DirList->setAccessibleName(QStringLiteral("Directories"));
     FilList->setAccessibleName(QStringLiteral("Files"));
     DrvList->setAccessibleName(QStringLiteral("Drives"));
+    DrvList->setAccessibleDescription(QStringLiteral("Drives"));
     showFocusFromStart(*this);
     setTabOrder(DirList, FilList);
     setTabOrder(FilList, text1);

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -472,6 +473,7 @@ void installAccess(RackMain& w)
     caption(w.Label19, w.Rack24, "24U rack");
     caption(w.Label18, w.Rack44, "44U rack");
     w.logopic->setAccessibleName(QStringLiteral("Kelvane, Systems for the rack; Corsant rack systems"));
+    w.menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
     w.movepic->setAccessibleName(QStringLiteral("Item on its way into the rack"));
 
     // The Tab order: the top of the window from left to right (the Available Items, the model
