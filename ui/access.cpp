@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -361,6 +362,15 @@ private:
     QPushButton& defaultButton;
 };
 } // namespace
+
+void SizeOption::paintEvent(QPaintEvent* event)
+{
+    QRadioButton::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    drawFocusMark(p, rect());
+}
 
 void useAccessibleInterfaces()
 {

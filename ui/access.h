@@ -10,10 +10,23 @@
 // are named after what they show (describePool, describeRack), carrying the selected state of
 // the chosen type and the selected slot.
 
+#include <QRadioButton>
+
 class QAction;
 class QPushButton;
 class QWidget;
 class RackMain;
+
+// A rack-size option: its caption is a label of its own, so the toolkit's focus mark (drawn about
+// the text) has nothing to surround; this one draws a mark about the option while it has the focus.
+class SizeOption : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 // The names, captions, Tab order and keys of the main window; run once by its constructor.
 void installAccess(RackMain& w);

@@ -103,15 +103,19 @@ void PictureBox::paintEvent(QPaintEvent*)
     }
     if (hasFocus())
     {
-        // Black dots on white, so that the mark shows on any picture; inside the border, and
-        // one pixel further in where the picture is tall enough.
+        // Inside the border, and one pixel further in where the picture is tall enough.
         const int in = inset + (height() >= 12 ? 1 : 0);
-        const QRect mark = rect().adjusted(in, in, -in - 1, -in - 1);
-        p.setPen(QPen(Qt::white, 0));
-        p.drawRect(mark);
-        p.setPen(QPen(Qt::black, 0, Qt::DotLine));
-        p.drawRect(mark);
+        drawFocusMark(p, rect().adjusted(in, in, -in, -in));
     }
+}
+
+void drawFocusMark(QPainter& p, const QRect& r)
+{
+    const QRect mark = r.adjusted(0, 0, -1, -1);
+    p.setPen(QPen(Qt::white, 0));
+    p.drawRect(mark);
+    p.setPen(QPen(Qt::black, 0, Qt::DotLine));
+    p.drawRect(mark);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

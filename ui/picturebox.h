@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -73,6 +74,10 @@ private:
     bool inDoubleClick_ = false;
     QElapsedTimer sinceClick_; // since the last clicked(), to tell whether a double-click's first click came
 };
+
+// The keyboard focus mark of the program's own controls: a dotted line, black on white so that it
+// shows on any picture, along the inside of r.
+void drawFocusMark(QPainter& p, const QRect& r);
 
 // A label showing one of the main window's captions (Pic's captions), with the caption's text,
 // font, colour and alignment. Where the text would come out as the caption's picture (96 dpi, no

@@ -129,6 +129,10 @@ protected:
         press(Qt::Key_Down, Qt::ControlModifier);
         EXPECT_EQ(focus(), w->RackItemPics[0]) << "the focus goes with the moved item";
         steps.push_back(seen(*w));
+        press(Qt::Key_Up, Qt::ControlModifier);
+        EXPECT_EQ(focus(), w->RackItemPics[1]);
+        steps.push_back(seen(*w));
+        press(Qt::Key_Down, Qt::ControlModifier);
         press(Qt::Key_Delete);
         steps.push_back(seen(*w));
         EXPECT_EQ(focus(), w->RackItemPics[0]);
@@ -147,6 +151,9 @@ protected:
         steps.push_back(seen(*w));
         click(w->MoveDnButton);
         steps.push_back(seen(*w));
+        click(w->MoveUpButton);
+        steps.push_back(seen(*w));
+        click(w->MoveDnButton);
         click(w->DeleteButton);
         steps.push_back(seen(*w));
     }
@@ -462,4 +469,24 @@ TEST_F(KeyboardWindows, SaveAndOpenThroughTheDialogByKeys)
     EXPECT_EQ(rack().slots[1].itemType, 1);
     EXPECT_TRUE(w->RackItemPics[1]->isVisible());
     QDir::setCurrent(previous);
+}
+
+TEST_F(Keyboard, TheRackSizeOptionsShowTheirFocus)
+{
+    // Black on the outermost ring of pixels: the mark, which the option itself never draws there.
+    const auto marked = [](QWidget* option)
+    {
+        const QImage image = option->grab().toImage();
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, 0)) < 40 || qGray(image.pixel(x, image.height() - 1)) < 40)
+                return true;
+        return false;
+    };
+    w->Command1->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(marked(w->NoRack));
+    tabTo(w->NoRack);
+    EXPECT_TRUE(marked(w->NoRack));
+    press(Qt::Key_Right);
+    EXPECT_FALSE(marked(w->NoRack));
+    EXPECT_TRUE(marked(w->Rack24));
 }
