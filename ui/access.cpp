@@ -2,16 +2,13 @@
 
 #include "catalog/program.h"
 #include "editing/rackediting.h"
-#include "files/savingfil.h"
 #include "reports/reportwindows.h"
 #include "ui/browser.h"
-#include "ui/helpwindows.h"
 #include "ui/rackmain.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -219,7 +216,9 @@ public:
         for (PictureBox* pic : w.RackItemPics)
             if (target == pic)
                 return rackKey(*key);
-        return sizeKey(static_cast<QRadioButton*>(target), *key);
+        if (auto* option = qobject_cast<QRadioButton*>(target))
+            return sizeKey(option, *key);
+        return false;
     }
 
 private:
