@@ -16,6 +16,16 @@ class NumberForm : public ::testing::TestWithParam<NumberCase>
 {
 };
 
+// A row's name: its form, with what a test name cannot hold as "_".
+std::string caseName(const ::testing::TestParamInfo<NumberCase>& info)
+{
+    std::string n = info.param.form;
+    for (char& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return n;
+}
+
 TEST_P(NumberForm, Writes)
 {
     EXPECT_EQ(GetParam().make(), GetParam().expected) << GetParam().form;
@@ -62,14 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"item half", [] { return numberItem(2.5); }, " 2.5 "},
                       NumberCase{"item 13.5", [] { return numberItem(13.5); }, " 13.5 "},
                       NumberCase{"item negative", [] { return numberItem(-4); }, "-4 "}),
-    [](const auto& info)
-    {
-        std::string n = info.param.form;
-        for (char& ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    caseName);
 
 // The patterns with the separators of other locales; the sign-column form and the number items
 // keep their "." whatever the separators.
@@ -91,14 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"#.## German zero", [] { return twoDecimalsOrPoint(0, german); }, ","},
                       NumberCase{"sign keeps the point", [] { return signColumn(17 / 2.0); }, " 8.5"},
                       NumberCase{"item keeps the point", [] { return numberItem(2.5); }, " 2.5 "}),
-    [](const auto& info)
-    {
-        std::string n = info.param.form;
-        for (char& ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    caseName);
 
 struct LocaleCase
 {

@@ -2,11 +2,12 @@
 // the file dialog for its buttons, a report window for its Print Me; and a box on the screen
 // stands centred over that window.
 #include "catalog/program.h"
-#include "editing/stackstate.h"
 #include "files/filecommands.h"
 #include "files/savingfil.h"
 #include "reports/reportcommands.h"
 #include "reports/reportwindows.h"
+#include "tests/fresh_program.h"
+#include "tests/packaging/runprogram.h"
 #include "ui/hooks.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
@@ -36,14 +37,10 @@ class BoxParents : public ::testing::Test
 public:
     void SetUp() override
     {
-        char name[] = "/tmp/tierwright-boxes-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dir = name;
+        dir = makeTempFolder("tierwright-boxes");
+        ASSERT_FALSE(dir.empty());
         previousDir = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(dir.string()));
-        program() = Program{};
-        stackState() = StackState{};
-        hooks() = Hooks{};
         hooks().answer = [this](const AskedMessage& m)
         {
             asked.push_back(m);
@@ -60,7 +57,6 @@ public:
     {
         w->closeGuard = {};
         w.reset();
-        hooks() = Hooks{};
         QDir::setCurrent(previousDir);
         std::error_code ec;
         fs::remove_all(dir, ec);
@@ -91,6 +87,7 @@ public:
         QTest::mouseClick(d->OKButton, Qt::LeftButton);
     }
 
+    FreshProgram fresh; // first: it outlives the windows
     fs::path dir;
     QString previousDir;
     std::unique_ptr<RackMain> w;
