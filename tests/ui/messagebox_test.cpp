@@ -55,7 +55,8 @@ public:
 
     void TearDown() override
     {
-        w->closeGuard = {};
+        if (w)
+            w->closeGuard = {};
         w.reset();
         QDir::setCurrent(previousDir);
         std::error_code ec;
