@@ -6,9 +6,11 @@
 #include "reports/printing.h"
 #include "reports/reportcommands.h"
 #include "ui/hooks.h"
+
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
 #include "ui/twips.h"
+#include <cups/cups.h>
 
 #include <QAction>
 #include <QApplication>
@@ -604,14 +606,27 @@ TEST_F(ReportWindows, PdfThatCannotBeWrittenIsReported)
     EXPECT_TRUE(findItemReportForm(*w)->printmebutton->isVisible());
 }
 
-TEST_F(ReportWindows, PrinterThatCannotPrintIsReported)
+// With the print system out of reach (a stopped scheduler), nothing counts as printed: the box
+// says so with the reason, and the window is as it was.
+TEST_F(ReportWindows, PrintSystemOutOfReachIsReported)
 {
     reportRack();
-    hooks().defaultPrinter = [] { return QStringLiteral("No Such Printer"); };
+    hooks().defaultPrinter = [] { return QStringLiteral("PDF"); };
+    hooks().pdfFile = [](QWidget*) -> QString
+    {
+        ADD_FAILURE() << "no file is asked for";
+        return {};
+    };
+    QTemporaryDir dir;
+    const QByteArray socket = dir.filePath(QStringLiteral("no-scheduler.sock")).toLocal8Bit();
+    cupsSetServer(socket.constData());
     ItemReportForm* item = findItemReportForm(*w);
     click(item->printmebutton);
+    cupsSetServer(nullptr);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "The report could not be printed on the printer \"No Such Printer\".");
+    EXPECT_TRUE(boxes[0].text.starts_with("The report could not be printed on the printer \"PDF\".\n\n"
+                                          "The print system gave this reason: the print system cannot be reached ("))
+        << boxes[0].text;
     EXPECT_EQ(boxes[0].title, "Kelvane Tierwright");
     EXPECT_EQ(boxes[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(boxes[0].buttons, MessageButtons::Ok);
@@ -739,7 +754,9 @@ INSTANTIATE_TEST_SUITE_P(
             "NamesCompareExactly", {"arial", "Arial Black", "Bookman Old Style", "Britannic Bold"}, {"Arial"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The default printer of a machine with a print scheduler, as in CI: a cups-pdf queue.
+// The print queues of a machine with a print scheduler, as in CI (dev.sh sets them up): the
+// default, a cups-pdf queue that writes every job into $HOME/PDF, and PDF-rejects, which refuses
+// every job.
 bool schedulerRunning()
 {
     QProcess p;
@@ -749,24 +766,44 @@ bool schedulerRunning()
     return QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("scheduler is running"));
 }
 
+bool queueExists(const QString& queue)
+{
+    QProcess p;
+    p.start(QStringLiteral("lpstat"), {QStringLiteral("-p"), queue});
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
 QString pdfOutputDir()
 {
     return QDir::home().filePath(QStringLiteral("PDF"));
 }
 
-TEST_F(ReportWindows, PrintMePutsTheItemReportOnTheDefaultPrinter)
+const QString rejectingQueue = QStringLiteral("PDF-rejects");
+
+class PrintQueue : public ReportWindows
 {
-    const bool ci = qgetenv("CI") == "true";
-    const QString printer = defaultPrinterName();
-    if (!schedulerRunning() || printer.isEmpty() || !havePdfTools())
+protected:
+    void SetUp() override
     {
-        const std::string why = !schedulerRunning() ? "no print scheduler is running"
-                                : printer.isEmpty() ? "the print scheduler has no default printer"
-                                                    : "pdftotext/pdfinfo (poppler-utils) not installed";
-        if (ci)
-            FAIL() << "CI needs a real printer: " << why;
-        GTEST_SKIP() << why;
+        ReportWindows::SetUp();
+        printer = defaultPrinterName();
+        const char* missing = !schedulerRunning()            ? "no print scheduler is running"
+                              : printer.isEmpty()            ? "the print scheduler has no default printer"
+                              : !queueExists(rejectingQueue) ? "the print scheduler has no queue PDF-rejects"
+                              : !havePdfTools()              ? "pdftotext/pdfinfo (poppler-utils) not installed"
+                                                             : nullptr;
+        if (missing == nullptr)
+            return;
+        if (qgetenv("CI") == "true" || !qEnvironmentVariableIsEmpty("TIERWRIGHT_REQUIRE_PRINTER"))
+            FAIL() << "the printing tests must print here: " << missing;
+        GTEST_SKIP() << missing;
     }
+
+    QString printer;
+};
+
+TEST_F(PrintQueue, PrintMePutsTheItemReportOnTheDefaultPrinter)
+{
     // The identification line tells this page from pages that other runs print at the same time.
     const QString token = QStringLiteral("Print check %1-%2")
                               .arg(QCoreApplication::applicationPid())
@@ -816,4 +853,46 @@ TEST_F(ReportWindows, PrintMePutsTheItemReportOnTheDefaultPrinter)
     if (!HasFailure())
         QFile::remove(arrived); // a failed run leaves the page for a look
 }
+
+// A job the print system does not take is not printed: the box gives the print system's reason,
+// and no file is offered in its place.
+struct RefusalCase
+{
+    const char* name;
+    QString queue;
+    std::string reason;
+};
+
+class RefusedJob : public PrintQueue, public ::testing::WithParamInterface<RefusalCase>
+{
+};
+
+TEST_P(RefusedJob, IsReportedWithThePrintSystemsReason)
+{
+    reportRack();
+    const QString queue = GetParam().queue;
+    hooks().defaultPrinter = [queue] { return queue; };
+    hooks().pdfFile = [](QWidget*) -> QString
+    {
+        ADD_FAILURE() << "no file is asked for";
+        return {};
+    };
+    MessageReportForm* message = findMessageReportForm(*w);
+    click(message->printmebutton);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "The report could not be printed on the printer \"" + queue.toStdString() +
+                                 "\".\n\nThe print system gave this reason: " + GetParam().reason);
+    EXPECT_EQ(boxes[0].title, "Kelvane Tierwright");
+    EXPECT_EQ(boxes[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(boxes[0].buttons, MessageButtons::Ok);
+    EXPECT_TRUE(message->okbutton->isVisible());
+    EXPECT_TRUE(message->printmebutton->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Queue, RefusedJob,
+                         ::testing::Values(RefusalCase{"Rejecting", rejectingQueue,
+                                                       "Destination \"PDF-rejects\" is not accepting jobs."},
+                                           RefusalCase{"Missing", QStringLiteral("No Such Printer"),
+                                                       "The printer or class does not exist."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 } // namespace
