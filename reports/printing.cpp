@@ -18,23 +18,26 @@ namespace
 {
 // The window's page, recorded: rendering a widget straight onto a printer would turn it into one
 // bitmap; recorded into a picture first, its text and lines reach the sheet as text and lines.
-QPicture recorded(ReportForm& window)
+// Only the band of text lines given is recorded.
+QPicture recorded(ReportForm& window, int firstLine, int lineCount)
 {
+    window.surface->setBand(firstLine, lineCount);
     QPicture picture;
     QPainter recorder(&picture);
     window.page->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     recorder.end();
+    window.surface->setBand(0, -1);
     return picture;
 }
 
-// How much of the page one sheet takes: the printable height, for a text report cut after the
-// last whole line that fits.
-qreal sheetStep(const ReportForm& window, qreal printableHeight)
+// How many text lines one sheet takes: as many whole lines as fit into the printable height; for
+// the graphical report, whose pictures and captions lie between the lines, all of them.
+int linesPerSheet(const ReportForm& window, qreal printableHeight)
 {
     const qreal line = window.surface->lineHeight();
-    if (qobject_cast<const GrForm*>(&window) != nullptr || line <= 0 || printableHeight < line)
-        return printableHeight;
-    return std::floor(printableHeight / line) * line;
+    if (qobject_cast<const GrForm*>(&window) != nullptr || line <= 0)
+        return -1;
+    return std::max(1, int(std::floor(printableHeight / line)));
 }
 // Hands the file to the print system as one job on the named queue. True when the queue took the
 // job (it has a job number); otherwise why not, in the print system's words.
@@ -74,11 +77,10 @@ bool paintReportPages(ReportForm& window, QPrinter& printer)
     const QSize pageSize = window.page->size();
     if (pageSize.isEmpty())
         return false;
-    const QPicture picture = recorded(window);
     // The picture sizes its fonts for the resolution it was recorded at, the window's logical
     // pixels; printing at that resolution keeps text and geometry in proportion and at their true
     // size (text and lines stay vectors).
-    printer.setResolution(picture.logicalDpiX());
+    printer.setResolution(QPicture().logicalDpiX());
     printer.setFullPage(false);
     printer.setPageMargins(
         QMarginsF(pageMarginMillimetres, pageMarginMillimetres, pageMarginMillimetres, pageMarginMillimetres),
@@ -89,11 +91,16 @@ bool paintReportPages(ReportForm& window, QPrinter& printer)
     const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
     // Only a sheet narrower than the window makes it smaller.
     const qreal scale = std::min(1.0, area.width() / pageSize.width());
-    const qreal step = std::max(1.0, sheetStep(window, area.height() / scale));
-    for (qreal top = 0; top < pageSize.height(); top += step)
+    // A text report breaks between lines; each sheet records its own band of lines, so that a
+    // line is on one sheet only.
+    const int perSheet = linesPerSheet(window, area.height() / scale);
+    const qreal step = perSheet < 0 ? std::max(1.0, area.height() / scale) : perSheet * window.surface->lineHeight();
+    for (int sheet = 0; sheet * step < pageSize.height(); ++sheet)
     {
-        if (top > 0 && !printer.newPage())
+        if (sheet > 0 && !printer.newPage())
             return false;
+        const qreal top = sheet * step;
+        const QPicture picture = recorded(window, perSheet < 0 ? 0 : sheet * perSheet, perSheet);
         painter.save();
         painter.scale(scale, scale);
         painter.translate(0, -top);

@@ -23,6 +23,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -605,6 +607,195 @@ TEST_F(ReportWindows, PdfThatCannotBeWrittenIsReported)
     EXPECT_EQ(boxes[1].icon, MessageIcon::Exclamation);
     EXPECT_TRUE(findItemReportForm(*w)->printmebutton->isVisible());
 }
+
+// The words of a PDF file with their boxes in points, page by page (pdftotext -bbox).
+struct PdfWord
+{
+    int page;
+    QString text;
+    QRectF box;
+};
+
+struct PdfWords
+{
+    std::vector<QSizeF> pages;
+    std::vector<PdfWord> words;
+};
+
+PdfWords pdfWords(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    PdfWords out;
+    if (!p.waitForFinished(30000))
+        return out;
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression tag(
+        QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)" )re"
+                       R"re(xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    for (auto it = tag.globalMatch(html); it.hasNext();)
+    {
+        const auto m = it.next();
+        if (!m.captured(1).isEmpty())
+            out.pages.push_back(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()));
+        else
+            out.words.push_back({int(out.pages.size()) - 1, m.captured(7),
+                                 QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
+                                        QPointF(m.captured(5).toDouble(), m.captured(6).toDouble()))});
+    }
+    return out;
+}
+
+constexpr qreal pointsPerPixel = 72.0 / 96.0; // 15 twips a pixel, 20 twips a point
+constexpr qreal marginPoints = 15 / 25.4 * 72;
+
+// A page saved from a report window shows the window's client area at its true size from the top
+// left corner of the area within the margins, cut at the window's right edge as on the screen,
+// and a text longer than a sheet goes on, line by line, on the next.
+TEST_F(ReportWindows, SavedPagesAreTrueSizeWithinMarginsClippedAndPagedByLines)
+{
+    if (!havePdfTools())
+        GTEST_SKIP() << "pdftotext (poppler-utils) not installed";
+    reportRack();
+    ItemReportForm* item = findItemReportForm(*w);
+    std::vector<std::string> lines = {"Left", std::string(98, ' ') + "Edge", std::string(160, 'W') + " Beyond"};
+    for (int i = 0; i < 150; ++i)
+        lines.push_back("Line" + std::to_string(i));
+    item->surface->setLines(lines);
+    item->fitPage();
+    const qreal lh = item->surface->lineHeight();
+    const qreal cw = item->surface->columnWidth();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.pdf"));
+    hooks().defaultPrinter = [] { return QString(); };
+    hooks().pdfFile = [&](QWidget*) { return path; };
+    answers = {MessageAnswer::Yes};
+    click(item->printmebutton);
+    ASSERT_EQ(boxes.size(), 1u);
+
+    const PdfWords pdf = pdfWords(path);
+    ASSERT_GE(pdf.pages.size(), 2u);
+    auto find = [&](const QString& text) -> const PdfWord*
+    {
+        for (const PdfWord& word : pdf.words)
+            if (word.text == text)
+                return &word;
+        return nullptr;
+    };
+    const PdfWord* left = find(QStringLiteral("Left"));
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->page, 0);
+    EXPECT_NEAR(left->box.left(), marginPoints, 1.0);
+    EXPECT_GE(left->box.top(), marginPoints - 0.5);
+    EXPECT_LT(left->box.top(), marginPoints + lh * pointsPerPixel);
+    // True size: columns and lines are as far apart as on the screen, in inches.
+    const PdfWord* edge = find(QStringLiteral("Edge"));
+    ASSERT_TRUE(edge);
+    EXPECT_NEAR(edge->box.left() - left->box.left(), 98 * cw * pointsPerPixel, 1.0);
+    EXPECT_NEAR(edge->box.top() - left->box.top(), lh * pointsPerPixel, 0.5);
+    // Clipped at the window's right edge: nothing of the line reaches past it.
+    const qreal rightEdge = marginPoints + item->width() * pointsPerPixel;
+    EXPECT_EQ(find(QStringLiteral("Beyond")), nullptr);
+    for (const PdfWord& word : pdf.words)
+        EXPECT_LE(word.box.left(), rightEdge) << word.text.toStdString();
+    // Every line once, in order, each whole on one sheet within the margins.
+    int lastPage = 0;
+    qreal lastTop = -1;
+    for (int i = 0; i < 150; ++i)
+    {
+        const QString name = QStringLiteral("Line%1").arg(i);
+        const int count = int(
+            std::count_if(pdf.words.begin(), pdf.words.end(), [&](const PdfWord& word) { return word.text == name; }));
+        ASSERT_EQ(count, 1) << name.toStdString();
+        const PdfWord& word = *find(name);
+        const QSizeF sheet = pdf.pages[word.page];
+        EXPECT_GE(word.box.top(), marginPoints - 0.5) << name.toStdString();
+        EXPECT_LE(word.box.bottom(), sheet.height() - marginPoints + 0.5) << name.toStdString();
+        EXPECT_TRUE(word.page > lastPage || (word.page == lastPage && word.box.top() > lastTop)) << name.toStdString();
+        if (word.page > lastPage) // a new sheet starts with the next line at its top
+            EXPECT_LT(word.box.top(), marginPoints + lh * pointsPerPixel) << name.toStdString();
+        lastPage = word.page;
+        lastTop = word.box.top();
+    }
+    dir.setAutoRemove(!HasFailure());
+}
+
+// A full 24U rack of thin items with four identification lines: the item report runs past its
+// window's bottom. The window keeps its size and shows what fits exactly as a window without a
+// scroll bar would; a scroll bar shows the rest, and Print Me prints all of it. The message report
+// of a rack cannot grow as long, so its window is given a text twice its height, as a longer list
+// of rules would give.
+class LongReport : public ReportWindows, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(LongReport, ScrollsOnTheScreenAndPrintsEveryLine)
+{
+    click(w->Rack24);
+    for (int i = 0; i < 20; ++i)
+        add(i % 2 ? KeyboardTray : SwitchBox, 0);
+    for (int i = 0; i < 4; ++i)
+        w->idinfo[i]->setText(QStringLiteral("Identification line %1 of the long rack").arg(i + 1));
+    reportRack();
+    ReportForm* form = GetParam() ? static_cast<ReportForm*>(findItemReportForm(*w))
+                                  : static_cast<ReportForm*>(findMessageReportForm(*w));
+    const QRect before = GetParam() ? twipRect(195, 345, 8175, 6315) : twipRect(90, 375, 8115, 6225);
+    EXPECT_EQ(form->size(), before.size());
+    if (!GetParam())
+    {
+        std::vector<std::string> longer = form->surface->lines();
+        for (int i = 0; i < 40; ++i)
+            longer.push_back("Warning " + std::to_string(i) + ": one of a long list of messages.");
+        form->surface->setLines(longer);
+        form->fitPage();
+    }
+    const std::vector<std::string> lines = form->surface->lines();
+    const qreal lh = form->surface->lineHeight();
+    ASSERT_GT(qreal(lines.size()) * lh, form->height()) << lines.size() << " lines";
+    EXPECT_TRUE(form->scrollBar->isVisible());
+    EXPECT_EQ(form->scrollBar->value(), 0);
+    EXPECT_EQ(form->page->pos(), QPoint(0, 0));
+    EXPECT_EQ(form->page->height(), int(std::ceil(qreal(lines.size()) * lh)));
+
+    // What fits is drawn as on a surface of the window's size, apart from the scroll bar.
+    TextSurface plain;
+    plain.setPalette(form->palette());
+    plain.setAutoFillBackground(true);
+    plain.resize(form->size());
+    plain.setLines(lines);
+    QImage expected = plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage shown = form->page->grab(QRect(QPoint(), form->size())).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, expected);
+    EXPECT_FALSE(form->scrollBar->geometry().intersects(form->printmebutton->geometry()));
+
+    // Scrolled to the end, the last line is in the window.
+    form->scrollBar->setValue(form->scrollBar->maximum());
+    const int lastTop = form->page->y() + int((lines.size() - 1) * lh);
+    EXPECT_GE(lastTop, 0);
+    EXPECT_LE(lastTop + lh, form->height() + 1);
+    form->scrollBar->setValue(0);
+
+    // Print Me prints every line, the closing ones too.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long report.pdf"));
+    hooks().defaultPrinter = [] { return QString(); };
+    hooks().pdfFile = [&](QWidget*) { return path; };
+    answers = {MessageAnswer::Yes};
+    click(form->printmebutton);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(pdfPages(path), 1); // a sheet holds far more lines than the window
+    const QString text = pdfText(path).simplified();
+    for (const std::string& line : lines)
+    {
+        const QString words = QString::fromStdString(line).left(form->surface->visibleColumns()).simplified();
+        EXPECT_TRUE(text.contains(words)) << line;
+    }
+    EXPECT_EQ(form->size(), before.size());
+    dir.setAutoRemove(!HasFailure());
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, LongReport, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ItemReport" : "MessageReport"; });
 
 // With the print system out of reach (a stopped scheduler), nothing counts as printed: the box
 // says so with the reason, and the window is as it was.
