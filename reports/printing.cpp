@@ -88,6 +88,8 @@ bool paintReportPages(ReportForm& window, QPrinter& printer)
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
+    // Pictures go to the page as they are, not as JPEG.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
     // Only a sheet narrower than the window makes it smaller.
     const qreal scale = std::min(1.0, area.width() / pageSize.width());

@@ -797,6 +797,92 @@ TEST_P(LongReport, ScrollsOnTheScreenAndPrintsEveryLine)
 INSTANTIATE_TEST_SUITE_P(Report, LongReport, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "ItemReport" : "MessageReport"; });
 
+// The pictures of a PDF file (pdfimages -list): their encoding and pixels an inch on the page.
+struct PdfImage
+{
+    std::string encoding;
+    int xPpi = 0;
+    int yPpi = 0;
+};
+
+std::vector<PdfImage> pdfImages(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    std::vector<PdfImage> images;
+    if (!p.waitForFinished(30000))
+        return images;
+    const QStringList rows = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (qsizetype i = 2; i < rows.size(); ++i) // below the heading and its rule
+    {
+        const QStringList f = rows[i].simplified().split(QLatin1Char(' '));
+        if (f.size() >= 14)
+            images.push_back({f[8].toStdString(), f[12].toInt(), f[13].toInt()});
+    }
+    return images;
+}
+
+// A full 24U rack of thin items with four identification lines: the rack picture, the items and
+// every caption move down below the header text together, and the window, keeping its size,
+// scrolls to what runs past its bottom; a printed page shows all of it.
+TEST_F(ReportWindows, GraphicalReportOfAFullRackKeepsClearOfTheHeader)
+{
+    click(w->Rack24);
+    for (int i = 0; i < 20; ++i)
+        add(i % 2 ? KeyboardTray : SwitchBox, 0);
+    for (int i = 0; i < 4; ++i)
+        w->idinfo[i]->setText(QStringLiteral("Identification line %1 of the long rack").arg(i + 1));
+    reportRack();
+    GrForm* g = findGraphReportForm(*w);
+    EXPECT_EQ(g->size(), twipRect(300, 540, 8310, 6300).size());
+    const int textBottom = int(std::ceil(qreal(g->surface->lines().size()) * g->surface->lineHeight()));
+    std::vector<QWidget*> placed = {g->Label1, g->Label2, g->Label3, g->Label4, g->grRackPic};
+    for (int i = 0; i < 20; ++i)
+    {
+        ASSERT_FALSE(g->grpic[i]->isHidden()) << i;
+        placed.push_back(g->grpic[i]);
+        placed.push_back(g->itemdesc[i]);
+    }
+    int top = g->height();
+    int bottom = 0;
+    for (QWidget* widget : placed)
+    {
+        EXPECT_EQ(widget->parentWidget(), g->page) << widget->objectName().toStdString();
+        EXPECT_GE(widget->y(), textBottom - 1) << widget->objectName().toStdString();
+        top = std::min(top, widget->y());
+        bottom = std::max(bottom, widget->geometry().bottom() + 1);
+    }
+    EXPECT_LE(top, textBottom + 1); // moved by just enough
+    // The captions keep their order and distance from one another.
+    for (int i = 1; i < 20; ++i)
+        EXPECT_EQ(g->itemdescTwips[i - 1].top - g->itemdescTwips[i].top, 150) << i;
+    EXPECT_EQ(g->page->height(), std::max(g->height(), bottom));
+    EXPECT_EQ(g->scrollBar->isVisible(), bottom > g->height());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("graphical report.pdf"));
+    hooks().defaultPrinter = [] { return QString(); };
+    hooks().fontFamilies = [] { return QStringList{"Arial", "Bookman Old Style", "Britannic Bold"}; };
+    hooks().pdfFile = [&](QWidget*) { return path; };
+    answers = {MessageAnswer::Yes};
+    click(g->printmebutton);
+    ASSERT_EQ(boxes.size(), 1u) << boxes.back().text;
+    const QString text = pdfText(path).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Identification line 4 of the long rack"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Configuration Display")));
+    EXPECT_EQ(text.count(QStringLiteral("Switch Box")), 10) << text.toStdString();
+    // The rack and its 20 items as pictures of at least 300 pixels an inch, not JPEG.
+    const std::vector<PdfImage> images = pdfImages(path);
+    EXPECT_EQ(images.size(), 21u);
+    for (const PdfImage& image : images)
+    {
+        EXPECT_NE(image.encoding, "jpeg");
+        EXPECT_GE(image.xPpi, 300);
+        EXPECT_GE(image.yPpi, 300);
+    }
+    dir.setAutoRemove(!HasFailure());
+}
+
 // With the print system out of reach (a stopped scheduler), nothing counts as printed: the box
 // says so with the reason, and the window is as it was.
 TEST_F(ReportWindows, PrintSystemOutOfReachIsReported)
@@ -1043,6 +1129,50 @@ TEST_F(PrintQueue, PrintMePutsTheItemReportOnTheDefaultPrinter)
     EXPECT_FALSE(text.contains(QStringLiteral("Print Me")));
     if (!HasFailure())
         QFile::remove(arrived); // a failed run leaves the page for a look
+}
+
+// A printed graphical report keeps its pictures fine and lossless through the print system.
+TEST_F(PrintQueue, PrintMePutsTheGraphicalReportOnTheDefaultPrinter)
+{
+    const QString token = QStringLiteral("Picture check %1-%2")
+                              .arg(QCoreApplication::applicationPid())
+                              .arg(QDateTime::currentMSecsSinceEpoch());
+    w->idinfo[0]->setText(token);
+    click(w->Rack24);
+    add(Server, 0);
+    add(SwitchBox, 1);
+    reportRack();
+    hooks().fontFamilies = [] { return QStringList{"Arial", "Bookman Old Style", "Britannic Bold"}; };
+
+    QDir out(pdfOutputDir());
+    const QStringList before = out.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    GrForm* g = findGraphReportForm(*w);
+    click(g->printmebutton);
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text);
+    QString arrived;
+    for (int i = 0; i < 300 && arrived.isEmpty(); ++i)
+    {
+        QTest::qWait(200);
+        out.refresh();
+        for (const QString& name : out.entryList({QStringLiteral("*.pdf")}, QDir::Files))
+            if (!before.contains(name) && pdfText(out.filePath(name)).contains(token))
+                arrived = out.filePath(name);
+    }
+    ASSERT_FALSE(arrived.isEmpty()) << "no PDF with \"" << token.toStdString() << "\" arrived in "
+                                    << out.path().toStdString();
+    const QString text = pdfText(arrived).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Kelvane Graphical Report"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Corsant XP4 166-512")));
+    const std::vector<PdfImage> images = pdfImages(arrived);
+    EXPECT_GE(images.size(), 3u); // the rack and its two items
+    for (const PdfImage& image : images)
+    {
+        EXPECT_NE(image.encoding, "jpeg");
+        EXPECT_GE(image.xPpi, 300);
+        EXPECT_GE(image.yPpi, 300);
+    }
+    if (!HasFailure())
+        QFile::remove(arrived);
 }
 
 // A job the print system does not take is not printed: the box gives the print system's reason,
