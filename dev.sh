@@ -31,9 +31,10 @@ cmake --build "$build" -j "$(nproc)"
 if [ "$mode" = run ]; then
     exec "$build/bin/tierwright"
 fi
-# The printing tests print on a real queue: a PDF printer as the default, whose pages land in
-# $HOME/PDF, and a second one that refuses every job. Set up here when we may (as root); elsewhere those tests skip and say why, unless
-# TIERWRIGHT_REQUIRE_PRINTER is set (as in CI), where a missing printer stops the run.
+# The printing tests print on real queues: a PDF printer as the default, whose pages land in
+# $HOME/PDF, and a second one, PDF-rejects, that refuses every job. Set up here when we may (as
+# root); elsewhere those tests skip and say why, unless TIERWRIGHT_REQUIRE_PRINTER is set (as in
+# CI), where a missing printer stops the run.
 setup_test_printer() {
     command -v lpstat >/dev/null && command -v lpadmin >/dev/null || return 1
     if ! lpstat -r 2>/dev/null | grep -q "scheduler is running"; then
