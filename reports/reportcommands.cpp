@@ -7,6 +7,7 @@
 #include "ui/hooks.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
+#include "ui/twips.h"
 
 #include <QAction>
 #include <QDir>
@@ -16,8 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -76,15 +79,23 @@ bool printWindow(ReportForm& window)
         const QString path = choosePdfFile(&window);
         if (path.isEmpty())
             return false;
-        if (printReportPages(window, QString(), path))
+        if (saveReportPdf(window, path))
             return true;
         ask(pdfFailedMessage(path));
         return false;
     }
-    if (printReportPages(window, name, QString()))
+    QString reason;
+    if (printReportPages(window, name, &reason))
         return true;
-    ask(printFailedMessage(name));
+    ask(printFailedMessage(name, reason));
     return false;
+}
+
+// A report just written shows from its top, with a scroll bar when it runs past the bottom.
+void showPageTop(ReportForm& form)
+{
+    form.fitPage();
+    form.scrollBar->setValue(0);
 }
 
 void setButtonsVisible(ReportForm& window, bool visible)
@@ -111,10 +122,12 @@ Message noPrinterMessage()
     return m;
 }
 
-Message printFailedMessage(const QString& printer)
+Message printFailedMessage(const QString& printer, const QString& reason)
 {
-    return box("The report could not be printed on the printer \"" + printer.toStdString() + "\".",
-               MessageIcon::Exclamation);
+    std::string text = "The report could not be printed on the printer \"" + printer.toStdString() + "\".";
+    if (!reason.isEmpty())
+        text += "\n\nThe print system gave this reason: " + reason.toStdString();
+    return box(text, MessageIcon::Exclamation);
 }
 
 Message pdfFailedMessage(const QString& path)
@@ -194,6 +207,7 @@ void updateSlotCaptions(RackMain& main)
             form->grpic[i]->hide();
         }
     }
+    form->fitPage();
 }
 
 void closeReport(QWidget* window)
@@ -210,6 +224,7 @@ void produceItemReport(RackMain& main)
         showReport(form, false);
         ReportText text = produceItemReport(inputsFrom(main, reportClock()));
         form.surface->setLines(std::move(text.lines));
+        showPageTop(form);
     }
     catch (...)
     {
@@ -227,6 +242,7 @@ void produceMessageReport(RackMain& main)
         showReport(form, false);
         ReportText text = produceMessageReport(inputsFrom(main, reportClock()));
         form.surface->setLines(std::move(text.lines));
+        showPageTop(form);
     }
     catch (...)
     {
@@ -257,6 +273,7 @@ void produceGraphReport(RackMain& main)
             pictures.itemPics.push_back({pic->twipWidth(), pic->twipHeight()});
         }
 
+        pictures.textLineHeight = int(std::ceil(form.surface->lineHeight() * twipsPerPixel));
         GraphLayout layout = produceGraphReport(inputsFrom(main, reportClock()), pictures);
         form.Label2->setText(QString::fromStdString(layout.rackSizeCaption));
         form.surface->setLines(std::move(layout.text.lines));
@@ -266,6 +283,12 @@ void produceGraphReport(RackMain& main)
             form.grRackPic->setPixmap(source->pixmap());
         form.grRackPic->setAccessibleName(layout.bigRack ? QStringLiteral("44U rack") : QStringLiteral("24U rack"));
         form.grRackPic->setTwips(layout.rackPic.left, layout.rackPic.top, layout.rackPic.width, layout.rackPic.height);
+        QLabel* fixed[] = {form.Label1, form.Label2, form.Label3, form.Label4};
+        for (int i = 0; i < 4; ++i)
+        {
+            const TwipBox& b = layout.fixedCaptions[i];
+            fixed[i]->setGeometry(twipRect(b.left, b.top, b.width, b.height));
+        }
         for (int i = 0; i < maxItems; ++i)
         {
             if (i >= int(layout.itemPics.size()))
@@ -289,6 +312,7 @@ void produceGraphReport(RackMain& main)
         }
         form.okbutton->raise();
         form.printmebutton->raise();
+        showPageTop(form);
     }
     catch (...)
     {

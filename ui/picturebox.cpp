@@ -1,10 +1,12 @@
 #include "ui/picturebox.h"
 
+#include "ui/pictures.h"
 #include "ui/twips.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyleHints>
 
@@ -91,7 +93,18 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (!pixmap_.isNull())
     {
         p.setClipRect(inside);
-        p.drawPixmap(inside.topLeft(), pixmap_);
+        // Recorded for printing, a picture of ours is drawn again at the printer's fineness
+        // (4 pixels a screen pixel, 384 a printed inch), and goes to the page without loss.
+        const std::optional<Pic> pic = shownPicture(pixmap_);
+        if (pic && p.paintEngine() != nullptr && p.paintEngine()->type() == QPaintEngine::Picture)
+        {
+            p.setRenderHint(QPainter::LosslessImageRendering);
+            p.drawPixmap(inside.topLeft(), picture(*pic, 4));
+        }
+        else
+        {
+            p.drawPixmap(inside.topLeft(), pixmap_);
+        }
         p.setClipping(false);
     }
     if (border_)

@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -576,6 +577,16 @@ QSize pictureSize(Pic pic)
     return {};
 }
 
+namespace
+{
+// The pictures handed out, by their pixmaps' key, which copies of a pixmap share.
+QHash<qint64, Pic>& handedOut()
+{
+    static QHash<qint64, Pic> pictures;
+    return pictures;
+}
+} // namespace
+
 QPixmap picture(Pic pic, qreal devicePixelRatio)
 {
     const QSize size = pictureSize(pic);
@@ -584,7 +595,17 @@ QPixmap picture(Pic pic, qreal devicePixelRatio)
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     draw(p, pic);
+    p.end();
+    handedOut().insert(pixmap.cacheKey(), pic);
     return pixmap;
+}
+
+std::optional<Pic> shownPicture(const QPixmap& pixmap)
+{
+    const auto found = handedOut().constFind(pixmap.cacheKey());
+    if (found == handedOut().constEnd())
+        return std::nullopt;
+    return *found;
 }
 
 QPixmap picture(Pic pic)
