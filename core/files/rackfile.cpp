@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -428,13 +429,13 @@ private:
         try
         {
             old.reserve(size_t(now.st_size));
+            if (!readAll(file, old))
+                return fail("cannot read the old file", errno);
         }
-        catch (const std::exception&)
+        catch (const std::bad_alloc&)
         {
             return fail("cannot keep the old file", ENOMEM);
         }
-        if (!readAll(file, old))
-            return fail("cannot read the old file", errno);
 
         if (faultAt(WriteStep::Truncate))
             return fail("cannot empty the file", EIO);
