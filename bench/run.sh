@@ -34,18 +34,7 @@ runs=${TIERWRIGHT_BENCH_RUNS:-30}
 # 0.02 in the ratio from one measurement to the next.
 startup_runs=${TIERWRIGHT_BENCH_STARTUP_RUNS:-$((runs * 10))}
 
-install_missing() {
-    local missing=() p
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-    done
-    if [ ${#missing[@]} -gt 0 ]; then
-        local sudo=""
-        [ "$(id -u)" -ne 0 ] && sudo="sudo"
-        $sudo apt-get update
-        $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-    fi
-}
+. "$root/tools/install-missing.sh"
 
 # The measuring half. Figures are collected as rows "name|median|spread|target|holds".
 measure() {

@@ -1,13 +1,13 @@
 #include "reporttool/reporttool.h"
 
 #include "core/catalog/catalog.h"
+#include "core/catalog/message.h"
 #include "core/catalog/rack.h"
 #include "core/checks/messages.h"
 #include "core/checks/rules.h"
 #include "core/editing/texts.h"
 #include "core/files/rackfile.h"
 #include "core/reports/producers.h"
-#include "core/catalog/message.h"
 
 #include <cctype>
 #include <cerrno>

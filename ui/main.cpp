@@ -6,10 +6,7 @@
 
 int main(int argc, char** argv)
 {
-    std::jthread fonts = readFontConfigurationAhead();
     QApplication app(argc, argv);
-    if (fonts.joinable())
-        fonts.join();
     prepareApplication();
     RackMain window;
     // Report windows and the file dialog may still be open: the program ends all the same.
