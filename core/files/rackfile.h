@@ -62,8 +62,8 @@ enum class SaveOutcome
     Failed,   // creating, writing, flushing or replacing failed; the file that was there is whole
 };
 
-// Saves bytes under a name without ever leaving a half-written file there, and keeps what the
-// file is: its mode, owner, group and hard links.
+// Saves bytes under a name and keeps what the file is: its mode, owner, group and hard links. A
+// save that fails leaves the file that was there whole.
 //
 // Symbolic links in the name are followed (chains too) and the file they end at is written; the
 // links stay. A link to a missing file creates that file. What is not a regular file, or a file
@@ -71,7 +71,8 @@ enum class SaveOutcome
 //
 // Where a rename keeps everything (a new file, or one link with our owner and group in a folder we
 // may write), a temporary file beside the target is written, flushed and renamed over it, and the
-// folder is flushed. Otherwise the file is written in place under an exclusive lock: the old bytes
+// folder is flushed; not even a crash leaves half a file. Otherwise the file is written in place
+// under an exclusive lock (so two programs saving it at once never mix their racks): the old bytes
 // are kept in memory, the file is emptied, written and flushed, and any failure writes the old
 // bytes back. error says what failed.
 SaveOutcome saveFile(const std::string& path, std::string_view bytes, std::string* error = nullptr,
