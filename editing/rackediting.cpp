@@ -5,6 +5,7 @@
 #include "core/editing/texts.h"
 #include "editing/stackstate.h"
 #include "reports/reportcommands.h"
+#include "ui/access.h"
 #include "ui/browser.h"
 #include "ui/messagebox.h"
 #include "ui/options.h"
@@ -67,6 +68,7 @@ void showRackPicture(RackMain& w, int sizeU)
     StackState& stack = stackState();
     stack.stackLeft = picture.origin.stackLeft;
     stack.stackBaseline = picture.origin.stackBaseline;
+    describeRack(w);
 }
 
 void chooseRackSize(RackMain& w, int16_t sizeU)
@@ -193,6 +195,7 @@ void ItemPool_DblClick(RackMain& w, int t)
 
     stack.stackBaseline = int16_t(stack.stackBaseline - stackingStep(t, poolSize.height));
     rack.addInProgress = false;
+    describeRack(w);
 }
 
 void deleteSelected(RackMain& w)
@@ -276,6 +279,7 @@ void updateHighlight(RackMain& w)
     const int s = program().rack.selectedSlot;
     if (s >= 0 && s < maxItems)
         w.RackItemPics[s]->setBorder(true);
+    describeRack(w);
 }
 
 void restack(RackMain& w)
@@ -299,6 +303,7 @@ void resetRackPicture(RackMain& w)
     w.RackPic->moveTwips(w.rackPicLeft, w.rackPicTop);
     w.RackPic->hide();
     stackState() = StackState{};
+    describeRack(w);
 }
 
 void resetRackChoice(RackMain& w)

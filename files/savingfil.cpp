@@ -3,6 +3,7 @@
 #include "catalog/program.h"
 #include "core/files/filenames.h"
 #include "files/filecommands.h"
+#include "ui/access.h"
 #include "ui/fonts.h"
 #include "ui/messagebox.h"
 #include "ui/pictures.h"
@@ -200,6 +201,15 @@ SAVINGFIL::SAVINGFIL(RackMain& mainWindow) : QWidget(&mainWindow, Qt::Dialog), m
     text1->setFont(formFont(false));
     DrvList->setFont(formFont(false));
 
+    // The name box is named by its caption, the lists by what they list.
+    useAccessibleInterfaces();
+    FileName->setBuddy(text1);
+    text1->setAccessibleName(QStringLiteral("File name"));
+    DirList->setAccessibleName(QStringLiteral("Directories"));
+    FilList->setAccessibleName(QStringLiteral("Files"));
+    DrvList->setAccessibleName(QStringLiteral("Drives"));
+    DrvList->setAccessibleDescription(QStringLiteral("Drives"));
+    showFocusFromStart(*this);
     setTabOrder(DirList, FilList);
     setTabOrder(FilList, text1);
     setTabOrder(text1, DrvList);

@@ -264,6 +264,7 @@ void produceGraphReport(RackMain& main)
         const PictureBox* source = layout.bigRack ? main.Pic44URack : main.Pic24URack;
         if (source)
             form.grRackPic->setPixmap(source->pixmap());
+        form.grRackPic->setAccessibleName(layout.bigRack ? QStringLiteral("44U rack") : QStringLiteral("24U rack"));
         form.grRackPic->setTwips(layout.rackPic.left, layout.rackPic.top, layout.rackPic.width, layout.rackPic.height);
         for (int i = 0; i < maxItems; ++i)
         {
@@ -275,7 +276,10 @@ void produceGraphReport(RackMain& main)
             }
             const TwipBox& p = layout.itemPics[i];
             if (main.RackItemPics[i])
+            {
                 form.grpic[i]->setPixmap(main.RackItemPics[i]->pixmap());
+                form.grpic[i]->setAccessibleName(main.RackItemPics[i]->accessibleName());
+            }
             form.grpic[i]->setTwips(p.left, p.top, p.width, p.height);
             form.grpic[i]->show();
             const TwipBox& c = layout.captions[i];

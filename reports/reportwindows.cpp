@@ -1,5 +1,6 @@
 #include "reports/reportwindows.h"
 
+#include "ui/access.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
@@ -56,6 +57,7 @@ ReportForm::ReportForm(const char* name, const char* caption, int left, int top,
     okbutton = button(this, "okbutton", "OK", okLeft);
     printmebutton = button(this, "printmebutton", "Print Me", printLeft);
     setGeometry(twipRect(left, top, width, height));
+    useDialogKeys(*this, *okbutton);
 }
 
 void ReportForm::resizeEvent(QResizeEvent* event)

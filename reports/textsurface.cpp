@@ -3,6 +3,7 @@
 #include "ui/fonts.h"
 #include "ui/twips.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -40,14 +41,20 @@ TextSurface::TextSurface(QWidget* parent) : QWidget(parent)
 
 void TextSurface::setLines(std::vector<std::string> lines)
 {
+    const QString before = QAccessible::isActive() ? text() : QString();
     lines_ = std::move(lines);
     update();
+    if (QAccessible::isActive())
+    {
+        // A screen reader reads the new report.
+        QAccessibleTextUpdateEvent event(this, 0, before, text());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TextSurface::clear()
 {
-    lines_.clear();
-    update();
+    setLines({});
 }
 
 QString TextSurface::text() const

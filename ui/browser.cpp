@@ -3,6 +3,7 @@
 #include "catalog/program.h"
 #include "core/editing/geometry.h"
 #include "core/editing/texts.h"
+#include "ui/access.h"
 #include "ui/rackmain.h"
 
 #include <QLineEdit>
@@ -58,6 +59,7 @@ void ItemPool_Click(RackMain& w, int t)
     w.MoreScrollLeft->setEnabled(several);
     w.MoreScrollRight->setEnabled(several);
     w.SubItemPic->setPixmap(several ? w.BulbOnPic->pixmap() : w.BulbOffPic->pixmap());
+    describePool(w);
 }
 
 void MoreScrollRight_Click(RackMain& w)
@@ -94,4 +96,5 @@ void showItemAttributes(RackMain& w)
     pool->setTwipHeight(poolPictureHeight(p.catalog, t, s));
     if (PictureBox* source = imageSource(w, poolPictureImage(t, s)))
         pool->setPixmap(source->pixmap());
+    describePool(w);
 }

@@ -2,6 +2,7 @@
 
 #include "catalog/program.h"
 #include "core/editing/texts.h"
+#include "ui/access.h"
 #include "ui/browser.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
@@ -17,6 +18,7 @@ void flip(bool& flag, QAction* entry)
     flag = !flag;
     entry->setCheckable(true);
     entry->setChecked(flag);
+    announceCheck(entry);
 }
 } // namespace
 

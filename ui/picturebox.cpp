@@ -2,6 +2,7 @@
 
 #include "ui/twips.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -68,6 +69,17 @@ void PictureBox::setBackground(const QColor& colour)
     update();
 }
 
+void PictureBox::setSelected(bool on)
+{
+    if (selected_ == on)
+        return;
+    selected_ = on;
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -87,6 +99,21 @@ void PictureBox::paintEvent(QPaintEvent*)
         p.setPen(QPen(Qt::black, 0));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    if (hasFocus())
+    {
+        // Inside the border, and one pixel further in where the picture is tall enough.
+        const int in = inset + (height() >= 12 ? 1 : 0);
+        drawFocusMark(p, rect().adjusted(in, in, -in, -in));
+    }
+}
+
+void drawFocusMark(QPainter& p, const QRect& r)
+{
+    const QRect mark = r.adjusted(0, 0, -1, -1);
+    p.setPen(QPen(Qt::white, 0));
+    p.drawRect(mark);
+    p.setPen(QPen(Qt::black, 0, Qt::DotLine));
+    p.drawRect(mark);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

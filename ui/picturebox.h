@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -39,6 +40,12 @@ public:
     void setBackground(const QColor& colour);
     QColor background() const { return background_; }
 
+    // The selected state a screen reader reads (the chosen type, the selected slot); a change is
+    // announced to it. Pictures that can take the keyboard focus draw a dotted focus mark inside
+    // their border while they have it.
+    void setSelected(bool on);
+    bool isSelected() const { return selected_; }
+
 Q_SIGNALS:
     void clicked();
     void doubleClicked();
@@ -59,7 +66,13 @@ private:
     QPixmap pixmap_;
     bool border_ = false;
     QColor background_;
+    bool selected_ = false;
     bool pressed_ = false;
     bool inDoubleClick_ = false;
     QElapsedTimer sinceClick_; // since the last clicked(), to tell whether a double-click's first click came
 };
+
+// The keyboard focus mark of the program's own controls: a dotted line, black on white so that it
+// shows on any picture, along the inside of r.
+void drawFocusMark(QPainter& p, const QRect& r);
+

@@ -6,6 +6,7 @@
 #include "core/editing/geometry.h"
 #include "editing/rackediting.h"
 #include "files/filecommands.h"
+#include "ui/access.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/helpwindows.h"
@@ -166,6 +167,7 @@ RackMain::RackMain(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Custo
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
     Form_Load();
+    installAccess(*this);
 }
 
 RackMain::~RackMain() = default;
@@ -279,9 +281,9 @@ void RackMain::buildControls()
 
     // The rack size choice.
     SSFrame1 = frame(w, "SSFrame1", 30, 4860, 1305, 735, "Rack ");
-    NoRack = place(new QRadioButton(SSFrame1), QStringLiteral("NoRack"), 120, 210, 315, 255);
-    Rack24 = place(new QRadioButton(SSFrame1), QStringLiteral("Rack24"), 510, 210, 255, 255);
-    Rack44 = place(new QRadioButton(SSFrame1), QStringLiteral("Rack44"), 930, 210, 255, 255);
+    NoRack = place(new SizeOption(SSFrame1), QStringLiteral("NoRack"), 120, 210, 315, 255);
+    Rack24 = place(new SizeOption(SSFrame1), QStringLiteral("Rack24"), 510, 210, 255, 255);
+    Rack44 = place(new SizeOption(SSFrame1), QStringLiteral("Rack44"), 930, 210, 255, 255);
     NoRack->setChecked(true);
     Label17 = label(SSFrame1, "Label17", 90, 480, 315, 195, "No");
     Label19 = label(SSFrame1, "Label19", 450, 480, 435, 195, "24U");

@@ -238,7 +238,7 @@ TEST_F(Installed, ReportManPageDescribesEveryOptionTheExitStatusAndAnExample)
     const std::string text = renderManPage(prefix / reportManPath, nullptr);
     for (const char* heading : {"SYNOPSIS", "OPTIONS", "EXIT STATUS", "EXAMPLES"})
         EXPECT_NE(text.find("\n" + std::string(heading) + "\n"), std::string::npos) << heading;
-    for (const char* option : {"--metric", "--240v", "--id", "--now", "--report", "--help", "--version"})
+    for (const char* option : {"--metric", "--240v", "--id", "--now", "--report", "--csv", "--help", "--version"})
         EXPECT_NE(text.find("\n       " + std::string(option)), std::string::npos) << option;
     for (const char* status : {"0", "1", "2"})
         EXPECT_NE(text.find("\n       " + std::string(status) + "      "), std::string::npos) << status;

@@ -1,0 +1,492 @@
+// The main window driven with the keyboard alone: every result is the one the same task gives
+// with the mouse.
+#include "tests/gui_fixture.h"
+
+#include "catalog/program.h"
+#include "core/editing/texts.h"
+#include "ui/browser.h"
+
+#include "files/filecommands.h"
+#include "files/savingfil.h"
+#include "reports/reportcommands.h"
+#include "ui/helpwindows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// What the user sees of the rack and the browser after a task.
+struct Seen
+{
+    std::vector<std::string> lines;
+    bool operator==(const Seen&) const = default;
+};
+
+void PrintTo(const Seen& seen, std::ostream* os)
+{
+    for (const std::string& line : seen.lines)
+        *os << "\n  " << line;
+}
+
+Seen seen(RackMain& w)
+{
+    Seen s;
+    const RackState& rack = program().rack;
+    s.lines.push_back("size " + std::to_string(rack.rackSizeU) + " chosen " + std::to_string(rack.rackChosen) +
+                      " options " + std::to_string(w.NoRack->isChecked()) + std::to_string(w.Rack24->isChecked()) +
+                      std::to_string(w.Rack44->isChecked()) + " enabled " + std::to_string(w.NoRack->isEnabled()) +
+                      std::to_string(w.Rack24->isEnabled()) + std::to_string(w.Rack44->isEnabled()));
+    s.lines.push_back("selected slot " + std::to_string(rack.selectedSlot) + " type " +
+                      std::to_string(rack.selectedPoolType));
+    for (int i = 0; i < rack.slotCount; ++i)
+        s.lines.push_back("slot " + std::to_string(rack.slots[i].itemType) + "," +
+                          std::to_string(rack.slots[i].subItem));
+    for (PictureBox* pic : w.RackItemPics)
+        if (pic->isVisible())
+            s.lines.push_back("picture " + std::to_string(pic->twipLeft()) + " " + std::to_string(pic->twipTop()) +
+                              " " + std::to_string(pic->twipWidth()) + "x" + std::to_string(pic->twipHeight()) +
+                              (pic->hasBorder() ? " border" : "") +
+                              (pic->pixmap().cacheKey() == 0 ? "" : " " + std::to_string(pic->pixmap().height())));
+    for (PictureBox* pool : w.Itempool)
+        s.lines.push_back(std::string("pool") + (pool->hasBorder() ? " border" : ""));
+    for (QLineEdit* field :
+         {w.ItemText, w.PNText, w.ItemNoText, w.AmpsTextTot, w.BtusTextTot, w.HeightTextTot, w.WeightTextTot})
+        s.lines.push_back(field->objectName().toStdString() + " " + field->text().toStdString());
+    return s;
+}
+} // namespace
+
+class Keyboard : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        activate(w.get());
+    }
+
+    // Brings a window to the front as the desktop does when another one closes. (A window also
+    // counts as active while a window it owns is, so the active window itself is awaited.)
+    void activate(QWidget* window)
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+            << window->objectName().toStdString();
+    }
+
+    QWidget* focus() { return QApplication::focusWidget(); }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QWidget* target = focus();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, key, mods);
+    }
+
+    // Tab until target has the focus; fails when a full round of the window never reaches it.
+    void tabTo(QWidget* target)
+    {
+        for (int i = 0; i < 40 && focus() != target; ++i)
+            press(Qt::Key_Tab);
+        ASSERT_EQ(focus(), target) << target->objectName().toStdString();
+    }
+
+    // 44U, a server (its second model) and a storage drawer added, the drawer selected and moved
+    // below the server, then deleted: by keys, from the window as it opens.
+    void buildByKeys()
+    {
+        tabTo(w->NoRack);
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        EXPECT_EQ(focus(), w->Rack44);
+        EXPECT_FALSE(rack().rackChosen) << "the arrows move the focus only";
+        EXPECT_TRUE(w->NoRack->isChecked());
+        press(Qt::Key_Space);
+        ASSERT_EQ(rack().rackSizeU, 44);
+
+        tabTo(w->Itempool[0]);
+        press(Qt::Key_Down); // the first key chooses the picture with the focus
+        press(Qt::Key_Right);
+        press(Qt::Key_Return);
+        press(Qt::Key_Down);
+        EXPECT_EQ(focus(), w->Itempool[1]);
+        press(Qt::Key_Enter);
+        ASSERT_EQ(rack().slotCount, 2);
+        steps.push_back(seen(*w));
+
+        tabTo(w->RackItemPics[0]);
+        press(Qt::Key_Up); // selects the slot with the focus, the bottom one
+        press(Qt::Key_Up);
+        EXPECT_EQ(focus(), w->RackItemPics[1]);
+        steps.push_back(seen(*w));
+        press(Qt::Key_Down, Qt::ControlModifier);
+        EXPECT_EQ(focus(), w->RackItemPics[0]) << "the focus goes with the moved item";
+        steps.push_back(seen(*w));
+        press(Qt::Key_Up, Qt::ControlModifier);
+        EXPECT_EQ(focus(), w->RackItemPics[1]);
+        steps.push_back(seen(*w));
+        press(Qt::Key_Down, Qt::ControlModifier);
+        press(Qt::Key_Delete);
+        steps.push_back(seen(*w));
+        EXPECT_EQ(focus(), w->RackItemPics[0]);
+    }
+
+    void buildByMouse()
+    {
+        click(w->Rack44);
+        click(w->Itempool[0]);
+        click(w->MoreScrollRight);
+        doubleClick(w->Itempool[0]);
+        doubleClick(w->Itempool[1]);
+        steps.push_back(seen(*w));
+        click(w->RackItemPics[0]);
+        click(w->RackItemPics[1]);
+        steps.push_back(seen(*w));
+        click(w->MoveDnButton);
+        steps.push_back(seen(*w));
+        click(w->MoveUpButton);
+        steps.push_back(seen(*w));
+        click(w->MoveDnButton);
+        click(w->DeleteButton);
+        steps.push_back(seen(*w));
+    }
+
+    std::vector<Seen> steps;
+};
+
+TEST_F(Keyboard, TheFocusStartsOnTheItemsAndTabGoesAcrossTheWindow)
+{
+    EXPECT_EQ(focus(), w->Itempool[0]);
+    const std::vector<QWidget*> emptyRack{w->MoreScrollLeft, w->MoreScrollRight, w->idinfo[0], w->idinfo[1],
+                                          w->idinfo[2],      w->idinfo[3],       w->NoRack,    w->MoveUpButton,
+                                          w->DeleteButton,   w->MoveDnButton,    w->Command1,  w->Itempool[0]};
+    for (QWidget* next : emptyRack)
+    {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focus(), next) << next->objectName().toStdString();
+    }
+
+    // With items in the rack, its pictures are one stop after the model arrows.
+    instantMoveOn();
+    click(w->Rack24);
+    add(2);
+    add(5);
+    click(w->Itempool[5]);
+    EXPECT_EQ(w->Itempool[5]->focusPolicy(), Qt::TabFocus);
+    EXPECT_EQ(w->Itempool[0]->focusPolicy(), Qt::NoFocus);
+    tabTo(w->MoreScrollRight);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focus(), w->RackItemPics[0]);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focus(), w->idinfo[0]);
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(focus(), w->Itempool[5]) << "the items' stop is the chosen type";
+}
+
+TEST_F(Keyboard, BuildingARackByKeysGivesWhatTheMouseGives)
+{
+    buildByKeys();
+    const std::vector<Seen> byKeys = steps;
+    EXPECT_EQ(boxes.size(), 0u);
+
+    // The same tasks with the mouse in a fresh window.
+    w.reset();
+    program() = Program{};
+    stackState() = StackState{};
+    w = std::make_unique<RackMain>();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    steps.clear();
+    buildByMouse();
+    ASSERT_EQ(byKeys.size(), steps.size());
+    for (size_t i = 0; i < steps.size(); ++i)
+        EXPECT_EQ(byKeys[i], steps[i]) << "step " << i;
+}
+
+TEST_F(Keyboard, TheItemsKeysStopAtTheEndsAndEnterIsRefusedAsADoubleClickIs)
+{
+    press(Qt::Key_Up);
+    EXPECT_TRUE(w->Itempool[0]->hasBorder());
+    EXPECT_FALSE(w->Itempool[1]->hasBorder());
+    press(Qt::Key_Up);
+    EXPECT_EQ(rack().selectedPoolType, 0);
+    for (int i = 0; i < 10; ++i)
+        press(Qt::Key_Down);
+    EXPECT_EQ(rack().selectedPoolType, 7);
+    EXPECT_EQ(focus(), w->Itempool[7]);
+    EXPECT_TRUE(w->Itempool[7]->hasBorder());
+
+    // No rack chosen: the box a double-click gets.
+    press(Qt::Key_Return);
+    ASSERT_EQ(boxes.size(), 1u);
+    const Message byKey = boxes[0];
+    doubleClick(w->Itempool[7]);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, byKey.text);
+    EXPECT_EQ(boxes[1].title, byKey.title);
+    EXPECT_EQ(rack().slotCount, 0);
+
+    // Left and Right step the models as the arrows do; a type with one model has none to step.
+    for (int i = 0; i < 7; ++i)
+        press(Qt::Key_Up);
+    ASSERT_EQ(rack().selectedPoolType, 0);
+    press(Qt::Key_Right);
+    EXPECT_EQ(shownSubItem(program().catalog, 0), 1);
+    EXPECT_EQ(w->ItemNoText->text(), QStringLiteral("2"));
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    EXPECT_EQ(shownSubItem(program().catalog, 0), previousSubItem(program().catalog, 0, 0));
+    int single = 0;
+    while (hasSubItems(program().catalog, single))
+        ++single;
+    ASSERT_LT(single, usedItemTypes);
+    for (int i = 0; i < single; ++i)
+        press(Qt::Key_Down);
+    const QString shown = w->ItemText->text();
+    press(Qt::Key_Right);
+    press(Qt::Key_Left);
+    EXPECT_EQ(w->ItemText->text(), shown);
+    EXPECT_EQ(focus(), w->Itempool[single]);
+}
+
+namespace
+{
+// Counts the moves of a widget.
+class MoveCount : public QObject
+{
+public:
+    int moves = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move)
+            ++moves;
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(Keyboard, AnAddByEnterGlidesAsADoubleClickDoes)
+{
+    click(w->Rack24);
+    w->Itempool[0]->setFocus(Qt::TabFocusReason);
+    MoveCount glide;
+    w->movepic->installEventFilter(&glide);
+    press(Qt::Key_Return);
+    w->movepic->removeEventFilter(&glide);
+    EXPECT_GT(glide.moves, 3) << "the picture travels to the rack";
+    EXPECT_EQ(rack().slotCount, 1);
+    EXPECT_FALSE(w->movepic->isVisible());
+    EXPECT_TRUE(w->RackItemPics[0]->isVisible());
+}
+
+TEST_F(Keyboard, DeletingTheLastItemByKeyLeavesTheRackStop)
+{
+    instantMoveOn();
+    click(w->Rack24);
+    add(5);
+    w->RackItemPics[0]->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(focus(), w->RackItemPics[0]);
+    press(Qt::Key_Delete);
+    EXPECT_EQ(rack().slotCount, 0);
+    EXPECT_FALSE(w->RackItemPics[0]->isVisible());
+    EXPECT_NE(focus(), nullptr);
+    EXPECT_FALSE(focus()->inherits("PictureBox") && !focus()->isVisible());
+    // With the rack empty its pictures are no Tab stop.
+    tabTo(w->MoreScrollRight);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focus(), w->idinfo[0]);
+}
+
+TEST_F(Keyboard, TheFocusMarkShowsOnlyWithTheFocus)
+{
+    PictureBox* pic = w->Itempool[2];
+    w->Command1->setFocus(Qt::TabFocusReason);
+
+    // A click selects and draws the border, but takes no focus and draws no mark.
+    click(pic);
+    EXPECT_NE(focus(), pic);
+    const QImage clicked = pic->grab().toImage();
+
+    pic->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(focus(), pic);
+    const QImage focused = pic->grab().toImage();
+    EXPECT_NE(focused, clicked);
+
+    w->Command1->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(pic->grab().toImage(), clicked);
+
+    // The mark is drawn inside the border: the outermost ring of pixels is the picture's.
+    const QRect inner = focused.rect().adjusted(1, 1, -1, -1);
+    int differing = 0;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            if (focused.pixel(x, y) != clicked.pixel(x, y))
+            {
+                ++differing;
+                EXPECT_TRUE(inner.contains(x, y)) << x << "," << y;
+            }
+    EXPECT_GT(differing, 0);
+}
+
+// The menus, the report windows, About, Contact and the file dialog, by keys.
+class KeyboardWindows : public Keyboard
+{
+protected:
+    // Opens a menu by its access key and runs the entry with the given access key.
+    void menu(Qt::Key title, Qt::Key entry)
+    {
+        press(title, Qt::AltModifier);
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        QTest::keyClick(popup, entry);
+        QCoreApplication::processEvents();
+    }
+
+    // The window opened last is the active one, with the focus on its default button, marked.
+    void expectActive(QWidget* window, QPushButton* defaultButton)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+            << window->objectName().toStdString();
+        EXPECT_EQ(focus(), defaultButton);
+        EXPECT_TRUE(defaultButton->isDefault());
+        EXPECT_TRUE(window->testAttribute(Qt::WA_KeyboardFocusChange)) << "the focus shows from the start";
+    }
+};
+
+TEST_F(KeyboardWindows, ReportRackAndEachReportWindowClosedByKeys)
+{
+    instantMoveOn();
+    click(w->Rack24);
+    add(0);
+    menu(Qt::Key_R, Qt::Key_R);
+    GrForm* graph = findGraphReportForm(*w);
+    ItemReportForm* items = findItemReportForm(*w);
+    MessageReportForm* messages = findMessageReportForm(*w);
+    ASSERT_TRUE(graph && items && messages);
+    ASSERT_TRUE(graph->isVisible() && items->isVisible() && messages->isVisible());
+    EXPECT_FALSE(items->surface->lines().empty());
+
+    // Return presses OK in the graphical report.
+    expectActive(graph, graph->okbutton);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(graph->isVisible());
+
+    // Escape closes as OK does, also with the focus on Print Me.
+    activate(items);
+    expectActive(items, items->okbutton);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focus(), items->printmebutton);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(items->isVisible());
+
+    activate(messages);
+    expectActive(messages, messages->okbutton);
+    press(Qt::Key_Enter);
+    EXPECT_FALSE(messages->isVisible());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(KeyboardWindows, AboutAndContactCloseOnReturnAndEscape)
+{
+    const struct
+    {
+        Qt::Key entry;
+        Qt::Key closer;
+    } rows[] = {{Qt::Key_A, Qt::Key_Return},
+                {Qt::Key_A, Qt::Key_Escape},
+                {Qt::Key_C, Qt::Key_Enter},
+                {Qt::Key_C, Qt::Key_Escape}};
+    for (const auto& row : rows)
+    {
+        activate(w.get());
+        menu(Qt::Key_H, row.entry);
+        QWidget* window = row.entry == Qt::Key_A ? static_cast<QWidget*>(&aboutForm(*w)) : &contactForm(*w);
+        QPushButton* ok = row.entry == Qt::Key_A ? aboutForm(*w).Command1 : contactForm(*w).Command1;
+        ASSERT_TRUE(window->isVisible());
+        expectActive(window, ok);
+        press(row.closer);
+        EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+    }
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(KeyboardWindows, SaveAndOpenThroughTheDialogByKeys)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const QString file = dir.filePath(QStringLiteral("keys.rmf"));
+
+    instantMoveOn();
+    click(w->Rack44);
+    add(0, 1);
+    add(1);
+
+    // File > Save As: the dialog opens with the focus in it; Tab to the name box, type, Tab to Save.
+    menu(Qt::Key_F, Qt::Key_A);
+    SAVINGFIL* d = fileDialog(*w);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+    tabTo(d->text1);
+    press(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focus(), file);
+    tabTo(d->SaveButton);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_FALSE(rack().modified);
+
+    // File > Open (Ctrl+O): the rack is emptied (no question, nothing unsaved); the file list
+    // holds the file, the name box takes it, and Open reads it back.
+    activate(w.get());
+    press(Qt::Key_O, Qt::ControlModifier);
+    d = fileDialog(*w);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+    EXPECT_EQ(rack().slotCount, 0);
+    tabTo(d->text1);
+    press(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focus(), file);
+    tabTo(d->OKButton);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_EQ(rack().slotCount, 2);
+    EXPECT_EQ(rack().rackSizeU, 44);
+    EXPECT_EQ(rack().slots[0].itemType, 0);
+    EXPECT_EQ(rack().slots[0].subItem, 1);
+    EXPECT_EQ(rack().slots[1].itemType, 1);
+    EXPECT_TRUE(w->RackItemPics[1]->isVisible());
+    QDir::setCurrent(previous);
+}
+
+TEST_F(Keyboard, TheRackSizeOptionsShowTheirFocus)
+{
+    // Black on the outermost ring of pixels: the mark, which the option itself never draws there.
+    const auto marked = [](QWidget* option)
+    {
+        const QImage image = option->grab().toImage();
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, 0)) < 40 || qGray(image.pixel(x, image.height() - 1)) < 40)
+                return true;
+        return false;
+    };
+    w->Command1->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(marked(w->NoRack));
+    tabTo(w->NoRack);
+    EXPECT_TRUE(marked(w->NoRack));
+    press(Qt::Key_Right);
+    EXPECT_FALSE(marked(w->NoRack));
+    EXPECT_TRUE(marked(w->Rack24));
+}

@@ -1,0 +1,158 @@
+// What a screen reader finds in the windows: a name for every control and picture, the fields
+// linked to their captions, pictures that say what they show and carry the selected state, and
+// the report text.
+#include "screenreader.h"
+
+TEST_F(ScreenReader, NoControlOrPictureOfTheMainWindowIsWithoutAName)
+{
+    EXPECT_EQ(unnamedIn(w.get()), std::vector<std::string>{}) << "as the window opens";
+    buildRack();
+    EXPECT_EQ(unnamedIn(w.get()), std::vector<std::string>{}) << "with a rack";
+    EXPECT_EQ(of(w.get())->role(), QAccessible::Window);
+}
+
+TEST_F(ScreenReader, ControlsHaveNamesOfTheirOwnAndFieldsAreLinkedToTheirCaptions)
+{
+    const struct
+    {
+        QWidget* control;
+        const char* name;
+        QLabel* caption;
+    } rows[] = {
+        {w->MoreScrollLeft, "Previous model", nullptr},
+        {w->MoreScrollRight, "Next model", nullptr},
+        {w->NoRack, "No rack", w->Label17},
+        {w->Rack24, "24U rack", w->Label19},
+        {w->Rack44, "44U rack", w->Label18},
+        {w->idinfo[0], "ID line 1", nullptr},
+        {w->idinfo[1], "ID line 2", nullptr},
+        {w->idinfo[2], "ID line 3", nullptr},
+        {w->idinfo[3], "ID line 4", nullptr},
+        {w->ItemText, "Item", w->Label10},
+        {w->PNText, "P/N", w->Label13},
+        {w->WidthText, "Width", w->Label5},
+        {w->HeightText, "Height", w->Label6},
+        {w->WeightText, "Weight", w->Label7},
+        {w->AmpsText, "Current", w->Label3},
+        {w->BtusText, "Heat", w->Label4},
+        {w->ItemNoText, "Item number", w->Label15},
+        {w->AmpsTextTot, "Total current", w->Label12},
+        {w->BtusTextTot, "Total heat", w->Label11},
+        {w->HeightTextTot, "Total height", w->Label9},
+        {w->WeightTextTot, "Total weight", w->Label8},
+        {w->DescText, "Description", nullptr},
+        {w->logopic, "Kelvane, Systems for the rack; Corsant rack systems", nullptr},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.control->objectName().toStdString());
+        EXPECT_EQ(nameOf(row.control), QString::fromLatin1(row.name));
+        if (!row.caption)
+            continue;
+        bool linked = false;
+        for (const auto& [label, relation] : of(row.control)->relations(QAccessible::Label))
+            linked = linked || label->object() == row.caption;
+        EXPECT_TRUE(linked) << "labelled by " << row.caption->objectName().toStdString();
+    }
+}
+
+TEST_F(ScreenReader, PicturesSayWhatTheyShowAndCarryTheSelection)
+{
+    EXPECT_EQ(of(w->Itempool[0])->role(), QAccessible::Graphic);
+    EXPECT_EQ(nameOf(w->Itempool[0]), QStringLiteral("Server drawer: Corsant XP4 166-512"));
+    EXPECT_EQ(nameOf(w->SubItemPic), QStringLiteral("Sub-items light bulb, not lit"));
+    for (PictureBox* pool : w->Itempool)
+        EXPECT_FALSE(of(pool)->state().selected) << "nothing is chosen before the first click";
+
+    click(w->Itempool[0]);
+    EXPECT_TRUE(of(w->Itempool[0])->state().selected);
+    EXPECT_EQ(nameOf(w->SubItemPic), QStringLiteral("Sub-items light bulb, lit"));
+    click(w->MoreScrollRight);
+    EXPECT_EQ(nameOf(w->Itempool[0]), QStringLiteral("Server drawer: Corsant XP4 200-256"));
+    click(w->MoreScrollLeft);
+
+    buildRack();
+    EXPECT_FALSE(of(w->Itempool[0])->state().selected);
+    EXPECT_TRUE(of(w->Itempool[1])->state().selected);
+    EXPECT_EQ(nameOf(w->RackPic), QStringLiteral("44U rack"));
+    EXPECT_EQ(nameOf(w->RackItemPics[0]), QStringLiteral("Slot 1 of 2: Corsant XP4 166-512, P/N: 40317110"));
+    EXPECT_EQ(nameOf(w->RackItemPics[1]), QStringLiteral("Slot 2 of 2: ") +
+                                              QString::fromStdString(slotLabel(program().catalog, program().rack, 1)));
+    EXPECT_TRUE(of(w->RackItemPics[1])->state().selected);
+    EXPECT_FALSE(of(w->RackItemPics[0])->state().selected);
+
+    click(w->RackItemPics[0]);
+    EXPECT_TRUE(of(w->RackItemPics[0])->state().selected);
+    EXPECT_FALSE(of(w->RackItemPics[1])->state().selected);
+
+    // A move renames the two pictures after the items now at their places.
+    click(w->MoveUpButton);
+    EXPECT_EQ(nameOf(w->RackItemPics[1]), QStringLiteral("Slot 2 of 2: Corsant XP4 166-512, P/N: 40317110"));
+    click(w->DeleteButton);
+    EXPECT_EQ(nameOf(w->RackItemPics[0]).left(12), QStringLiteral("Slot 1 of 1:"));
+}
+
+TEST_F(ScreenReader, ReportWindowsAreWindowsWithTheirTextToRead)
+{
+    buildRack();
+    w->ReportRack->trigger();
+    ReportForm* forms[] = {findItemReportForm(*w), findMessageReportForm(*w), findGraphReportForm(*w)};
+    for (ReportForm* form : forms)
+    {
+        ASSERT_NE(form, nullptr);
+        SCOPED_TRACE(form->objectName().toStdString());
+        EXPECT_EQ(of(form)->role(), QAccessible::Window);
+        EXPECT_EQ(unnamedIn(form), std::vector<std::string>{});
+
+        QAccessibleInterface* surface = of(form->surface);
+        QAccessibleTextInterface* text = surface->textInterface();
+        ASSERT_NE(text, nullptr);
+        const QString all = form->surface->text();
+        ASSERT_FALSE(all.isEmpty());
+        EXPECT_EQ(text->characterCount(), all.size());
+        EXPECT_EQ(text->text(0, text->characterCount()), all);
+        EXPECT_EQ(surface->text(QAccessible::Description), all);
+        // Line by line: the second line as a screen reader asks for it.
+        const int secondLine = int(all.indexOf(QLatin1Char('\n'))) + 1;
+        int start = 0, end = 0;
+        const QString line = text->textAtOffset(secondLine, QAccessible::LineBoundary, &start, &end);
+        EXPECT_EQ(line.trimmed(), QString::fromStdString(form->surface->lines()[1]).trimmed());
+        EXPECT_EQ(start, secondLine);
+        const QRect at = text->characterRect(secondLine);
+        EXPECT_EQ(form->surface->mapFromGlobal(at.topLeft()).y(), int(form->surface->lineHeight()));
+        EXPECT_EQ(text->offsetAtPoint(at.center()), secondLine);
+    }
+    GrForm* graph = findGraphReportForm(*w);
+    EXPECT_EQ(nameOf(graph->grRackPic), QStringLiteral("44U rack"));
+    EXPECT_EQ(nameOf(graph->grpic[1]), nameOf(w->RackItemPics[1]));
+}
+
+TEST_F(ScreenReader, AboutContactAndTheFileDialogAreNamedThroughout)
+{
+    w->About->trigger();
+    w->contactKelvane->trigger();
+    for (QWidget* window : {static_cast<QWidget*>(&aboutForm(*w)), static_cast<QWidget*>(&contactForm(*w))})
+    {
+        SCOPED_TRACE(window->objectName().toStdString());
+        EXPECT_EQ(of(window)->role(), QAccessible::Window);
+        EXPECT_EQ(unnamedIn(window), std::vector<std::string>{});
+    }
+    EXPECT_EQ(nameOf(contactForm(*w).logopic), QStringLiteral("Kelvane, Systems for the rack"));
+
+    w->Open->trigger();
+    SAVINGFIL* d = fileDialog(*w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(of(d)->role(), QAccessible::Dialog);
+    EXPECT_EQ(unnamedIn(d), std::vector<std::string>{});
+    EXPECT_EQ(nameOf(d->text1), QStringLiteral("File name"));
+    EXPECT_EQ(nameOf(d->DirList), QStringLiteral("Directories"));
+    EXPECT_EQ(nameOf(d->FilList), QStringLiteral("Files"));
+    // A drop-down list is named by its entry, as the toolkit does on this desktop; what it is
+    // for is its description.
+    EXPECT_EQ(nameOf(d->DrvList), d->DrvList->currentText());
+    EXPECT_EQ(of(d->DrvList)->text(QAccessible::Description), QStringLiteral("Drives"));
+    bool linked = false;
+    for (const auto& [label, relation] : of(d->text1)->relations(QAccessible::Label))
+        linked = linked || label->object() == d->FileName;
+    EXPECT_TRUE(linked);
+}
