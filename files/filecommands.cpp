@@ -106,6 +106,35 @@ Message invalidFileNameMessage()
     return box("Invalid file name, file name should have 3 letters extension", MessageIcon::Critical);
 }
 
+Message notAFileSaveMessage()
+{
+    return box("The name you chose is not a normal file (it is a folder, a device, a pipe or a socket); The rack "
+               "was not saved. Save it under another name",
+               MessageIcon::Exclamation);
+}
+
+Message readOnlySaveMessage()
+{
+    return box("The file you chose is read-only; The rack was not saved. Save it under another name, or make the "
+               "file writable first",
+               MessageIcon::Exclamation);
+}
+
+Message unsavedMessage(SaveOutcome outcome, const Message& failure)
+{
+    switch (outcome)
+    {
+    case SaveOutcome::NotAFile:
+        return notAFileSaveMessage();
+    case SaveOutcome::ReadOnly:
+        return readOnlySaveMessage();
+    case SaveOutcome::Saved:
+    case SaveOutcome::Failed:
+        break;
+    }
+    return failure;
+}
+
 Message invalidFormatMessage()
 {
     return box(invalidFormatText, MessageIcon::Critical);
@@ -161,7 +190,7 @@ void prepareSaveMode(SAVINGFIL& d)
     d.FilList->setEnabled(false);
 }
 
-bool WriteRackFile(const std::string& path)
+SaveOutcome WriteRackFile(const std::string& path)
 {
     return writeRackFile(program().rack, path, nullptr, hooks().writeFault);
 }
@@ -332,8 +361,9 @@ void Save_Click(RackMain& w)
         SaveAs_Click(w);
         return;
     }
-    if (!WriteRackFile(p.currentFileName))
-        ask(saveErrorMessage());
+    const SaveOutcome outcome = WriteRackFile(p.currentFileName);
+    if (outcome != SaveOutcome::Saved)
+        ask(unsavedMessage(outcome, saveErrorMessage()));
 }
 
 bool confirmClose(RackMain& w)

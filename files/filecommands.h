@@ -28,8 +28,8 @@ enum class ReadOutcome
 
 // Reads the file at path and rebuilds the rack from it, with every message of a read.
 ReadOutcome ReadRackFile(RackMain& w, const std::string& path);
-// Writes the rack to path, clearing modified on success; the caller shows its own message.
-bool WriteRackFile(const std::string& path);
+// Writes the rack to path, clearing modified when it was saved; the caller shows the box.
+SaveOutcome WriteRackFile(const std::string& path);
 // Rebuilds the rack through the editing commands. False when a record names no item.
 bool ReplayRack(RackMain& w, int16_t rackSize, const std::array<RackSlot, fileRecordCapacity>& fileRecords,
                 int16_t count);
@@ -64,6 +64,10 @@ Message dialogSaveErrorMessage(); // the dialog's Save
 Message fileMissingMessage();
 Message replaceFileMessage();
 Message invalidFileNameMessage();
+Message notAFileSaveMessage();
+Message readOnlySaveMessage();
+// The box of a save that did not happen: a refusal's own box, or failure (the caller's box).
+Message unsavedMessage(SaveOutcome outcome, const Message& failure);
 Message invalidFormatMessage();
 Message wrongFormatMessage();
 Message versionQuestion(const RackFileHeader& header);
