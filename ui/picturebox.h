@@ -75,4 +75,3 @@ private:
 // The keyboard focus mark of the program's own controls: a dotted line, black on white so that it
 // shows on any picture, along the inside of r.
 void drawFocusMark(QPainter& p, const QRect& r);
-
