@@ -60,13 +60,15 @@ const QStringList& arialFaces()
 } // namespace
 
 // The forms' letters are hinted fully, snapped to whole pixels as the layouts' 8 pt face was
-// drawn; lighter hinting blurs their stems.
+// drawn; lighter hinting blurs their stems. Latin text is set letter by letter, without kerning,
+// as that face set it; a script that needs shaping is still shaped.
 QFont formFont(bool bold, qreal pointSize)
 {
     QFont font = request(formFaces(), QFont::SansSerif);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -76,6 +78,7 @@ QFont arialFont(qreal pointSize, bool italic)
     font.setPointSizeF(pointSize);
     font.setItalic(italic);
     font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     font.setBold(false); // set explicitly, or a bold container's weight would carry over
     return font;
 }

@@ -45,12 +45,31 @@ void PictureBox::setTwipHeight(int height)
 void PictureBox::setPixmap(const QPixmap& pixmap)
 {
     pixmap_ = pixmap;
+    pending_.reset();
     update();
+}
+
+void PictureBox::setPicture(Pic pic)
+{
+    pixmap_ = QPixmap();
+    pending_ = pic;
+    update();
+}
+
+const QPixmap& PictureBox::pixmap() const
+{
+    if (pending_)
+    {
+        pixmap_ = picture(*pending_);
+        pending_.reset();
+    }
+    return pixmap_;
 }
 
 void PictureBox::clearPixmap()
 {
     pixmap_ = QPixmap();
+    pending_.reset();
     update();
 }
 
@@ -76,7 +95,7 @@ void PictureBox::paintEvent(QPaintEvent*)
     // The picture sits inside the border, as in a bordered picture control.
     const int inset = border_ ? 1 : 0;
     const QRect inside = rect().adjusted(inset, inset, -inset, -inset);
-    if (!pixmap_.isNull())
+    if (!pixmap().isNull())
     {
         p.setClipRect(inside);
         p.drawPixmap(inside.topLeft(), pixmap_);

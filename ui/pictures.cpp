@@ -419,7 +419,8 @@ void drawMakerMark(QPainter& p, const QRectF& area)
 
     const QString name = QStringLiteral("KELVANE");
     const QRectF word(mark.right() + 4, area.top(), area.right() - mark.right() - 4, mark.height());
-    p.setFont(fitted(true, false, int(markSize * 0.8), name, word.width()));
+    // The name's letters are at most three quarters of the mark's height.
+    p.setFont(fitted(true, false, int(markSize * 0.76), name, word.width()));
     p.setPen(navy);
     p.drawText(word, Qt::AlignLeft | Qt::AlignBottom, name);
 

@@ -121,12 +121,12 @@ PictureBox* pictureBox(QWidget* parent, const QString& name, int l, int t, int w
     return c;
 }
 
-// A picture source: hidden, sized to its picture.
+// A picture source: hidden, sized to its picture, which is drawn when it is first asked for.
 PictureBox* source(QWidget* parent, const char* name, Pic pic)
 {
     const QSize size = pictureSize(pic);
     PictureBox* c = pictureBox(parent, QLatin1String(name), 0, 0, toTwips(size.width()), toTwips(size.height()), false);
-    c->setPixmap(picture(pic));
+    c->setPicture(pic);
     c->hide();
     return c;
 }
@@ -150,7 +150,6 @@ RackMain::RackMain(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Custo
 {
     setObjectName(QStringLiteral("RackMain"));
     setWindowTitle(QString::fromLatin1(productTitle));
-    setWindowIcon(appIcon());
     setFont(formFont());
     buildControls();
     buildMenus();
@@ -262,7 +261,7 @@ void RackMain::buildControls()
     Pic44URack = source(w, "Pic44URack", Pic::Rack44);
     Pic44URack->setTwips(6150, 390, 1185, 4215);
     RackPic = pictureBox(w, QStringLiteral("RackPic"), 6150, 390, 1245, 4365, true);
-    RackPic->setPixmap(Pic24URack->pixmap());
+    RackPic->setPicture(Pic::Rack24);
     RackPic->hide();
     for (int i = 0; i < 20; ++i)
     {
