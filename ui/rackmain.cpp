@@ -22,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 
 namespace
 {
@@ -102,9 +104,44 @@ QFrame* outline(QWidget* parent, const char* name, int l, int t, int w, int h)
     return c;
 }
 
+// A frame with a caption: the style draws the caption; the frame itself is a one-pixel outline a
+// shade darker than the window round a ground a shade darker still at its top and left, its top
+// edge just above the style's contents area. Drawn as plain lines on the pixel grid, it looks the
+// same under every style.
+class FormFrame : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        const QRect contents = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
+        const QRect r = rect().adjusted(0, qMax(0, contents.top() - 1), 0, 0);
+        if (r.width() > 2 && r.height() > 2)
+        {
+            const QColor window = palette().window().color();
+            p.fillRect(r.adjusted(1, 1, -1, -1), window.darker(101));
+            p.fillRect(QRect(r.left() + 1, r.top() + 1, r.width() - 2, 1), window.darker(103));
+            p.fillRect(QRect(r.left() + 1, r.top() + 1, 1, r.height() - 2), window.darker(103));
+            // The outline's corner pixels are left out, which reads as a slightly rounded corner.
+            const QColor edge = window.darker(111);
+            p.fillRect(QRect(r.left() + 1, r.top(), r.width() - 2, 1), edge);
+            p.fillRect(QRect(r.left() + 1, r.bottom(), r.width() - 2, 1), edge);
+            p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), edge);
+            p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), edge);
+        }
+        option.subControls &= ~QStyle::SC_GroupBoxFrame;
+        p.drawComplexControl(QStyle::CC_GroupBox, option);
+    }
+};
+
 QGroupBox* frame(QWidget* parent, const char* name, int l, int t, int w, int h, const char* caption)
 {
-    return place(new QGroupBox(QString::fromLatin1(caption), parent), QLatin1String(name), l, t, w, h);
+    return place(new FormFrame(QString::fromLatin1(caption), parent), QLatin1String(name), l, t, w, h);
 }
 
 QPushButton* button(QWidget* parent, const char* name, int l, int t, int w, int h, const char* caption)
