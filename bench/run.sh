@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Tierwright and its benchmarks in Release mode in a directory of their own and measures:
 #   start-up to the first painted main window and peak memory, against a minimal Qt program;
-#   Report Rack on a full rack (first and repeated); Open of a 20-item rack file; the core alone.
+#   Report Rack on a full rack (first and repeated); Open of a 20-item rack file; the core alone;
+#   the report tool on 100 rack files in one call against 100 calls.
 # Every figure is printed with its target and whether it holds.
 #
 #   bench/run.sh           measure everything (exit status 1 when a target is missed)
@@ -34,18 +35,7 @@ runs=${TIERWRIGHT_BENCH_RUNS:-30}
 # 0.02 in the ratio from one measurement to the next.
 startup_runs=${TIERWRIGHT_BENCH_STARTUP_RUNS:-$((runs * 10))}
 
-install_missing() {
-    local missing=() p
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-    done
-    if [ ${#missing[@]} -gt 0 ]; then
-        local sudo=""
-        [ "$(id -u)" -ne 0 ] && sudo="sudo"
-        $sudo apt-get update
-        $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-    fi
-}
+. "$root/tools/install-missing.sh"
 
 # The measuring half. Figures are collected as rows "name|median|spread|target|holds".
 measure() {
@@ -205,6 +195,32 @@ measure() {
         fi
     done < <(gbench "$bin/bench_core" '.')
 
+    # 5. The report tool on 100 files of full racks: one call with all of them against a call per file.
+    if [ -x "$bin/tierwright-report" ] && [ -x "$bin/bench_rackfiles" ]; then
+        report_tool_scripts "$out/report-tool"
+        hyperfine -N --style basic --warmup 3 --runs "$runs" --export-json "$out/report-tool.json" \
+            "sh $out/report-tool/one.sh" "sh $out/report-tool/hundred.sh" >"$out/report-tool.txt" 2>&1 ||
+            {
+                cat "$out/report-tool.txt"
+                exit 1
+            }
+        # "median min max" in ms of each command, in order
+        local timings one hundred
+        timings=$(awk '/"median":/ { gsub(/[ ,]/, ""); split($0, a, ":"); med = a[2] * 1000 }
+            /"min":/ { gsub(/[ ,]/, ""); split($0, a, ":"); lo = a[2] * 1000 }
+            /"max":/ { gsub(/[ ,]/, ""); split($0, a, ":"); hi = a[2] * 1000; print med, lo, hi }' "$out/report-tool.json")
+        set -- $timings
+        one=$1
+        row "report tool, 100 files in one call" "$(printf '%.1f ms' "$1")" "$(printf '%.1f..%.1f ms' "$2" "$3")" "-" "-"
+        hundred=$4
+        row "report tool, 100 calls of one file" "$(printf '%.1f ms' "$4")" "$(printf '%.1f..%.1f ms' "$5" "$6")" "-" "-"
+        local speedup
+        speedup=$(awk -v a="$hundred" -v b="$one" 'BEGIN { printf "%.1f", a / b }')
+        row "report tool, 100 calls to one call" "$speedup x" "" ">= 20 x" "$(holds 20 "$speedup" le)"
+    else
+        row "report tool" "not built" "" "" "NO"
+    fi
+
     {
         echo
         echo "| Figure | Median | Spread | Target | Holds |"
@@ -221,6 +237,19 @@ measure() {
         exit 1
     fi
     echo "Every target holds."
+}
+
+# The report tool's two ways over 100 rack files of the full rack, written into FOLDER: one.sh
+# makes one call with all the files, hundred.sh a call per file. Both write the reports to
+# /dev/null and fail when a call fails.
+report_tool_scripts() {
+    local dir=$1
+    rm -rf "$dir"
+    mkdir -p "$dir/racks"
+    "$bin/bench_rackfiles" "$dir/racks" 100
+    local tool="'$bin/tierwright-report' --now '12-22-2026 14:05:00'"
+    printf '%s\n' "exec $tool '$dir'/racks/*.rmf >/dev/null" >"$dir/one.sh"
+    printf '%s\n' "set -e" "for f in '$dir'/racks/*.rmf; do $tool \"\$f\"; done >/dev/null" >"$dir/hundred.sh"
 }
 
 # Each benchmark once and briefly, to prove it builds and runs; no figure is judged.
@@ -249,6 +278,10 @@ smoke() {
             echo "smoke: $prog ran each of its benchmarks once"
         fi
     done
+    report_tool_scripts "$build/smoke-report-tool"
+    timeout 60 sh "$build/smoke-report-tool/one.sh"
+    timeout 120 sh "$build/smoke-report-tool/hundred.sh"
+    echo "smoke: the report tool wrote the reports of 100 files in one call and in 100 calls"
 }
 
 if [ "$mode" = measure ]; then

@@ -15,6 +15,7 @@ struct Program
     Options options;
     MessageList messages;
     std::string currentFileName; // the rack file last opened or saved
+    bool replaying = false;      // a rack file is being rebuilt into the rack
 };
 
 // The one instance of the desktop program (the report tool keeps its own).

@@ -7,9 +7,9 @@
 // command that arrives while an add is still animating (or while a file is being replayed) is
 // refused without a message: it must not change the rack under the add.
 
+#include "core/catalog/message.h"
 #include "core/catalog/rack.h"
 #include "core/files/rackfile.h"
-#include "core/catalog/message.h"
 
 #include <array>
 #include <cstdint>

@@ -5,13 +5,12 @@
 // from the program's state; a producer that fails shows its own box and closes its window, so the
 // command goes on. OK hides a window; Print Me prints it.
 
+#include "core/catalog/message.h"
 #include "core/reports/producers.h"
 #include "reports/reportwindows.h"
-#include "core/catalog/message.h"
 
 #include <QString>
 #include <QStringList>
-
 
 class RackMain;
 
@@ -48,4 +47,3 @@ void printGraphReport(GrForm& window);
 Message noPrinterMessage();
 Message printFailedMessage(const QString& printer);
 Message pdfFailedMessage(const QString& path);
-Message printSupportMissingMessage(const QString& reason);

@@ -1,18 +1,20 @@
 #include "reporttool/reporttool.h"
 
 #include "core/catalog/catalog.h"
+#include "core/catalog/message.h"
 #include "core/catalog/rack.h"
 #include "core/checks/messages.h"
 #include "core/checks/rules.h"
 #include "core/editing/texts.h"
 #include "core/files/rackfile.h"
+#include "core/reports/itemtable.h"
 #include "core/reports/producers.h"
-#include "core/catalog/message.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <ostream>
 
 #include <sys/stat.h>
@@ -44,9 +46,10 @@ std::string trimmedRight(const std::string& line)
     return end == std::string::npos ? std::string() : line.substr(0, end + 1);
 }
 
-// Opens and reads the file as the desktop's Open does; the messages of its boxes go to err. On
-// success the rack holds the replayed records.
-int openRackFile(const std::string& path, Catalog& catalog, RackState& rack, std::ostream& err)
+// Opens and reads the file as the desktop's Open does; the messages of its boxes go to err, each
+// after prefix. On success the rack holds the replayed records.
+int openRackFile(const std::string& path, const std::string& prefix, Catalog& catalog, RackState& rack,
+                 std::ostream& err)
 {
     // Only a regular file can be a rack file; opening a pipe that nobody writes to would wait for ever.
     struct stat status;
@@ -61,25 +64,22 @@ int openRackFile(const std::string& path, Catalog& catalog, RackState& rack, std
             << " for reading: " << (S_ISDIR(status.st_mode) ? "it is a folder" : "it is not a regular file") << "\n";
         return usageError;
     }
-    if (std::FILE* probe = std::fopen(path.c_str(), "rb"))
-    {
-        std::fclose(probe);
-    }
-    else
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
     {
         err << toolName << ": cannot open " << path << " for reading: " << std::strerror(errno) << "\n";
         return usageError;
     }
 
-    const RackFileContents contents = readRackFileContents(path);
+    const RackFileContents contents = readRackFileContents(in);
     switch (contents.status)
     {
     case ReadStatus::CannotOpen: // opened a moment ago, so reading it failed
     case ReadStatus::BadHeader:
-        err << wrongFormatText << "\n";
+        err << prefix << wrongFormatText << "\n";
         return fileRefused;
     case ReadStatus::ForeignFile:
-        err << invalidFormatText << "\n";
+        err << prefix << invalidFormatText << "\n";
         return fileRefused;
     case ReadStatus::BadBody:
     case ReadStatus::Ok:
@@ -87,10 +87,10 @@ int openRackFile(const std::string& path, Catalog& catalog, RackState& rack, std
     }
     // The desktop asks before it reads the body; Yes, the default, goes on.
     if (!isOwnVersion(contents.header))
-        err << versionQuestionText(contents.header.majorVersion, contents.header.minorVersion) << "\n";
+        err << prefix << versionQuestionText(contents.header.majorVersion, contents.header.minorVersion) << "\n";
     if (contents.status != ReadStatus::Ok)
     {
-        err << wrongFormatText << "\n";
+        err << prefix << wrongFormatText << "\n";
         return fileRefused;
     }
 
@@ -103,11 +103,11 @@ int openRackFile(const std::string& path, Catalog& catalog, RackState& rack, std
                           const Message refusal = addRefusal(
                               event.addCheck, rack, item(catalog, event.record.itemType, event.record.subItem));
                           if (!refusal.text.empty())
-                              err << refusal.text << "\n";
+                              err << prefix << refusal.text << "\n";
                       });
     if (replay.failed)
     {
-        err << wrongFormatText << "\n";
+        err << prefix << wrongFormatText << "\n";
         return fileRefused;
     }
     markSaved(rack);
@@ -137,26 +137,32 @@ bool parseReportClock(const std::string& text, ReportClock& clock)
 std::string usageText()
 {
     return "Usage: tierwright-report [--metric] [--240v] [--id TEXT]... [--now \"MM-DD-YYYY HH:MM:SS\"]\n"
-           "                         [--report item|message|both] FILE\n"
-           "Writes the item and message reports of the rack file FILE, as the report windows of\n"
-           "Tierwright show them.\n"
+           "                         [--report item|message|both] FILE...\n"
+           "       tierwright-report --csv [--metric] [--240v] FILE...\n"
+           "Writes the item and message reports of each rack FILE, as the report windows of\n"
+           "Tierwright show them; with more than one FILE, each file's reports come after a line\n"
+           "\"==> FILE <==\" and a blank line stands between them. With --csv, writes the item table\n"
+           "instead, as CSV for spreadsheets: a header row, one row per item from the bottom of the\n"
+           "rack up, and a row of totals; with more than one FILE, the first column names the file.\n"
            "\n"
            "  --metric                     weights in kilograms (the Metric Units option on)\n"
            "  --240v                       the rack is fed at 240 V (the Current at 120V option off)\n"
            "  --id TEXT                    one identification field, in order; at most four\n"
            "  --now \"MM-DD-YYYY HH:MM:SS\"  the date and time of the report headers (default: now)\n"
            "  --report item|message|both   which reports to write (default: both, item report first)\n"
+           "  --csv                        the item table as CSV instead of the reports\n"
            "  --help                       show this help\n"
            "  --version                    show the version\n"
            "\n"
-           "Exit status: 0 reports written, 1 file refused or failed, 2 usage error or file not readable.\n";
+           "Exit status: 0 reports written, 1 file refused or failed, 2 usage error or file not readable;\n"
+           "with several files the highest of theirs. A file that fails does not stop the others.\n";
 }
 
 ParsedArguments parseToolArguments(const std::vector<std::string>& args)
 {
     ParsedArguments parsed;
     ToolArguments& a = parsed.arguments;
-    std::vector<std::string> files;
+    bool reportsGiven = false;
     bool optionsEnded = false;
     auto fail = [&](const std::string& error)
     {
@@ -168,7 +174,7 @@ ParsedArguments parseToolArguments(const std::vector<std::string>& args)
         const std::string& arg = args[i];
         if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-")
         {
-            files.push_back(arg);
+            a.files.push_back(arg);
             continue;
         }
         const bool takesValue = arg == "--id" || arg == "--now" || arg == "--report";
@@ -203,8 +209,11 @@ ParsedArguments parseToolArguments(const std::vector<std::string>& args)
                 return fail("--now needs a date and time as \"MM-DD-YYYY HH:MM:SS\", not \"" + value + "\"");
             a.nowGiven = true;
         }
+        else if (arg == "--csv")
+            a.csv = true;
         else if (arg == "--report")
         {
+            reportsGiven = true;
             const std::string& value = args[++i];
             if (value == "item")
                 a.reports = ReportChoice::Item;
@@ -218,11 +227,10 @@ ParsedArguments parseToolArguments(const std::vector<std::string>& args)
         else
             return fail("unknown option " + arg);
     }
-    if (files.empty())
+    if (a.csv && reportsGiven)
+        return fail("--csv writes the item table instead of the reports; leave out --report");
+    if (a.files.empty())
         return fail("no rack file given");
-    if (files.size() > 1)
-        return fail("one rack file only, not " + std::to_string(files.size()));
-    a.file = files.front();
     return parsed;
 }
 
@@ -250,27 +258,56 @@ int runReportTool(const std::vector<std::string>& args, std::ostream& out, std::
         return out ? reportsWritten : fileRefused;
     }
 
-    // The tool's own program state, as the desktop program has at start-up.
+    // The tool's own program state, as the desktop program has at start-up; every file gets a
+    // fresh rack and message list, and all reports the same date and time.
     Catalog catalog;
     fill(catalog);
-    RackState rack;
-    MessageList messages;
-    const int opened = openRackFile(a.file, catalog, rack, err);
-    if (opened != reportsWritten)
-        return opened;
-
-    runChecks(catalog, rack, a.options, messages);
-    const ReportClock clock = a.nowGiven ? a.now : now();
-    const ReportInputs inputs{catalog, rack, a.options, messages, a.idTexts, clock.date, clock.time};
-    if (a.reports != ReportChoice::Message)
-        out << reportOutput(produceItemReport(inputs));
-    if (a.reports != ReportChoice::Item)
-        out << reportOutput(produceMessageReport(inputs));
-    out.flush();
-    if (!out)
+    const ReportClock clock = a.nowGiven || a.csv ? a.now : now();
+    const bool severalFiles = a.files.size() > 1;
+    int worst = reportsWritten;
+    bool firstWritten = true;
+    for (const std::string& file : a.files)
     {
-        err << toolName << ": cannot write the reports: " << std::strerror(errno) << "\n";
-        return fileRefused;
+        RackState rack;
+        const int opened = openRackFile(file, severalFiles ? file + ": " : std::string(), catalog, rack, err);
+        worst = std::max(worst, opened);
+        if (opened != reportsWritten)
+            continue;
+
+        if (a.csv)
+        {
+            TableRow header = itemTableHeader(a.options);
+            if (severalFiles)
+                header.insert(header.begin(), "File");
+            if (firstWritten)
+                out << csvRecord(header);
+            for (TableRow& row : itemTableRows(catalog, rack, a.options))
+            {
+                if (severalFiles)
+                    row.insert(row.begin(), file);
+                out << csvRecord(row);
+            }
+        }
+        else
+        {
+            MessageList messages;
+            runChecks(catalog, rack, a.options, messages);
+            const ReportInputs inputs{catalog, rack, a.options, messages, a.idTexts, clock.date, clock.time};
+            if (severalFiles)
+                out << (firstWritten ? "" : "\n") << "==> " << file << " <==\n";
+            if (a.reports != ReportChoice::Message)
+                out << reportOutput(produceItemReport(inputs));
+            if (a.reports != ReportChoice::Item)
+                out << reportOutput(produceMessageReport(inputs));
+        }
+        firstWritten = false;
+        out.flush();
+        if (!out)
+        {
+            err << toolName << ": cannot write the " << (a.csv ? "item table" : "reports") << ": "
+                << std::strerror(errno) << "\n";
+            return std::max(worst, fileRefused);
+        }
     }
-    return reportsWritten;
+    return worst;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// tierwright-report: the item and message reports of a rack file, written as text. It opens the
-// file as the desktop program's Open does, rebuilds the rack by the same replay rules, runs the
-// configuration checks and writes what the report windows would hold, produced by the same core
-// functions. No Qt: the tool links the core only.
+// tierwright-report: the item and message reports of rack files, written as text, or their item
+// tables as CSV. It opens each file as the desktop program's Open does, rebuilds the rack by the
+// same replay rules, runs the configuration checks and writes what the report windows would hold,
+// produced by the same core functions. No Qt: the tool links the core only.
 
 #include "core/catalog/options.h"
 #include "core/reports/reporttext.h"
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-// Exit statuses.
+// Exit statuses. With several files the tool ends with the highest of theirs.
 constexpr int reportsWritten = 0;
 constexpr int fileRefused = 1; // invalid format, or a read or replay failure: no report written
 constexpr int usageError = 2;  // also a file that cannot be opened for reading
@@ -32,7 +32,8 @@ struct ToolArguments
     bool nowGiven = false;
     ReportClock now; // when given
     ReportChoice reports = ReportChoice::Both;
-    std::string file;
+    bool csv = false; // the item table as CSV instead of the reports
+    std::vector<std::string> files;
     bool help = false;
     bool version = false;
 };

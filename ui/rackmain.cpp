@@ -3,13 +3,13 @@
 #include "catalog/program.h"
 #include "checks/reportrack.h"
 #include "core/catalog/message.h"
+#include "core/editing/geometry.h"
 #include "editing/rackediting.h"
 #include "files/filecommands.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/helpwindows.h"
 #include "ui/pictures.h"
-#include "ui/settings.h"
 #include "ui/twips.h"
 
 #include <QAction>
@@ -194,10 +194,10 @@ RackMain::RackMain(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Custo
     move(twipPoint(1080, 690));
 
     // The commands of each subsystem.
-    installHelpCommands(*this);
+    installHelpCommands(*this, HelpMenu{Basics, whatU, whatid, contactKelvane, About});
     installEditingCommands(*this);
     installFileCommands(*this);
-    installReportCommands(*this);
+    installReportCommands(*this, *ReportRack);
     connect(Exit, &QAction::triggered, this, &QWidget::close);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
@@ -393,25 +393,15 @@ void RackMain::buildMenus()
 void RackMain::Form_Load()
 {
     Program& prog = program();
-    // A fresh rack model; then the start-up values, in their order.
+    // An empty rack, no messages, no file and the start-up options, ticked to match.
     prog.rack = RackState{};
-    prog.rack.rackSizeU = 0;
-    prog.rack.modified = false;
-    prog.rack.rackChosen = false;
-    prog.options.metricUnits = false;
+    prog.options = Options{};
     clearMessages(prog.messages);
-    prog.rack.addInProgress = false;
-    prog.options.instantMove = false;
-    metric->setChecked(false);
-    instant->setChecked(false);
-
-    prog.options.autoPlace = true;
-    autoplace->setChecked(true);
-    prog.options.currentAt120V = true;
-    curr120->setChecked(true);
-
-    prog.rack.slotCount = 0;
     prog.currentFileName.clear();
+    autoplace->setChecked(prog.options.autoPlace);
+    instant->setChecked(prog.options.instantMove);
+    metric->setChecked(prog.options.metricUnits);
+    curr120->setChecked(prog.options.currentAt120V);
 
     setWindowTitle(QString::fromLatin1(productTitle) + QLatin1Char(' ') + QString::fromLatin1(versionText));
 
@@ -422,21 +412,7 @@ void RackMain::Form_Load()
     fill(prog.catalog);
 
     for (int t = 0; t < usedItemTypes; ++t)
-        Itempool[t]->setTwipHeight(item(prog.catalog, t, 0).heightU * 90);
-}
-
-AboutForm& RackMain::aboutForm()
-{
-    if (!aboutForm_)
-        aboutForm_ = new AboutForm(readContactSettings(installedSettingsPath()), this);
-    return *aboutForm_;
-}
-
-ContactForm& RackMain::contactForm()
-{
-    if (!contactForm_)
-        contactForm_ = new ContactForm(readContactSettings(installedSettingsPath()), this);
-    return *contactForm_;
+        Itempool[t]->setTwipHeight(item(prog.catalog, t, 0).heightU * twipsPerU);
 }
 
 void RackMain::closeEvent(QCloseEvent* event)

@@ -76,6 +76,16 @@ std::string twoDecimalsOrPoint(double value)
     return s;
 }
 
+std::string plainDecimal(double value)
+{
+    std::string s = printf1("%.2f", value);
+    while (s.back() == '0')
+        s.pop_back();
+    if (s.back() == '.')
+        s.pop_back();
+    return s == "-0" ? "0" : s;
+}
+
 std::string numberItem(double value)
 {
     return signColumn(value) + " ";

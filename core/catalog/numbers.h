@@ -19,5 +19,8 @@ std::string fixedOne(double value);
 // Pattern "#.##": up to two decimals, trailing zeros dropped, the point always written, no zero
 // before it. 36.818 -> "36.82", 20 -> "20.", 0 -> ".".
 std::string twoDecimalsOrPoint(double value);
+// Plain decimal, for data read by other programs: up to two decimals, trailing zeros and a bare
+// point dropped, at least one digit before the point. 36.818 -> "36.82", 20 -> "20", 0.5 -> "0.5".
+std::string plainDecimal(double value);
 // The report's number item: a blank (or "-"), the number in general format, a trailing blank.
 std::string numberItem(double value);

@@ -329,11 +329,22 @@ RackFileContents readRackFileContents(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return failed(RackFileContents{}, ReadStatus::CannotOpen, "cannot open the file");
-    std::string bytes(size_t(maxFileBytes) + 1, '\0');
-    in.read(bytes.data(), std::streamsize(bytes.size()));
+    return readRackFileContents(in);
+}
+
+RackFileContents readRackFileContents(std::istream& in)
+{
+    // Read in pieces until the end or just past the largest size a rack file may have: a rack file
+    // is some hundred bytes, and a buffer of the largest size would be filled for each one.
+    std::string bytes;
+    char piece[4096];
+    while (in && std::streamsize(bytes.size()) <= maxFileBytes)
+    {
+        in.read(piece, sizeof piece);
+        bytes.append(piece, size_t(in.gcount()));
+    }
     if (in.bad())
         return failed(RackFileContents{}, ReadStatus::CannotOpen, "cannot read the file");
-    bytes.resize(size_t(in.gcount()));
     if (std::streamsize(bytes.size()) > maxFileBytes)
     {
         // Too large to be a rack file; still name a foreign file as such.

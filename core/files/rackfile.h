@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -99,6 +100,8 @@ RackFileContents parseRackFile(std::string_view bytes);
 // Reads and parses the file at path (at most a small fixed size is read; larger files are
 // BadBody).
 RackFileContents readRackFileContents(const std::string& path);
+// The same for a file the caller has opened, in binary mode, and checked to be a regular file.
+RackFileContents readRackFileContents(std::istream& in);
 
 // Product and version checks, letter case disregarded.
 bool isOwnProduct(const RackFileHeader& header);

@@ -25,6 +25,9 @@ struct ReportItem
 class ReportLine
 {
 public:
+    // Room for the items of the longest line (a table row has 14), so that adding them does not
+    // move the list again and again.
+    ReportLine() { items.reserve(16); }
     ReportLine& text(const std::string& text);
     ReportLine& number(double value);
     ReportLine& stop(int column);

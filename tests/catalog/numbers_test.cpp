@@ -49,11 +49,20 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"#.## one decimal", [] { return twoDecimalsOrPoint(4.5); }, "4.5"},
                       NumberCase{"#.## below one", [] { return twoDecimalsOrPoint(0.5); }, ".5"},
                       NumberCase{"#.## hundred", [] { return twoDecimalsOrPoint(220 / 2.2); }, "100."},
+                      NumberCase{"plain decimal kg", [] { return plainDecimal(81 / 2.2); }, "36.82"},
+                      NumberCase{"plain decimal whole", [] { return plainDecimal(44 / 2.2); }, "20"},
+                      NumberCase{"plain decimal zero", [] { return plainDecimal(0); }, "0"},
+                      NumberCase{"plain decimal half", [] { return plainDecimal(5 / 2.0); }, "2.5"},
+                      NumberCase{"plain decimal below one", [] { return plainDecimal(0.5); }, "0.5"},
+                      NumberCase{"plain decimal hundred", [] { return plainDecimal(220 / 2.2); }, "100"},
+                      NumberCase{"plain decimal ten", [] { return plainDecimal(10); }, "10"},
+                      NumberCase{"plain decimal 32-bit", [] { return plainDecimal(50512); }, "50512"},
                       NumberCase{"item 1 digit", [] { return numberItem(8); }, " 8 "},
                       NumberCase{"item half", [] { return numberItem(2.5); }, " 2.5 "},
                       NumberCase{"item 13.5", [] { return numberItem(13.5); }, " 13.5 "},
                       NumberCase{"item negative", [] { return numberItem(-4); }, "-4 "}),
-    [](const auto& info) {
+    [](const auto& info)
+    {
         std::string n = info.param.form;
         for (char& ch : n)
             if (!isalnum(static_cast<unsigned char>(ch)))

@@ -16,13 +16,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-Catalog filledCatalog()
-{
-    Catalog c;
-    fill(c);
-    return c;
-}
-
 class TempDir : public ::testing::Test
 {
 protected:
@@ -359,6 +352,21 @@ TEST_F(TempDir, AnOversizedFileIsNotReadWhole)
     const fs::path path = dir / "big.rmf";
     writeBytes(path, std::string(header) + "1\r\n24\r\n7,0\r\n" + std::string(2 << 20, '\n'));
     EXPECT_EQ(readRackFileContents(path.string()).status, ReadStatus::BadBody);
+}
+
+// An opened stream is read as the file would be: up to the largest size a rack file may have.
+TEST(RackFileStream, IsReadWholeUpToTheLargestSize)
+{
+    const std::string records = std::string(header) + "1\r\n24\r\n7,0\r\n";
+    std::istringstream small(records);
+    const RackFileContents read = readRackFileContents(small);
+    EXPECT_EQ(read.status, ReadStatus::Ok);
+    EXPECT_EQ(read.recordsRead, 1);
+
+    std::istringstream oversized(records + std::string(2 << 20, '\n'));
+    EXPECT_EQ(readRackFileContents(oversized).status, ReadStatus::BadBody);
+    std::istringstream foreign("\"Other Program\",\"Version 1\",\"0\"\r\n" + std::string(2 << 20, 'x'));
+    EXPECT_EQ(readRackFileContents(foreign).status, ReadStatus::ForeignFile);
 }
 
 // Every way a save can fail leaves the file that was there byte for byte, no temporary file, and

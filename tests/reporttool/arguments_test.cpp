@@ -57,7 +57,8 @@ TEST(ToolArguments, DefaultsAreTheDesktopStartUpOptionsAndBothReports)
     const ParsedArguments parsed = parseToolArguments({"rack.rmf"});
     ASSERT_EQ(parsed.error, "");
     const ToolArguments& a = parsed.arguments;
-    EXPECT_EQ(a.file, "rack.rmf");
+    EXPECT_EQ(a.files, std::vector<std::string>{"rack.rmf"});
+    EXPECT_FALSE(a.csv);
     EXPECT_FALSE(a.options.metricUnits);
     EXPECT_TRUE(a.options.currentAt120V);
     EXPECT_EQ(a.reports, ReportChoice::Both);
@@ -94,7 +95,17 @@ TEST(ToolArguments, DoubleDashEndsTheOptions)
 {
     const ParsedArguments parsed = parseToolArguments({"--metric", "--", "--report"});
     ASSERT_EQ(parsed.error, "");
-    EXPECT_EQ(parsed.arguments.file, "--report");
+    EXPECT_EQ(parsed.arguments.files, std::vector<std::string>{"--report"});
+    EXPECT_TRUE(parsed.arguments.options.metricUnits);
+}
+
+// Files keep the order of the command line, with the options between them.
+TEST(ToolArguments, SeveralFilesInTheirOrder)
+{
+    const ParsedArguments parsed = parseToolArguments({"b.rmf", "--csv", "a.rmf", "--metric", "b.rmf", "--", "-c.rmf"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.arguments.files, (std::vector<std::string>{"b.rmf", "a.rmf", "b.rmf", "-c.rmf"}));
+    EXPECT_TRUE(parsed.arguments.csv);
     EXPECT_TRUE(parsed.arguments.options.metricUnits);
 }
 

@@ -78,7 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The options may come in any order, and after the file.
         WholeReportCase{"OptionsAfterTheFile",
                         with({fixture("mixed.rmf"), "--now", fixedNow, "--report", "both", "--metric"}, mixedIds),
-                        "mixed-metric.txt"}),
+                        "mixed-metric.txt"},
+        // The item table, whose bytes are CSV with CR LF line ends.
+        WholeReportCase{"CsvInPoundsAt120V", {"--csv", fixture("mixed.rmf")}, "mixed.csv"},
+        WholeReportCase{
+            "CsvInKilogramsAt240V", {"--240v", "--csv", fixture("mixed.rmf"), "--metric"}, "mixed-metric-240v.csv"},
+        // The report headers' fields and date have no place in the table.
+        WholeReportCase{"CsvWithIdAndNow", with(mixedIds, {"--csv", "--now", fixedNow, fixture("mixed.rmf")}),
+                        "mixed.csv"}),
     [](const ::testing::TestParamInfo<WholeReportCase>& info) { return info.param.name; });
 
 // The item report alone is the first part of both, the message report alone the second.
@@ -250,6 +257,134 @@ INSTANTIATE_TEST_SUITE_P(
                         wrongFormat}),
     [](const ::testing::TestParamInfo<BadFileCase>& info) { return info.param.name; });
 
+// ---- Several files -------------------------------------------------------------------------
+
+struct SeveralFilesCase
+{
+    const char* name;
+    std::vector<const char*> files; // fixtures; "no-such-rack.rmf" does not exist
+    int status;
+    std::string stderrText;
+};
+
+class SeveralFiles : public ::testing::TestWithParam<SeveralFilesCase>
+{
+};
+
+// Each file's reports as a run on that file alone writes them, after a line naming the file, a
+// blank line between two files; a file that fails is named on standard error, has no block and
+// does not stop the files after it; the exit status is the worst of the files'.
+TEST_P(SeveralFiles, GiveEachFilesReportsUnderItsNameAndTheWorstStatus)
+{
+    const std::vector<std::string> options = {"--now", fixedNow, "--id", "Customer 4711"};
+    std::vector<std::string> args = options;
+    std::string expected;
+    for (const char* name : GetParam().files)
+    {
+        args.push_back(fixture(name));
+        const RunResult alone = report(with(options, {fixture(name)}));
+        if (alone.status != 0)
+            continue;
+        expected += (expected.empty() ? "" : "\n") + ("==> " + fixture(name) + " <==\n") + alone.out;
+    }
+    const RunResult run = report(args);
+    EXPECT_EQ(run.status, GetParam().status);
+    EXPECT_EQ(run.out, expected);
+    std::string stderrText = GetParam().stderrText;
+    for (size_t at; (at = stderrText.find("FIXTURES/")) != std::string::npos;)
+        stderrText.replace(at, 9, std::string(TIERWRIGHT_FIXTURES) + "/");
+    EXPECT_EQ(run.err, stderrText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, SeveralFiles,
+    ::testing::Values(
+        SeveralFilesCase{"AllWritten", {"mixed.rmf", "upsload.rmf"}, 0, ""},
+        SeveralFilesCase{"SameFileTwice", {"mixed.rmf", "mixed.rmf"}, 0, ""},
+        // Refused records still give reports, and their messages name the file.
+        SeveralFilesCase{"RefusedRecordsNamed",
+                         {"refused.rmf", "mixed.rmf"},
+                         0,
+                         "FIXTURES/refused.rmf: " + noRoom8Of5 + "FIXTURES/refused.rmf: " + noRoom8Of1},
+        SeveralFilesCase{"RefusedFileAmongThem",
+                         {"mixed.rmf", "foreign.rmf", "upsload.rmf"},
+                         1,
+                         "FIXTURES/foreign.rmf: " + invalidFormat},
+        SeveralFilesCase{"FailingFirstGivesNoBlankLineAhead",
+                         {"truncated.rmf", "mixed.rmf"},
+                         1,
+                         "FIXTURES/truncated.rmf: " + wrongFormat},
+        // A file that cannot be read weighs more than a refused one, whatever the order.
+        SeveralFilesCase{"MissingAndRefused",
+                         {"no-such-rack.rmf", "mixed.rmf", "badtype.rmf", "refused.rmf"},
+                         2,
+                         "tierwright-report: cannot open FIXTURES/no-such-rack.rmf for reading: No such file or "
+                         "directory\nFIXTURES/badtype.rmf: " +
+                             wrongFormat + "FIXTURES/refused.rmf: " + noRoom8Of5 +
+                             "FIXTURES/refused.rmf: " + noRoom8Of1},
+        SeveralFilesCase{"NoneWritten",
+                         {"foreign.rmf", "no-such-rack.rmf"},
+                         2,
+                         "FIXTURES/foreign.rmf: " + invalidFormat +
+                             "tierwright-report: cannot open FIXTURES/no-such-rack.rmf for reading: No such file or "
+                             "directory\n"}),
+    [](const ::testing::TestParamInfo<SeveralFilesCase>& info) { return info.param.name; });
+
+TEST(SeveralFiles, OneReportEachWhenChosen)
+{
+    const RunResult run = report({"--report", "message", fixture("mixed.rmf"), fixture("upsload.rmf")});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.starts_with("==> " + fixture("mixed.rmf") + " <==\n\nKelvane Rack Message Report "));
+    EXPECT_NE(run.out.find("\n\n\n\n==> " + fixture("upsload.rmf") + " <==\n\nKelvane Rack Message Report "),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("Item Report"), std::string::npos);
+}
+
+// ---- The item table as CSV -----------------------------------------------------------------
+
+// With several files one header row, then each file's rows and totals with its name in a first
+// column, as given on the command line and quoted where CSV needs it; a failing file has no rows.
+TEST(CsvTable, SeveralFilesGetAFileColumn)
+{
+    const fs::path dir = makeTempFolder("tierwright-csv");
+    const std::string odd = (dir / "racks, \"old\".rmf").string();
+    fs::copy_file(fixture("upsload.rmf"), odd);
+    const RunResult run = report({"--csv", fixture("mixed.rmf"), fixture("foreign.rmf"), odd});
+    fs::remove_all(dir);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, fixture("foreign.rmf") + ": " + invalidFormat);
+
+    const std::string mixed = readWholeFile(fixture("mixed.csv"));
+    const size_t headerEnd = mixed.find("\r\n") + 2;
+    std::string expected = "File," + mixed.substr(0, headerEnd);
+    for (size_t at = headerEnd; at < mixed.size();)
+    {
+        const size_t end = mixed.find("\r\n", at) + 2;
+        expected += fixture("mixed.rmf") + "," + mixed.substr(at, end - at);
+        at = end;
+    }
+    std::string quoted = odd;
+    for (size_t at = 0; (at = quoted.find('"', at)) != std::string::npos; at += 2)
+        quoted.insert(at, 1, '"');
+    quoted = "\"" + quoted + "\"";
+    expected += quoted + ",1,Ampvault UPS 2200 (120V),66120403,5,61,3608,0\r\n" + quoted +
+                ",2,Ampvault UPS 2200 (240V),66120404,5,61,3608,0\r\n" + quoted +
+                ",3,Corsant XP4 166-512,40317110,8,81,4713,12\r\n" + quoted +
+                ",4,Corsant XP4 200-256,40317210,8,81,4713,12\r\n" + quoted +
+                ",5,Corsant XP4 200-512,40317220,8,81,4713,12\r\n" + quoted + ",,Totals,,34,365,21355,36\r\n";
+    EXPECT_EQ(run.out, expected);
+}
+
+// A file that fails alone writes nothing, not even the header row.
+TEST(CsvTable, NothingForARefusedFile)
+{
+    const RunResult run = report({"--csv", fixture("truncated.rmf")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, wrongFormat);
+}
+
 struct UsageCase
 {
     const char* name;
@@ -273,9 +408,10 @@ INSTANTIATE_TEST_SUITE_P(
     CommandLines, UsageError,
     ::testing::Values(
         UsageCase{"NoFile", {}, "no rack file given (see tierwright-report --help)"},
-        UsageCase{"TwoFiles",
-                  {fixture("mixed.rmf"), fixture("refused.rmf")},
-                  "one rack file only, not 2 (see tierwright-report --help)"},
+        UsageCase{"CsvWithReport",
+                  {"--csv", "--report", "item", fixture("mixed.rmf")},
+                  "--csv writes the item table instead of the reports; leave out --report (see tierwright-report "
+                  "--help)"},
         UsageCase{"UnknownOption",
                   {"--kilograms", fixture("mixed.rmf")},
                   "unknown option --kilograms (see tierwright-report --help)"},
@@ -341,9 +477,10 @@ TEST(Help, PrintsTheUsageAndExitsWithZero)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(run.out.starts_with("Usage: tierwright-report [--metric] [--240v] [--id TEXT]... [--now \"MM-DD-YYYY "
-                                    "HH:MM:SS\"]\n                         [--report item|message|both] FILE\n"))
+                                    "HH:MM:SS\"]\n                         [--report item|message|both] FILE...\n"
+                                    "       tierwright-report --csv [--metric] [--240v] FILE...\n"))
         << run.out;
-    for (const char* option : {"--metric", "--240v", "--id TEXT", "--now", "--report", "--help", "--version"})
+    for (const char* option : {"--metric", "--240v", "--id TEXT", "--now", "--report", "--csv", "--help", "--version"})
         EXPECT_NE(run.out.find("\n  " + std::string(option)), std::string::npos) << option;
 }
 
@@ -355,16 +492,17 @@ TEST(Version, PrintsTheVersionText)
     EXPECT_EQ(run.err, "");
 }
 
-// A report that could not be written is no success.
+// A report or table that could not be written is no success; the files after it are not read.
 TEST(Output, FullDiskIsAFailure)
 {
-    RunResult run;
+    for (const auto& [option, what] : {std::pair{"", "reports"}, std::pair{"--csv", "item table"}})
     {
-        const std::string command = tool + " " + fixture("mixed.rmf") + " > /dev/full";
-        run = runProgram({"/bin/sh", "-c", command});
+        const std::string command =
+            tool + " " + option + " " + fixture("mixed.rmf") + " " + fixture("refused.rmf") + " > /dev/full";
+        const RunResult run = runProgram({"/bin/sh", "-c", command});
+        EXPECT_EQ(run.status, 1) << option;
+        EXPECT_EQ(run.err, "tierwright-report: cannot write the " + std::string(what) + ": No space left on device\n");
     }
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "tierwright-report: cannot write the reports: No space left on device\n");
 }
 
 // The tool links the core only: no Qt library among what it needs at run time.

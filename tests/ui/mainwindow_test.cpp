@@ -1,6 +1,7 @@
 // The main window as the user first sees it: every control in its place with its text, the
 // menus, the start-up state and the close request.
 #include "catalog/program.h"
+#include "tests/fresh_program.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
 #include "ui/rackmain.h"
@@ -177,6 +178,7 @@ bool isKind(QWidget* w, Kind kind)
 class MainWindowTest : public ::testing::Test
 {
 protected:
+    FreshProgram fresh;
     std::unique_ptr<RackMain> window = std::make_unique<RackMain>();
 };
 
