@@ -380,9 +380,7 @@ QFont fitted(bool bold, bool italic, int maxPixels, const QString& text, qreal w
 {
     QFont f = arialFont(10, italic);
     f.setBold(bold);
-    // The logo's letters keep the face's own outlines rather than the forms' full hinting.
-    f.setHintingPreference(QFont::PreferDefaultHinting);
-    f.setStyleStrategy(QFont::PreferDefault);
+    // Hinted fully and set letter by letter, as the forms' letters are.
     for (int px = maxPixels; px > 6; --px)
     {
         f.setPixelSize(px);
