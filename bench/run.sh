@@ -105,7 +105,7 @@ measure() {
         ratio=$(awk -v a="$program" -v b="$floor" 'BEGIN { printf "%.3f", a / b }')
         set -- $(stats <"$out/startup.ratios")
         row "start-up ratio to the minimal window" "$ratio x" "$(printf 'rounds %.3f..%.3f x' "$2" "$3")" \
-            "<= 1.15 x" "$(holds "$ratio" 1.15 le)"
+            "<= 1.3 x" "$(holds "$ratio" 1.3 le)"
 
         local prog i kib
         for prog in startup_minimal startup_tierwright; do

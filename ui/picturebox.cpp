@@ -48,12 +48,31 @@ void PictureBox::setTwipHeight(int height)
 void PictureBox::setPixmap(const QPixmap& pixmap)
 {
     pixmap_ = pixmap;
+    pending_.reset();
     update();
+}
+
+void PictureBox::setPicture(Pic pic)
+{
+    pixmap_ = QPixmap();
+    pending_ = pic;
+    update();
+}
+
+const QPixmap& PictureBox::pixmap() const
+{
+    if (pending_)
+    {
+        pixmap_ = picture(*pending_);
+        pending_.reset();
+    }
+    return pixmap_;
 }
 
 void PictureBox::clearPixmap()
 {
     pixmap_ = QPixmap();
+    pending_.reset();
     update();
 }
 
@@ -90,7 +109,7 @@ void PictureBox::paintEvent(QPaintEvent*)
     // The picture sits inside the border, as in a bordered picture control.
     const int inset = border_ ? 1 : 0;
     const QRect inside = rect().adjusted(inset, inset, -inset, -inset);
-    if (!pixmap_.isNull())
+    if (!pixmap().isNull())
     {
         p.setClipRect(inside);
         // Recorded for printing, a picture of ours is drawn again at the printer's fineness

@@ -23,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 
 namespace
 {
@@ -103,9 +105,44 @@ QFrame* outline(QWidget* parent, const char* name, int l, int t, int w, int h)
     return c;
 }
 
+// A frame with a caption: the style draws the caption; the frame itself is a one-pixel outline a
+// shade darker than the window round a ground a shade darker still at its top and left, its top
+// edge just above the style's contents area. Drawn as plain lines on the pixel grid, it looks the
+// same under every style.
+class FormFrame : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        const QRect contents = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
+        const QRect r = rect().adjusted(0, qMax(0, contents.top() - 1), 0, 0);
+        if (r.width() > 2 && r.height() > 2)
+        {
+            const QColor window = palette().window().color();
+            p.fillRect(r.adjusted(1, 1, -1, -1), window.darker(101));
+            p.fillRect(QRect(r.left() + 1, r.top() + 1, r.width() - 2, 1), window.darker(103));
+            p.fillRect(QRect(r.left() + 1, r.top() + 1, 1, r.height() - 2), window.darker(103));
+            // The outline's corner pixels are left out, which reads as a slightly rounded corner.
+            const QColor edge = window.darker(111);
+            p.fillRect(QRect(r.left() + 1, r.top(), r.width() - 2, 1), edge);
+            p.fillRect(QRect(r.left() + 1, r.bottom(), r.width() - 2, 1), edge);
+            p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), edge);
+            p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), edge);
+        }
+        option.subControls &= ~QStyle::SC_GroupBoxFrame;
+        p.drawComplexControl(QStyle::CC_GroupBox, option);
+    }
+};
+
 QGroupBox* frame(QWidget* parent, const char* name, int l, int t, int w, int h, const char* caption)
 {
-    return place(new QGroupBox(QString::fromLatin1(caption), parent), QLatin1String(name), l, t, w, h);
+    return place(new FormFrame(QString::fromLatin1(caption), parent), QLatin1String(name), l, t, w, h);
 }
 
 QPushButton* button(QWidget* parent, const char* name, int l, int t, int w, int h, const char* caption)
@@ -122,12 +159,12 @@ PictureBox* pictureBox(QWidget* parent, const QString& name, int l, int t, int w
     return c;
 }
 
-// A picture source: hidden, sized to its picture.
+// A picture source: hidden, sized to its picture, which is drawn when it is first asked for.
 PictureBox* source(QWidget* parent, const char* name, Pic pic)
 {
     const QSize size = pictureSize(pic);
     PictureBox* c = pictureBox(parent, QLatin1String(name), 0, 0, toTwips(size.width()), toTwips(size.height()), false);
-    c->setPixmap(picture(pic));
+    c->setPicture(pic);
     c->hide();
     return c;
 }
@@ -151,7 +188,6 @@ RackMain::RackMain(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Custo
 {
     setObjectName(QStringLiteral("RackMain"));
     setWindowTitle(QString::fromLatin1(productTitle));
-    setWindowIcon(appIcon());
     setFont(formFont());
     buildControls();
     buildMenus();
@@ -264,7 +300,7 @@ void RackMain::buildControls()
     Pic44URack = source(w, "Pic44URack", Pic::Rack44);
     Pic44URack->setTwips(6150, 390, 1185, 4215);
     RackPic = pictureBox(w, QStringLiteral("RackPic"), 6150, 390, 1245, 4365, true);
-    RackPic->setPixmap(Pic24URack->pixmap());
+    RackPic->setPicture(Pic::Rack24);
     RackPic->hide();
     for (int i = 0; i < 20; ++i)
     {
