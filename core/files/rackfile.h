@@ -100,6 +100,11 @@ RackFileContents parseRackFile(std::string_view bytes);
 // BadBody).
 RackFileContents readRackFileContents(const std::string& path);
 
+// Why the file at path cannot be read as a rack file before anything is read from it: "" when it
+// is a regular file that can be opened for reading, else the reason ("No such file or directory",
+// "it is a folder", "it is not a regular file", "Permission denied", ...).
+std::string unreadableReason(const std::string& path);
+
 // Product and version checks, letter case disregarded.
 bool isOwnProduct(const RackFileHeader& header);
 bool isOwnVersion(const RackFileHeader& header);
