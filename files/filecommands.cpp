@@ -11,8 +11,11 @@
 #include "ui/rackmain.h"
 
 #include <QAction>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -53,7 +56,62 @@ void closeFileDialog(RackMain& w)
     if (SAVINGFIL* d = fileDialog(w))
         d->finish();
 }
+
+// Rack files dragged over the main window: it takes the first local .rmf file of a drag and opens
+// it once the drop has ended, so that the unsaved-work question is not asked inside the drop.
+class RackFileDrop : public QObject
+{
+public:
+    explicit RackFileDrop(RackMain& w) : QObject(&w), w(w) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type())
+        {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (!droppedRackFile(drag->mimeData()).isEmpty() && !documentBusy())
+                drag->acceptProposedAction();
+            else
+                drag->ignore();
+            return true;
+        }
+        case QEvent::Drop:
+        {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QString path = droppedRackFile(drop->mimeData());
+            if (path.isEmpty() || documentBusy())
+            {
+                drop->ignore();
+                return true;
+            }
+            drop->acceptProposedAction();
+            QMetaObject::invokeMethod(
+                &w, [&w = w, file = path.toStdString()] { openNamedFile(w, file); }, Qt::QueuedConnection);
+            return true;
+        }
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+
+private:
+    RackMain& w;
+};
 } // namespace
+
+QString droppedRackFile(const QMimeData* data)
+{
+    if (data == nullptr)
+        return {};
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile() &&
+            QFileInfo(url.fileName()).suffix().compare(QLatin1String("rmf"), Qt::CaseInsensitive) == 0)
+            return url.toLocalFile();
+    return {};
+}
 
 Message unsavedClearMessage()
 {
@@ -95,6 +153,11 @@ Message dialogSaveErrorMessage()
 Message fileMissingMessage()
 {
     return box("The file you're trying to open does not exist; Try again", MessageIcon::Critical);
+}
+
+Message unopenableFileMessage(const std::string& path, const std::string& reason)
+{
+    return box("The rack file \"" + path + "\" cannot be opened: " + reason + ".", MessageIcon::Critical);
 }
 
 Message replaceFileMessage()
@@ -278,6 +341,25 @@ bool RackClear_Click(RackMain& w)
     return true;
 }
 
+bool openNamedFile(RackMain& w, const std::string& path)
+{
+    if (documentBusy() || !RackClear_Click(w))
+        return false;
+    const std::string unreadable = unreadableReason(path);
+    if (!unreadable.empty())
+    {
+        ask(unopenableFileMessage(path, unreadable));
+        return false;
+    }
+    return ReadRackFile(w, path) == ReadOutcome::Opened;
+}
+
+void openWhenShown(RackMain& w, const std::string& path)
+{
+    QMetaObject::invokeMethod(
+        &w, [&w, path] { openNamedFile(w, path); }, Qt::QueuedConnection);
+}
+
 void Open_Click(RackMain& w)
 {
     if (documentBusy())
@@ -356,4 +438,6 @@ void installFileCommands(RackMain& w)
     QObject::connect(w.SaveAs, &QAction::triggered, &w, [&w] { SaveAs_Click(w); });
     QObject::connect(w.RackClear, &QAction::triggered, &w, [&w] { RackClear_Click(w); });
     w.closeGuard = [&w] { return confirmClose(w); };
+    w.setAcceptDrops(true);
+    w.installEventFilter(new RackFileDrop(w));
 }

@@ -25,7 +25,9 @@ namespace
 {
 ReportClock reportClock()
 {
-    return hooks().clock ? hooks().clock() : reportClockNow();
+    if (hooks().clock)
+        return hooks().clock();
+    return program().reportClock ? *program().reportClock : reportClockNow();
 }
 
 QString choosePdfFile(QWidget* parent)
@@ -130,7 +132,6 @@ Message missingFontMessage(const char* family)
                MessageIcon::Exclamation);
 }
 } // namespace
-
 
 Message noPrinterMessage()
 {
@@ -239,6 +240,24 @@ void closeReport(QWidget* window)
     delete window;
 }
 
+GraphLayout graphReportLayout(RackMain& main)
+{
+    const RackState& rack = program().rack;
+    GraphPictures pictures;
+    if (main.Pic24URack && main.Pic24URack->twipWidth() > 0)
+        pictures.rack24 = {main.Pic24URack->twipWidth(), main.Pic24URack->twipHeight()};
+    if (main.Pic44URack && main.Pic44URack->twipWidth() > 0)
+        pictures.rack44 = {main.Pic44URack->twipWidth(), main.Pic44URack->twipHeight()};
+    for (int i = 0; i < rack.slotCount && i < maxItems; ++i)
+    {
+        const PictureBox* pic = main.RackItemPics[i];
+        if (!pic)
+            break;
+        pictures.itemPics.push_back({pic->twipWidth(), pic->twipHeight()});
+    }
+    return produceGraphReport(inputsFrom(main, reportClock()), pictures);
+}
+
 void produceItemReport(RackMain& main)
 {
     try
@@ -281,21 +300,7 @@ void produceGraphReport(RackMain& main)
         form.surface->clear();
         showReport(form, false);
 
-        const RackState& rack = program().rack;
-        GraphPictures pictures;
-        if (main.Pic24URack && main.Pic24URack->twipWidth() > 0)
-            pictures.rack24 = {main.Pic24URack->twipWidth(), main.Pic24URack->twipHeight()};
-        if (main.Pic44URack && main.Pic44URack->twipWidth() > 0)
-            pictures.rack44 = {main.Pic44URack->twipWidth(), main.Pic44URack->twipHeight()};
-        for (int i = 0; i < rack.slotCount && i < maxItems; ++i)
-        {
-            const PictureBox* pic = main.RackItemPics[i];
-            if (!pic)
-                break;
-            pictures.itemPics.push_back({pic->twipWidth(), pic->twipHeight()});
-        }
-
-        GraphLayout layout = produceGraphReport(inputsFrom(main, reportClock()), pictures);
+        GraphLayout layout = graphReportLayout(main);
         form.Label2->setText(QString::fromStdString(layout.rackSizeCaption));
         form.surface->setLines(std::move(layout.text.lines));
 

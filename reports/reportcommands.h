@@ -5,19 +5,21 @@
 // from the program's state; a producer that fails shows its own box and closes its window, so the
 // command goes on. OK hides a window; Print Me prints it.
 
+#include "core/catalog/message.h"
 #include "core/reports/producers.h"
 #include "reports/reportwindows.h"
-#include "core/catalog/message.h"
 
 #include <QString>
 #include <QStringList>
-
 
 class RackMain;
 
 void produceItemReport(RackMain& main);
 void produceMessageReport(RackMain& main);
 void produceGraphReport(RackMain& main);
+// What the graphical report shows of the main window's rack now: its text, and where its rack
+// picture, item pictures and captions go.
+GraphLayout graphReportLayout(RackMain& main);
 
 // The report windows of a main window, created on first use; the find functions return nullptr
 // for a window that does not exist (never used, or closed after a failure).
