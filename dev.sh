@@ -41,7 +41,8 @@ if [ "$mode" = run ]; then
     exec "$build/bin/tierwright"
 fi
 # The printing tests print on a real queue: a PDF printer as the default, whose pages land in
-# $HOME/PDF. Set up here when we may (as root); elsewhere those tests skip and say why.
+# $HOME/PDF. Set up here when we may (as root); elsewhere those tests skip and say why, unless
+# TIERWRIGHT_REQUIRE_PRINTER is set (as in CI), where a missing printer stops the run.
 setup_test_printer() {
     command -v lpstat >/dev/null && command -v lpadmin >/dev/null || return 1
     if ! lpstat -r 2>/dev/null | grep -q "scheduler is running"; then
@@ -57,8 +58,13 @@ setup_test_printer() {
     # Without it the text of the printed page cannot be read back.
     lpadmin -p PDF -o pdftops-renderer-default=pdftocairo
 }
-if [ "$(id -u)" -eq 0 ]; then
-    setup_test_printer || echo "dev.sh: no print queue could be set up; the printing tests will skip" >&2
+if [ "$(id -u)" -eq 0 ] && setup_test_printer; then
+    lpstat -r -d
+elif [ -n "${TIERWRIGHT_REQUIRE_PRINTER:-}" ]; then
+    echo "dev.sh: no print queue could be set up, and the printing tests must print" >&2
+    exit 1
+else
+    echo "dev.sh: no print queue could be set up; the printing tests will skip" >&2
 fi
 
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

@@ -1,7 +1,7 @@
 #include "reports/reportcommands.h"
 
 #include "catalog/program.h"
-#include "reports/printsupport.h"
+#include "reports/printing.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/hooks.h"
@@ -15,8 +15,6 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPicture>
 #include <QPushButton>
 
 #include <algorithm>
@@ -69,29 +67,10 @@ void connectButtons(ReportForm& form)
     QObject::connect(form.okbutton, &QPushButton::clicked, &form, &QWidget::hide);
 }
 
-// The window's client area, recorded: rendering a widget straight onto a printer would turn it
-// into one bitmap; recorded into a picture first, its text and lines reach the printer as text
-// and lines.
-QPicture recorded(QWidget& window)
-{
-    QPicture page;
-    QPainter recorder(&page);
-    window.render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    recorder.end();
-    return page;
-}
-
 // The page on the default printer, or, without a printer, in a PDF file if the user wants one.
-bool printWindow(QWidget& window)
+bool printWindow(ReportForm& window)
 {
-    QString why;
-    const PrintSupport* support = printSupport(&why);
-    if (support == nullptr)
-    {
-        ask(printSupportMissingMessage(why));
-        return false;
-    }
-    const QString name = hooks().defaultPrinter ? hooks().defaultPrinter() : support->defaultPrinterName();
+    const QString name = hooks().defaultPrinter ? hooks().defaultPrinter() : defaultPrinterName();
     if (name.isEmpty())
     {
         if (ask(noPrinterMessage()) != MessageAnswer::Yes)
@@ -99,12 +78,12 @@ bool printWindow(QWidget& window)
         const QString path = choosePdfFile(&window);
         if (path.isEmpty())
             return false;
-        if (support->printPage(recorded(window), window.size(), window.windowTitle(), QString(), path))
+        if (printReportPages(window, QString(), path))
             return true;
         ask(pdfFailedMessage(path));
         return false;
     }
-    if (support->printPage(recorded(window), window.size(), window.windowTitle(), name, QString()))
+    if (printReportPages(window, name, QString()))
         return true;
     ask(printFailedMessage(name));
     return false;
@@ -146,13 +125,6 @@ Message noPrinterMessage()
 Message printFailedMessage(const QString& printer)
 {
     return box("The report could not be printed on the printer \"" + printer.toStdString() + "\".",
-               MessageIcon::Exclamation);
-}
-
-Message printSupportMissingMessage(const QString& reason)
-{
-    return box("The report cannot be printed: the program's print module could not be loaded.\n\n" +
-                   reason.toStdString(),
                MessageIcon::Exclamation);
 }
 

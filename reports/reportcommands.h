@@ -50,4 +50,3 @@ void printGraphReport(GrForm& window);
 Message noPrinterMessage();
 Message printFailedMessage(const QString& printer);
 Message pdfFailedMessage(const QString& path);
-Message printSupportMissingMessage(const QString& reason);

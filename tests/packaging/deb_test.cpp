@@ -129,28 +129,27 @@ INSTANTIATE_TEST_SUITE_P(Runtime, PackageDependency,
                                            DependencyCase{"CppLibrary", "libstdc\\+\\+6"}),
                          [](const ::testing::TestParamInfo<DependencyCase>& info) { return info.param.name; });
 
-// Whatever Qt 6 library the desktop program or its print module links, the package declares the
-// Debian package that holds it: libQt6PrintSupport.so.6, which only the print module links, is in
-// libqt6printsupport6.
+// Whatever Qt 6 library the desktop program links, the package declares the Debian package that
+// holds it: libQt6PrintSupport.so.6 among them, in libqt6printsupport6.
 TEST_F(Package, DeclaresEveryQtLibraryTheProgramLinks)
 {
     const std::string depends = field("Depends");
     const std::regex needed(R"(\(NEEDED\)\s+Shared library: \[libQt6(\w+)\.so\.6\])");
-    for (const char* elf : {"/bin/tierwright", "/lib/tierwright/tierwright-print.so"})
+    const RunResult run = runProgram({"readelf", "-d", std::string(TIERWRIGHT_BUILD_DIR) + "/bin/tierwright"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    int qtLibraries = 0;
+    bool printSupport = false;
+    for (std::sregex_iterator it(run.out.begin(), run.out.end(), needed), end; it != end; ++it, ++qtLibraries)
     {
-        const RunResult run = runProgram({"readelf", "-d", std::string(TIERWRIGHT_BUILD_DIR) + elf});
-        ASSERT_EQ(run.status, 0) << elf << ": " << run.err;
-        int qtLibraries = 0;
-        for (std::sregex_iterator it(run.out.begin(), run.out.end(), needed), end; it != end; ++it, ++qtLibraries)
-        {
-            std::string package = "libqt6" + (*it)[1].str() + "6";
-            std::transform(package.begin(), package.end(), package.begin(),
-                           [](unsigned char c) { return std::tolower(c); });
-            EXPECT_TRUE(std::regex_search(depends, std::regex("(^|, )" + package + "( \\(|,|$)")))
-                << elf << " needs " << package << ": " << depends;
-        }
-        EXPECT_GE(qtLibraries, 1) << elf << ": " << run.out;
+        printSupport = printSupport || (*it)[1].str() == "PrintSupport";
+        std::string package = "libqt6" + (*it)[1].str() + "6";
+        std::transform(package.begin(), package.end(), package.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        EXPECT_TRUE(std::regex_search(depends, std::regex("(^|, )" + package + "( \\(|,|$)")))
+            << "the program needs " << package << ": " << depends;
     }
+    EXPECT_GE(qtLibraries, 1) << run.out;
+    EXPECT_TRUE(printSupport) << run.out;
     EXPECT_TRUE(std::regex_search(depends, std::regex("(^|, )libqt6printsupport6( \\(|,|$)"))) << depends;
 }
 

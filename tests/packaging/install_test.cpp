@@ -91,16 +91,6 @@ TEST_F(Installed, DataFolderLiesBesideTheProgramsFolder)
     EXPECT_TRUE(fs::is_regular_file(prefix / "bin" / ".." / contactSettingsPath));
 }
 
-// The desktop program loads its print module from <folder of the executable>/../lib/tierwright
-// when it first prints; the module offers the one entry the program asks for.
-TEST_F(Installed, PrintModuleLiesBesideTheProgramsFolder)
-{
-    const RunResult run = runProgram({"readelf", "--dyn-syms", "--wide", (prefix / "bin" / ".." / printModulePath).string()});
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(FUNC +GLOBAL +DEFAULT +\d+ tierwrightPrintSupport\n)")))
-        << run.out;
-}
-
 TEST_F(Installed, ReportToolRunsFromTheInstallation)
 {
     const RunResult run = runProgram({(prefix / "bin/tierwright-report").string(), "--version"});

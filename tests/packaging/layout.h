@@ -24,17 +24,14 @@ inline const std::string mimePath = "share/mime/packages/" + appId + ".xml";
 inline const std::string reportManPath = "share/man/man1/tierwright-report.1.gz";
 inline const std::string programManPath = "share/man/man1/tierwright.1.gz";
 inline const std::string contactSettingsPath = "share/tierwright/tierwright.ini";
-inline const std::string printModulePath = "lib/tierwright/tierwright-print.so";
 
-// Every file of an installation, and nothing else: the programs, the desktop program's print
-// module, the program data as the build puts it beside them (the contact settings file among it),
-// and the desktop integration.
+// Every file of an installation, and nothing else: the programs, the program data as the build puts it beside them (the
+// contact settings file among it), and the desktop integration.
 inline std::vector<std::string> installedFiles()
 {
     std::vector<std::string> files = {
         "bin/tierwright",
         "bin/tierwright-report",
-        printModulePath,
         desktopPath,
         metainfoPath,
         mimePath,

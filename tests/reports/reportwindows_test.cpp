@@ -3,12 +3,12 @@
 #include "checks/reportrack.h"
 #include "editing/rackediting.h"
 #include "editing/stackstate.h"
-#include "reports/printsupport.h"
+#include "reports/printing.h"
 #include "reports/reportcommands.h"
+#include "ui/hooks.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
 #include "ui/twips.h"
-#include "ui/hooks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,12 +44,11 @@ protected:
     {
         program() = Program{};
         stackState() = StackState{};
-        hooks().answer = 
-            [this](const Message& m)
-            {
-                boxes.push_back(m);
-                return answers.empty() ? MessageAnswer::Ok : takeAnswer();
-            };
+        hooks().answer = [this](const Message& m)
+        {
+            boxes.push_back(m);
+            return answers.empty() ? MessageAnswer::Ok : takeAnswer();
+        };
         hooks().clock = [] { return ReportClock{"12-22-2026", "14:05:09"}; };
         w = std::make_unique<RackMain>();
         w->show();
@@ -66,7 +65,6 @@ protected:
         hooks().defaultPrinter = {};
         hooks().pdfFile = {};
         hooks().fontFamilies = {};
-        setPrintSupportFile({});
     }
 
     MessageAnswer takeAnswer()
@@ -454,13 +452,12 @@ TEST_P(ProducerFailure, ClosesOnlyItsWindowWithItsBox)
     reportRack(); // all three windows exist
     int calls = 0;
     const int failing = GetParam().failingCall;
-    hooks().clock = 
-        [&calls, failing]
-        {
-            if (++calls == failing)
-                throw std::bad_alloc();
-            return ReportClock{"12-22-2026", "14:05:09"};
-        };
+    hooks().clock = [&calls, failing]
+    {
+        if (++calls == failing)
+            throw std::bad_alloc();
+        return ReportClock{"12-22-2026", "14:05:09"};
+    };
     reportRack();
     EXPECT_EQ(calls, 3);
     ASSERT_EQ(boxes.size(), 1u);
@@ -539,12 +536,11 @@ TEST_F(ReportWindows, WithoutPrinterTheBoxOffersAPdfAndSavesOnePage)
     const QString path = dir.filePath(QStringLiteral("item report.pdf"));
     bool buttonsHidden = false;
     ItemReportForm* item = findItemReportForm(*w);
-    hooks().pdfFile = 
-        [&](QWidget* parent)
-        {
-            buttonsHidden = parent == item && !item->okbutton->isVisible() && !item->printmebutton->isVisible();
-            return path;
-        };
+    hooks().pdfFile = [&](QWidget* parent)
+    {
+        buttonsHidden = parent == item && !item->okbutton->isVisible() && !item->printmebutton->isVisible();
+        return path;
+    };
     answers = {MessageAnswer::Yes};
     click(item->printmebutton);
 
@@ -577,12 +573,11 @@ TEST_F(ReportWindows, WithoutPrinterDecliningThePdfDoesNothingMore)
     reportRack();
     hooks().defaultPrinter = [] { return QString(); };
     bool asked = false;
-    hooks().pdfFile = 
-        [&](QWidget*)
-        {
-            asked = true;
-            return QString();
-        };
+    hooks().pdfFile = [&](QWidget*)
+    {
+        asked = true;
+        return QString();
+    };
     answers = {MessageAnswer::No};
     MessageReportForm* message = findMessageReportForm(*w);
     click(message->printmebutton);
@@ -624,42 +619,6 @@ TEST_F(ReportWindows, PrinterThatCannotPrintIsReported)
     EXPECT_TRUE(item->printmebutton->isVisible());
 }
 
-// The print module is loaded at the first print, not at start; a module that cannot be loaded is
-// reported with the reason, prints nothing and leaves the window as it was. A module found later
-// is loaded then.
-TEST_F(ReportWindows, PrintModuleLoadedOnFirstUseAndItsLackReported)
-{
-    reportRack();
-    ItemReportForm* item = findItemReportForm(*w);
-    hooks().pdfFile = [](QWidget*) -> QString { ADD_FAILURE() << "no file is asked for"; return {}; };
-    QTemporaryDir dir;
-    const QString missing = dir.filePath(QStringLiteral("tierwright-print.so"));
-    setPrintSupportFile(missing);
-    click(item->printmebutton);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0].text.starts_with(
-        "The report cannot be printed: the program's print module could not be loaded.\n\n"))
-        << boxes[0].text;
-    EXPECT_NE(boxes[0].text.find(missing.toStdString()), std::string::npos) << boxes[0].text;
-    EXPECT_EQ(boxes[0].title, "Kelvane Tierwright");
-    EXPECT_EQ(boxes[0].icon, MessageIcon::Exclamation);
-    EXPECT_TRUE(item->okbutton->isVisible());
-    EXPECT_TRUE(item->printmebutton->isVisible());
-
-    QFile notAModule(missing);
-    ASSERT_TRUE(notAModule.open(QIODevice::WriteOnly));
-    notAModule.write("not a module");
-    notAModule.close();
-    click(item->printmebutton);
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].text.find("The report cannot be printed"), 0u) << boxes[1].text;
-
-    setPrintSupportFile({});
-    EXPECT_TRUE(printSupportFile().endsWith(QStringLiteral("/lib/tierwright/tierwright-print.so")));
-    QString why;
-    EXPECT_NE(printSupport(&why), nullptr) << why.toStdString();
-}
-
 // The graphical report's font check before printing.
 struct FontCase
 {
@@ -689,19 +648,18 @@ TEST_P(FontCheck, BoxesSubstitutesAndPurpleAfterPrinting)
     answers = std::vector<MessageAnswer>(GetParam().missing.size(), MessageAnswer::Ok);
     answers.push_back(MessageAnswer::No); // no PDF either
     bool labelsInWindowText = false;
-    hooks().answer = 
-        [&](const Message& m)
+    hooks().answer = [&](const Message& m)
+    {
+        boxes.push_back(m);
+        if (m.buttons == MessageButtons::YesNo)
         {
-            boxes.push_back(m);
-            if (m.buttons == MessageButtons::YesNo)
-            {
-                labelsInWindowText = true;
-                for (QLabel* l : {g->Label1, g->Label2, g->Label3, g->Label4})
-                    labelsInWindowText = labelsInWindowText && l->palette().color(QPalette::WindowText) == windowText;
-                return MessageAnswer::No;
-            }
-            return MessageAnswer::Ok;
-        };
+            labelsInWindowText = true;
+            for (QLabel* l : {g->Label1, g->Label2, g->Label3, g->Label4})
+                labelsInWindowText = labelsInWindowText && l->palette().color(QPalette::WindowText) == windowText;
+            return MessageAnswer::No;
+        }
+        return MessageAnswer::Ok;
+    };
     click(g->printmebutton);
 
     const auto& missing = GetParam().missing;
@@ -799,10 +757,7 @@ QString pdfOutputDir()
 TEST_F(ReportWindows, PrintMePutsTheItemReportOnTheDefaultPrinter)
 {
     const bool ci = qgetenv("CI") == "true";
-    QString why;
-    const PrintSupport* support = printSupport(&why);
-    ASSERT_NE(support, nullptr) << why.toStdString();
-    const QString printer = support->defaultPrinterName();
+    const QString printer = defaultPrinterName();
     if (!schedulerRunning() || printer.isEmpty() || !havePdfTools())
     {
         const std::string why = !schedulerRunning() ? "no print scheduler is running"
