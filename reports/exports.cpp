@@ -5,6 +5,7 @@
 #include "core/files/rackfile.h"
 #include "core/reports/svgdrawing.h"
 #include "files/filecommands.h"
+#include "reports/printing.h"
 #include "reports/reportcommands.h"
 #include "ui/messagebox.h"
 #include "ui/options.h"
@@ -15,6 +16,12 @@
 #include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
 
 #include <ostream>
 
@@ -98,6 +105,84 @@ bool writeOutput(const std::string& path, const QByteArray& bytes, std::ostream&
     err << programName << ": cannot write " << path << ": " << why << "\n";
     return false;
 }
+// The PDF file of a --pdf run, written under a temporary name beside the output and renamed over
+// it at the end, so that a run that fails leaves a file of the same name as it was.
+class PdfReports
+{
+public:
+    explicit PdfReports(const std::string& output)
+        : output(output), temporary(output + ".tmp-" + std::to_string(::getpid()))
+    {
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(QString::fromStdString(temporary));
+        pdf.setDocName(QStringLiteral("Kelvane Tierwright reports"));
+        pdf.setCreator(QStringLiteral("Tierwright"));
+        pdf.setResolution(reportPrintResolution());
+    }
+    ~PdfReports()
+    {
+        if (painter.isActive())
+            painter.end();
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+    }
+    PdfReports(const PdfReports&) = delete;
+    PdfReports& operator=(const PdfReports&) = delete;
+
+    // The window's pages after those before; false when the file cannot be written.
+    bool add(ReportForm& window)
+    {
+        if (!painter.isActive())
+        {
+            if (!painter.begin(&pdf))
+                return false;
+        }
+        else if (!pdf.newPage())
+            return false;
+        return paintReportPages(window, painter, pdf);
+    }
+
+    bool pagesAdded() const { return painter.isActive(); }
+
+    bool finish(std::ostream& err)
+    {
+        std::error_code failure;
+        if (!painter.end() || pdf.printerState() == QPrinter::Error)
+            err << programName << ": cannot write " << output << "\n";
+        else if (std::filesystem::rename(temporary, output, failure); failure)
+            err << programName << ": cannot write " << output << ": " << failure.message() << "\n";
+        else
+            return true;
+        return false;
+    }
+
+private:
+    std::string output;
+    std::string temporary;
+    QPrinter pdf{QPrinter::HighResolution};
+    QPainter painter;
+};
+
+// The three reports of the window's rack, as Report Rack writes them and Print Me prints them.
+bool addReports(RackMain& w, PdfReports& pdf, bool firstGraph)
+{
+    reportRack(w);
+    ItemReportForm* item = findItemReportForm(w);
+    MessageReportForm* message = findMessageReportForm(w);
+    GrForm* graph = findGraphReportForm(w);
+    if (!item || !message || !graph)
+        return false; // a producer failed, and said so
+    if (!pdf.add(*item) || !pdf.add(*message))
+        return false;
+    // Print Me tells of the missing caption faces every time; once is enough for a run, and they
+    // are the machine's, not the file's.
+    if (firstGraph)
+        writeBoxesToStandardError(programName + std::string(":"));
+    setGraphPrintFonts(*graph, firstGraph);
+    const bool added = pdf.add(*graph);
+    setGraphCaptionsPurple(*graph);
+    return added;
+}
 } // namespace
 
 QByteArray graphReportSvg(RackMain& main)
@@ -127,6 +212,7 @@ QByteArray graphReportSvg(RackMain& main)
 
 int exportReports(const DesktopArguments& arguments, std::ostream& err)
 {
+    writeReportsHidden();
     RackMain w; // never shown
     applyReportOptions(w, arguments.report);
     int status = exportWritten;
@@ -137,8 +223,26 @@ int exportReports(const DesktopArguments& arguments, std::ostream& err)
             return exportFileFailed;
         return writeOutput(arguments.output, graphReportSvg(w), err) ? exportWritten : exportFileFailed;
     }
+    PdfReports pdf(arguments.output);
+    bool firstGraph = true;
     for (const std::string& file : arguments.files)
+    {
         if (!openForExport(w, file, arguments.output, err))
+        {
             status = exportFileFailed;
-    return status;
+            continue;
+        }
+        if (!addReports(w, pdf, firstGraph))
+        {
+            err << programName << ": cannot write " << arguments.output << "\n";
+            return exportFileFailed;
+        }
+        firstGraph = false;
+    }
+    if (!pdf.pagesAdded())
+    {
+        err << programName << ": no rack file could be opened; " << arguments.output << " is not written\n";
+        return exportFileFailed;
+    }
+    return pdf.finish(err) ? status : exportFileFailed;
 }

@@ -36,23 +36,39 @@ QString defaultPrinterName()
     return QPrinterInfo::defaultPrinterName();
 }
 
-bool paintReportPages(ReportForm& window, QPrinter& printer)
+int reportPrintResolution()
+{
+    // The resolution every window is recorded at: the pictures' own.
+    return QPicture().logicalDpiX();
+}
+
+bool paintReportPages(ReportForm& window, QPainter& painter, QPrinter& printer)
 {
     const QSize windowSize = window.size();
     if (windowSize.isEmpty())
         return false;
     const QPicture page = recorded(window);
+    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
+    const qreal fit = std::min(area.width() / windowSize.width(), area.height() / windowSize.height());
+    painter.save();
+    painter.scale(fit, fit);
+    painter.drawPicture(0, 0, page);
+    painter.restore();
+    return printer.printerState() != QPrinter::Error;
+}
+
+bool paintReportPages(ReportForm& window, QPrinter& printer)
+{
+    if (window.size().isEmpty())
+        return false;
     // The picture sizes its fonts for the resolution it was recorded at; printing at that
     // resolution keeps text and geometry in proportion (text and lines stay vectors).
-    printer.setResolution(page.logicalDpiX());
+    printer.setResolution(reportPrintResolution());
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
-    const qreal fit = std::min(area.width() / windowSize.width(), area.height() / windowSize.height());
-    painter.scale(fit, fit);
-    painter.drawPicture(0, 0, page);
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    const bool painted = paintReportPages(window, painter, printer);
+    return painter.end() && painted && printer.printerState() != QPrinter::Error;
 }
 
 bool printReportPages(ReportForm& window, const QString& printerName, const QString& pdfFile)

@@ -178,8 +178,20 @@ GrForm& graphReportForm(RackMain& main)
     return *form;
 }
 
+namespace
+{
+bool reportsHidden = false;
+}
+
+void writeReportsHidden()
+{
+    reportsHidden = true;
+}
+
 void showReport(QWidget& window, bool activate)
 {
+    if (reportsHidden)
+        return;
     window.show();
     window.raise();
     if (activate)
@@ -316,7 +328,7 @@ bool printReport(ReportForm& window)
     return printed;
 }
 
-void printGraphReport(GrForm& window)
+void setGraphPrintFonts(GrForm& window, bool tellMissing)
 {
     const QStringList families = reportFontFamilies();
     const bool arial = families.contains(QStringLiteral("Arial"));
@@ -340,19 +352,22 @@ void printGraphReport(GrForm& window)
     {
         if (!arial)
         {
-            ask(missingFontMessage("Arial"));
+            if (tellMissing)
+                ask(missingFontMessage("Arial"));
             for (QLabel* caption : window.itemdesc)
                 caption->setFont(namedFont("System", 7));
         }
         if (!bookman)
         {
-            ask(missingFontMessage("Bookman Old Style"));
+            if (tellMissing)
+                ask(missingFontMessage("Bookman Old Style"));
             window.Label1->setFont(namedFont("System", 16, true));
             setTextColour(window.Label1, windowText);
         }
         if (!britannic)
         {
-            ask(missingFontMessage("Britannic Bold"));
+            if (tellMissing)
+                ask(missingFontMessage("Britannic Bold"));
             window.Label2->setFont(namedFont("System", 11));
             window.Label3->setFont(namedFont("System", 14, false, true));
             window.Label4->setFont(namedFont("System", 10, false, true));
@@ -360,10 +375,19 @@ void printGraphReport(GrForm& window)
                 setTextColour(label, windowText);
         }
     }
+}
 
+void setGraphCaptionsPurple(GrForm& window)
+{
+    for (QLabel* label : {window.Label1, window.Label2, window.Label3, window.Label4})
+        setTextColour(label, captionPurple());
+}
+
+void printGraphReport(GrForm& window)
+{
+    setGraphPrintFonts(window, true);
     setButtonsVisible(window, false);
     printWindow(window);
-    for (QLabel* label : labels)
-        setTextColour(label, captionPurple());
+    setGraphCaptionsPurple(window);
     setButtonsVisible(window, true);
 }
