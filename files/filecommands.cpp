@@ -20,6 +20,7 @@
 #include <QRadioButton>
 
 #include <exception>
+#include <filesystem>
 
 namespace
 {
@@ -356,8 +357,13 @@ bool openNamedFile(RackMain& w, const std::string& path)
 
 void openWhenShown(RackMain& w, const std::string& path)
 {
+    // File > Save writes to the name later, when the file dialog may have changed the current
+    // folder: the name is made absolute now, as the dialog's names are.
+    std::error_code failed;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, failed);
+    const std::string file = failed ? path : absolute.string();
     QMetaObject::invokeMethod(
-        &w, [&w, path] { openNamedFile(w, path); }, Qt::QueuedConnection);
+        &w, [&w, file] { openNamedFile(w, file); }, Qt::QueuedConnection);
 }
 
 void Open_Click(RackMain& w)

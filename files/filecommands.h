@@ -41,8 +41,8 @@ bool ReplayRack(RackMain& w, int16_t rackSize, const std::array<RackSlot, fileRe
 // names no readable regular file gives unopenableFileMessage and an empty rack. For the file named
 // on the command line and a file dropped on the main window. True when the file was opened.
 bool openNamedFile(RackMain& w, const std::string& path);
-// The file named on the command line: opened by openNamedFile as soon as the event loop runs,
-// after the window has been shown.
+// The file named on the command line: opened by openNamedFile, by its absolute name, as soon as
+// the event loop runs, after the window has been shown.
 void openWhenShown(RackMain& w, const std::string& path);
 // The first local file with the extension .rmf (any letter case) among dragged URLs, else empty.
 QString droppedRackFile(const QMimeData* data);

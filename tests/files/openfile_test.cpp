@@ -248,6 +248,16 @@ TEST_F(OpenNamedFile, MissingFileOrFolderSaysSoAndLeavesAnEmptyRack)
     }
 }
 
+// The current folder may change under the window (the file dialog changes it): the file keeps the
+// name it was found by.
+TEST_F(OpenNamedFile, RelativeNameIsKeptAbsolute)
+{
+    const fs::path file = write("rack.rmf", header + "1\r\n24\r\n7,0\r\n");
+    openFromCommandLine("rack.rmf");
+    EXPECT_EQ(program().currentFileName, file.string());
+    EXPECT_EQ(program().rack.slotCount, 1);
+}
+
 TEST_F(OpenNamedFile, DroppedRackFileOpensAsTheDialogWould)
 {
     const fs::path file = write("Dropped.RMF", header + "2\r\n24\r\n7,0\r\n5,1\r\n");
