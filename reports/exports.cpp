@@ -117,7 +117,7 @@ public:
         pdf.setOutputFileName(QString::fromStdString(temporary));
         pdf.setDocName(QStringLiteral("Kelvane Tierwright reports"));
         pdf.setCreator(QStringLiteral("Tierwright"));
-        pdf.setResolution(reportPrintResolution());
+        prepareReportPrinter(pdf);
     }
     ~PdfReports()
     {

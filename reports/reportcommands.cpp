@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -78,15 +79,23 @@ bool printWindow(ReportForm& window)
         const QString path = choosePdfFile(&window);
         if (path.isEmpty())
             return false;
-        if (printReportPages(window, QString(), path))
+        if (saveReportPdf(window, path))
             return true;
         ask(pdfFailedMessage(path));
         return false;
     }
-    if (printReportPages(window, name, QString()))
+    QString reason;
+    if (printReportPages(window, name, &reason))
         return true;
-    ask(printFailedMessage(name));
+    ask(printFailedMessage(name, reason));
     return false;
+}
+
+// A report just written shows from its top, with a scroll bar when it runs past the bottom.
+void showPageTop(ReportForm& form)
+{
+    form.fitPage();
+    form.scrollBar->setValue(0);
 }
 
 void setButtonsVisible(ReportForm& window, bool visible)
@@ -122,10 +131,12 @@ Message noPrinterMessage()
     return m;
 }
 
-Message printFailedMessage(const QString& printer)
+Message printFailedMessage(const QString& printer, const QString& reason)
 {
-    return box("The report could not be printed on the printer \"" + printer.toStdString() + "\".",
-               MessageIcon::Exclamation);
+    std::string text = "The report could not be printed on the printer \"" + printer.toStdString() + "\".";
+    if (!reason.isEmpty())
+        text += "\n\nThe print system gave this reason: " + reason.toStdString();
+    return box(text, MessageIcon::Exclamation);
 }
 
 Message pdfFailedMessage(const QString& path)
@@ -217,6 +228,7 @@ void updateSlotCaptions(RackMain& main)
             form->grpic[i]->hide();
         }
     }
+    form->fitPage();
 }
 
 void closeReport(QWidget* window)
@@ -251,6 +263,7 @@ void produceItemReport(RackMain& main)
         showReport(form, false);
         ReportText text = produceItemReport(inputsFrom(main, reportClock()));
         form.surface->setLines(std::move(text.lines));
+        showPageTop(form);
     }
     catch (...)
     {
@@ -268,6 +281,7 @@ void produceMessageReport(RackMain& main)
         showReport(form, false);
         ReportText text = produceMessageReport(inputsFrom(main, reportClock()));
         form.surface->setLines(std::move(text.lines));
+        showPageTop(form);
     }
     catch (...)
     {
@@ -312,6 +326,7 @@ void produceGraphReport(RackMain& main)
         }
         form.okbutton->raise();
         form.printmebutton->raise();
+        showPageTop(form);
     }
     catch (...)
     {

@@ -55,5 +55,6 @@ void setGraphCaptionsPurple(GrForm& window);
 
 // The boxes of printing.
 Message noPrinterMessage();
-Message printFailedMessage(const QString& printer);
+// With the print system's reason for refusing the job, where it gave one.
+Message printFailedMessage(const QString& printer, const QString& reason = QString());
 Message pdfFailedMessage(const QString& path);

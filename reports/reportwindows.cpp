@@ -6,6 +6,11 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -60,18 +65,57 @@ ReportForm::ReportForm(const char* name, const char* caption, int left, int top,
     QPalette p = palette();
     p.setColor(QPalette::Window, p.color(QPalette::Base));
     setPalette(p);
-    surface = new TextSurface(this);
+    page = new QWidget(this);
+    page->setObjectName(QStringLiteral("page"));
+    page->setAutoFillBackground(true);
+    surface = new TextSurface(page);
     surface->setObjectName(QStringLiteral("surface"));
-    surface->setGeometry(rect());
     okbutton = button(this, "okbutton", "OK", okLeft);
     printmebutton = button(this, "printmebutton", "Print Me", printLeft);
+    scrollBar = new QScrollBar(Qt::Vertical, this);
+    scrollBar->setObjectName(QStringLiteral("scrollBar"));
+    scrollBar->hide();
+    connect(scrollBar, &QScrollBar::valueChanged, page, [this](int value) { page->move(0, -value); });
     setGeometry(twipRect(left, top, width, height));
+}
+
+int ReportForm::contentHeight() const
+{
+    int bottom = int(std::ceil(qreal(surface->lines().size()) * surface->lineHeight()));
+    for (const QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != surface && !child->isHidden())
+            bottom = std::max(bottom, child->geometry().bottom() + 1);
+    return bottom;
+}
+
+void ReportForm::fitPage()
+{
+    const int pageHeight = std::max(height(), contentHeight());
+    page->resize(width(), pageHeight);
+    surface->setGeometry(page->rect());
+    // The bar starts below the buttons, which stay in the window's corner.
+    const int top = toPixels(buttonTop + buttonHeight) + 4;
+    const int barWidth = scrollBar->sizeHint().width();
+    scrollBar->setGeometry(width() - barWidth, top, barWidth, std::max(0, height() - top));
+    scrollBar->setRange(0, pageHeight - height());
+    scrollBar->setPageStep(height());
+    scrollBar->setSingleStep(std::max(1, int(surface->lineHeight())));
+    scrollBar->setVisible(pageHeight > height());
+    page->move(0, -scrollBar->value());
 }
 
 void ReportForm::resizeEvent(QResizeEvent* event)
 {
-    surface->setGeometry(rect());
+    fitPage();
     QWidget::resizeEvent(event);
+}
+
+void ReportForm::wheelEvent(QWheelEvent* event)
+{
+    if (!scrollBar->isVisible())
+        return QWidget::wheelEvent(event);
+    scrollBar->setValue(scrollBar->value() - event->angleDelta().y() * 3 * scrollBar->singleStep() / 120);
+    event->accept();
 }
 
 ItemReportForm::ItemReportForm(QWidget* parent)
@@ -91,27 +135,27 @@ GrForm::GrForm(QWidget* parent) : ReportForm("grForm", "Graphical Report", 300, 
     // Where the display face is missing, narrow faces stand in, so that the captions fit.
     const QStringList britannic{QStringLiteral("Britannic Bold"), QStringLiteral("Liberation Sans Narrow"),
                                 QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")};
-    Label1 = caption(this, "Label1", "Kelvane", twipRect(150, 1680, 1635, 420),
+    Label1 = caption(page, "Label1", "Kelvane", twipRect(150, 1680, 1635, 420),
                      reportCaptionFont(bookman, 15.75, 600, false));
-    Label2 = caption(this, "Label2", "24U/44U", twipRect(150, 2220, 1995, 345),
+    Label2 = caption(page, "Label2", "24U/44U", twipRect(150, 2220, 1995, 345),
                      reportCaptionFont(britannic, 11.25, QFont::Bold, false));
-    Label3 = caption(this, "Label3", "Corsant Rack", twipRect(120, 2490, 2085, 345),
+    Label3 = caption(page, "Label3", "Corsant Rack", twipRect(120, 2490, 2085, 345),
                      reportCaptionFont(britannic, 14.25, QFont::Bold, true));
-    Label4 = caption(this, "Label4", "Configuration Display", twipRect(120, 2880, 2145, 345),
+    Label4 = caption(page, "Label4", "Configuration Display", twipRect(120, 2880, 2145, 345),
                      reportCaptionFont(britannic, 9.75, QFont::Bold, true));
     setTextColour(Label3, captionPurple());
     setTextColour(Label4, captionPurple());
 
-    grRackPic = new PictureBox(this);
+    grRackPic = new PictureBox(page);
     grRackPic->setObjectName(QStringLiteral("grRackPic"));
     grRackPic->setTwips(2370, 1740, 0, 0);
     for (int i = 0; i < 20; ++i)
     {
-        grpic[i] = new PictureBox(this);
+        grpic[i] = new PictureBox(page);
         grpic[i]->setObjectName(QStringLiteral("grpic%1").arg(i));
         grpic[i]->setProperty("index", i);
         grpic[i]->hide();
-        itemdesc[i] = caption(this, "itemdesc", "", QRect(), arialFont(6.75));
+        itemdesc[i] = caption(page, "itemdesc", "", QRect(), arialFont(6.75));
         itemdesc[i]->setObjectName(QStringLiteral("itemdesc%1").arg(i));
         itemdesc[i]->setProperty("index", i);
         itemdesc[i]->hide();

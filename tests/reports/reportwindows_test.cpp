@@ -6,9 +6,11 @@
 #include "reports/printing.h"
 #include "reports/reportcommands.h"
 #include "ui/hooks.h"
+
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
 #include "ui/twips.h"
+#include <cups/cups.h>
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +23,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -604,14 +608,216 @@ TEST_F(ReportWindows, PdfThatCannotBeWrittenIsReported)
     EXPECT_TRUE(findItemReportForm(*w)->printmebutton->isVisible());
 }
 
-TEST_F(ReportWindows, PrinterThatCannotPrintIsReported)
+// The words of a PDF file with their boxes in points, page by page (pdftotext -bbox).
+struct PdfWord
 {
+    int page;
+    QString text;
+    QRectF box;
+};
+
+struct PdfWords
+{
+    std::vector<QSizeF> pages;
+    std::vector<PdfWord> words;
+};
+
+PdfWords pdfWords(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    PdfWords out;
+    if (!p.waitForFinished(30000))
+        return out;
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression tag(
+        QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)" )re"
+                       R"re(xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    for (auto it = tag.globalMatch(html); it.hasNext();)
+    {
+        const auto m = it.next();
+        if (!m.captured(1).isEmpty())
+            out.pages.push_back(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()));
+        else
+            out.words.push_back({int(out.pages.size()) - 1, m.captured(7),
+                                 QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
+                                        QPointF(m.captured(5).toDouble(), m.captured(6).toDouble()))});
+    }
+    return out;
+}
+
+constexpr qreal pointsPerPixel = 72.0 / 96.0; // 15 twips a pixel, 20 twips a point
+constexpr qreal marginPoints = 15 / 25.4 * 72;
+
+// A page saved from a report window shows the window's client area at its true size from the top
+// left corner of the area within the margins, cut at the window's right edge as on the screen,
+// and a text longer than a sheet goes on, line by line, on the next.
+TEST_F(ReportWindows, SavedPagesAreTrueSizeWithinMarginsClippedAndPagedByLines)
+{
+    if (!havePdfTools())
+        GTEST_SKIP() << "pdftotext (poppler-utils) not installed";
     reportRack();
-    hooks().defaultPrinter = [] { return QStringLiteral("No Such Printer"); };
     ItemReportForm* item = findItemReportForm(*w);
+    std::vector<std::string> lines = {"Left", std::string(98, ' ') + "Edge", std::string(160, 'W') + " Beyond"};
+    for (int i = 0; i < 150; ++i)
+        lines.push_back("Line" + std::to_string(i));
+    item->surface->setLines(lines);
+    item->fitPage();
+    const qreal lh = item->surface->lineHeight();
+    const qreal cw = item->surface->columnWidth();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.pdf"));
+    hooks().defaultPrinter = [] { return QString(); };
+    hooks().pdfFile = [&](QWidget*) { return path; };
+    answers = {MessageAnswer::Yes};
     click(item->printmebutton);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "The report could not be printed on the printer \"No Such Printer\".");
+
+    const PdfWords pdf = pdfWords(path);
+    ASSERT_GE(pdf.pages.size(), 2u);
+    auto find = [&](const QString& text) -> const PdfWord*
+    {
+        for (const PdfWord& word : pdf.words)
+            if (word.text == text)
+                return &word;
+        return nullptr;
+    };
+    const PdfWord* left = find(QStringLiteral("Left"));
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->page, 0);
+    EXPECT_NEAR(left->box.left(), marginPoints, 1.0);
+    EXPECT_GE(left->box.top(), marginPoints - 0.5);
+    EXPECT_LT(left->box.top(), marginPoints + lh * pointsPerPixel);
+    // True size: columns and lines are as far apart as on the screen, in inches.
+    const PdfWord* edge = find(QStringLiteral("Edge"));
+    ASSERT_TRUE(edge);
+    EXPECT_NEAR(edge->box.left() - left->box.left(), 98 * cw * pointsPerPixel, 1.0);
+    EXPECT_NEAR(edge->box.top() - left->box.top(), lh * pointsPerPixel, 0.5);
+    // Clipped at the window's right edge: nothing of the line reaches past it.
+    const qreal rightEdge = marginPoints + item->width() * pointsPerPixel;
+    EXPECT_EQ(find(QStringLiteral("Beyond")), nullptr);
+    for (const PdfWord& word : pdf.words)
+        EXPECT_LE(word.box.left(), rightEdge) << word.text.toStdString();
+    // Every line once, in order, each whole on one sheet within the margins.
+    int lastPage = 0;
+    qreal lastTop = -1;
+    for (int i = 0; i < 150; ++i)
+    {
+        const QString name = QStringLiteral("Line%1").arg(i);
+        const int count = int(
+            std::count_if(pdf.words.begin(), pdf.words.end(), [&](const PdfWord& word) { return word.text == name; }));
+        ASSERT_EQ(count, 1) << name.toStdString();
+        const PdfWord& word = *find(name);
+        const QSizeF sheet = pdf.pages[word.page];
+        EXPECT_GE(word.box.top(), marginPoints - 0.5) << name.toStdString();
+        EXPECT_LE(word.box.bottom(), sheet.height() - marginPoints + 0.5) << name.toStdString();
+        EXPECT_TRUE(word.page > lastPage || (word.page == lastPage && word.box.top() > lastTop)) << name.toStdString();
+        if (word.page > lastPage) // a new sheet starts with the next line at its top
+            EXPECT_LT(word.box.top(), marginPoints + lh * pointsPerPixel) << name.toStdString();
+        lastPage = word.page;
+        lastTop = word.box.top();
+    }
+    dir.setAutoRemove(!HasFailure());
+}
+
+// A full 24U rack of thin items with four identification lines: the item report runs past its
+// window's bottom. The window keeps its size and shows what fits exactly as a window without a
+// scroll bar would; a scroll bar shows the rest, and Print Me prints all of it. The message report
+// of a rack cannot grow as long, so its window is given a text twice its height, as a longer list
+// of rules would give.
+class LongReport : public ReportWindows, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(LongReport, ScrollsOnTheScreenAndPrintsEveryLine)
+{
+    click(w->Rack24);
+    for (int i = 0; i < 20; ++i)
+        add(i % 2 ? KeyboardTray : SwitchBox, 0);
+    for (int i = 0; i < 4; ++i)
+        w->idinfo[i]->setText(QStringLiteral("Identification line %1 of the long rack").arg(i + 1));
+    reportRack();
+    ReportForm* form = GetParam() ? static_cast<ReportForm*>(findItemReportForm(*w))
+                                  : static_cast<ReportForm*>(findMessageReportForm(*w));
+    const QRect before = GetParam() ? twipRect(195, 345, 8175, 6315) : twipRect(90, 375, 8115, 6225);
+    EXPECT_EQ(form->size(), before.size());
+    if (!GetParam())
+    {
+        std::vector<std::string> longer = form->surface->lines();
+        for (int i = 0; i < 40; ++i)
+            longer.push_back("Warning " + std::to_string(i) + ": one of a long list of messages.");
+        form->surface->setLines(longer);
+        form->fitPage();
+    }
+    const std::vector<std::string> lines = form->surface->lines();
+    const qreal lh = form->surface->lineHeight();
+    ASSERT_GT(qreal(lines.size()) * lh, form->height()) << lines.size() << " lines";
+    EXPECT_TRUE(form->scrollBar->isVisible());
+    EXPECT_EQ(form->scrollBar->value(), 0);
+    EXPECT_EQ(form->page->pos(), QPoint(0, 0));
+    EXPECT_EQ(form->page->height(), int(std::ceil(qreal(lines.size()) * lh)));
+
+    // What fits is drawn as on a surface of the window's size, apart from the scroll bar.
+    TextSurface plain;
+    plain.setPalette(form->palette());
+    plain.setAutoFillBackground(true);
+    plain.resize(form->size());
+    plain.setLines(lines);
+    QImage expected = plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage shown = form->page->grab(QRect(QPoint(), form->size())).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, expected);
+    EXPECT_FALSE(form->scrollBar->geometry().intersects(form->printmebutton->geometry()));
+
+    // Scrolled to the end, the last line is in the window.
+    form->scrollBar->setValue(form->scrollBar->maximum());
+    const int lastTop = form->page->y() + int((lines.size() - 1) * lh);
+    EXPECT_GE(lastTop, 0);
+    EXPECT_LE(lastTop + lh, form->height() + 1);
+    form->scrollBar->setValue(0);
+
+    // Print Me prints every line, the closing ones too.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long report.pdf"));
+    hooks().defaultPrinter = [] { return QString(); };
+    hooks().pdfFile = [&](QWidget*) { return path; };
+    answers = {MessageAnswer::Yes};
+    click(form->printmebutton);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(pdfPages(path), 1); // a sheet holds far more lines than the window
+    const QString text = pdfText(path).simplified();
+    for (const std::string& line : lines)
+    {
+        const QString words = QString::fromStdString(line).left(form->surface->visibleColumns()).simplified();
+        EXPECT_TRUE(text.contains(words)) << line;
+    }
+    EXPECT_EQ(form->size(), before.size());
+    dir.setAutoRemove(!HasFailure());
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, LongReport, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ItemReport" : "MessageReport"; });
+
+// With the print system out of reach (a stopped scheduler), nothing counts as printed: the box
+// says so with the reason, and the window is as it was.
+TEST_F(ReportWindows, PrintSystemOutOfReachIsReported)
+{
+    reportRack();
+    hooks().defaultPrinter = [] { return QStringLiteral("PDF"); };
+    hooks().pdfFile = [](QWidget*) -> QString
+    {
+        ADD_FAILURE() << "no file is asked for";
+        return {};
+    };
+    QTemporaryDir dir;
+    const QByteArray socket = dir.filePath(QStringLiteral("no-scheduler.sock")).toLocal8Bit();
+    cupsSetServer(socket.constData());
+    ItemReportForm* item = findItemReportForm(*w);
+    click(item->printmebutton);
+    cupsSetServer(nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.starts_with("The report could not be printed on the printer \"PDF\".\n\n"
+                                          "The print system gave this reason: the print system cannot be reached ("))
+        << boxes[0].text;
     EXPECT_EQ(boxes[0].title, "Kelvane Tierwright");
     EXPECT_EQ(boxes[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(boxes[0].buttons, MessageButtons::Ok);
@@ -739,7 +945,9 @@ INSTANTIATE_TEST_SUITE_P(
             "NamesCompareExactly", {"arial", "Arial Black", "Bookman Old Style", "Britannic Bold"}, {"Arial"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The default printer of a machine with a print scheduler, as in CI: a cups-pdf queue.
+// The print queues of a machine with a print scheduler, as in CI (dev.sh sets them up): the
+// default, a cups-pdf queue that writes every job into $HOME/PDF, and PDF-rejects, which refuses
+// every job.
 bool schedulerRunning()
 {
     QProcess p;
@@ -749,24 +957,44 @@ bool schedulerRunning()
     return QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("scheduler is running"));
 }
 
+bool queueExists(const QString& queue)
+{
+    QProcess p;
+    p.start(QStringLiteral("lpstat"), {QStringLiteral("-p"), queue});
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
 QString pdfOutputDir()
 {
     return QDir::home().filePath(QStringLiteral("PDF"));
 }
 
-TEST_F(ReportWindows, PrintMePutsTheItemReportOnTheDefaultPrinter)
+const QString rejectingQueue = QStringLiteral("PDF-rejects");
+
+class PrintQueue : public ReportWindows
 {
-    const bool ci = qgetenv("CI") == "true";
-    const QString printer = defaultPrinterName();
-    if (!schedulerRunning() || printer.isEmpty() || !havePdfTools())
+protected:
+    void SetUp() override
     {
-        const std::string why = !schedulerRunning() ? "no print scheduler is running"
-                                : printer.isEmpty() ? "the print scheduler has no default printer"
-                                                    : "pdftotext/pdfinfo (poppler-utils) not installed";
-        if (ci)
-            FAIL() << "CI needs a real printer: " << why;
-        GTEST_SKIP() << why;
+        ReportWindows::SetUp();
+        printer = defaultPrinterName();
+        const char* missing = !schedulerRunning()            ? "no print scheduler is running"
+                              : printer.isEmpty()            ? "the print scheduler has no default printer"
+                              : !queueExists(rejectingQueue) ? "the print scheduler has no queue PDF-rejects"
+                              : !havePdfTools()              ? "pdftotext/pdfinfo (poppler-utils) not installed"
+                                                             : nullptr;
+        if (missing == nullptr)
+            return;
+        if (qgetenv("CI") == "true" || !qEnvironmentVariableIsEmpty("TIERWRIGHT_REQUIRE_PRINTER"))
+            FAIL() << "the printing tests must print here: " << missing;
+        GTEST_SKIP() << missing;
     }
+
+    QString printer;
+};
+
+TEST_F(PrintQueue, PrintMePutsTheItemReportOnTheDefaultPrinter)
+{
     // The identification line tells this page from pages that other runs print at the same time.
     const QString token = QStringLiteral("Print check %1-%2")
                               .arg(QCoreApplication::applicationPid())
@@ -816,4 +1044,46 @@ TEST_F(ReportWindows, PrintMePutsTheItemReportOnTheDefaultPrinter)
     if (!HasFailure())
         QFile::remove(arrived); // a failed run leaves the page for a look
 }
+
+// A job the print system does not take is not printed: the box gives the print system's reason,
+// and no file is offered in its place.
+struct RefusalCase
+{
+    const char* name;
+    QString queue;
+    std::string reason;
+};
+
+class RefusedJob : public PrintQueue, public ::testing::WithParamInterface<RefusalCase>
+{
+};
+
+TEST_P(RefusedJob, IsReportedWithThePrintSystemsReason)
+{
+    reportRack();
+    const QString queue = GetParam().queue;
+    hooks().defaultPrinter = [queue] { return queue; };
+    hooks().pdfFile = [](QWidget*) -> QString
+    {
+        ADD_FAILURE() << "no file is asked for";
+        return {};
+    };
+    MessageReportForm* message = findMessageReportForm(*w);
+    click(message->printmebutton);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "The report could not be printed on the printer \"" + queue.toStdString() +
+                                 "\".\n\nThe print system gave this reason: " + GetParam().reason);
+    EXPECT_EQ(boxes[0].title, "Kelvane Tierwright");
+    EXPECT_EQ(boxes[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(boxes[0].buttons, MessageButtons::Ok);
+    EXPECT_TRUE(message->okbutton->isVisible());
+    EXPECT_TRUE(message->printmebutton->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Queue, RefusedJob,
+                         ::testing::Values(RefusalCase{"Rejecting", rejectingQueue,
+                                                       "Destination \"PDF-rejects\" is not accepting jobs."},
+                                           RefusalCase{"Missing", QStringLiteral("No Such Printer"),
+                                                       "The printer or class does not exist."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 } // namespace
