@@ -60,6 +60,8 @@ void closeFileDialog(RackMain& w)
 
 // Rack files dragged over the main window: it takes the first local .rmf file of a drag and opens
 // it once the drop has ended, so that the unsaved-work question is not asked inside the drop.
+// Other drags go on as before; the ID fields take dropped text, and pass dropped files on to the
+// window.
 class RackFileDrop : public QObject
 {
 public:
@@ -67,35 +69,23 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        switch (event->type())
+        const QEvent::Type type = event->type();
+        if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+            return QObject::eventFilter(watched, event);
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = droppedRackFile(drop->mimeData());
+        if (path.isEmpty())
+            return QObject::eventFilter(watched, event);
+        if (documentBusy())
         {
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        {
-            auto* drag = static_cast<QDragMoveEvent*>(event);
-            if (!droppedRackFile(drag->mimeData()).isEmpty() && !documentBusy())
-                drag->acceptProposedAction();
-            else
-                drag->ignore();
+            drop->ignore();
             return true;
         }
-        case QEvent::Drop:
-        {
-            auto* drop = static_cast<QDropEvent*>(event);
-            const QString path = droppedRackFile(drop->mimeData());
-            if (path.isEmpty() || documentBusy())
-            {
-                drop->ignore();
-                return true;
-            }
-            drop->acceptProposedAction();
+        drop->acceptProposedAction();
+        if (type == QEvent::Drop)
             QMetaObject::invokeMethod(
                 &w, [&w = w, file = path.toStdString()] { openNamedFile(w, file); }, Qt::QueuedConnection);
-            return true;
-        }
-        default:
-            return QObject::eventFilter(watched, event);
-        }
+        return true;
     }
 
 private:

@@ -155,16 +155,18 @@ protected:
         ASSERT_TRUE(program().rack.modified);
     }
 
-    // Drags the files' URLs onto the main window and drops them; true when the drag was accepted.
-    bool drop(const QList<QUrl>& urls)
+    // Drags the files' URLs onto the main window (or one of its widgets) and drops them; true when
+    // the drag was accepted.
+    bool drop(const QList<QUrl>& urls, QWidget* onto = nullptr)
     {
         QMimeData data;
         data.setUrls(urls);
-        const QPoint at = window->rect().center();
+        QWidget* target = onto ? onto : window.get();
+        const QPoint at = target->rect().center();
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window.get(), &enter);
+        QCoreApplication::sendEvent(target, &enter);
         QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window.get(), &dropped);
+        QCoreApplication::sendEvent(target, &dropped);
         QCoreApplication::processEvents();
         return enter.isAccepted() && dropped.isAccepted();
     }
@@ -283,6 +285,15 @@ TEST_F(OpenNamedFile, OnlyRackFilesAreTakenFromADrag)
                       QUrl::fromLocalFile(QString::fromStdString(rack.string()))}));
     EXPECT_EQ(program().currentFileName, rack.string());
     EXPECT_EQ(program().rack.slotCount, 1);
+}
+
+// A rack file dropped on an ID field reaches the window and opens; it is not typed into the field.
+TEST_F(OpenNamedFile, RackFileDroppedOnAnIdFieldOpens)
+{
+    const fs::path rack = write("rack.rmf", header + "1\r\n44\r\n2,0\r\n");
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(QString::fromStdString(rack.string()))}, window->idinfo[2]));
+    EXPECT_EQ(program().currentFileName, rack.string());
+    EXPECT_EQ(window->idinfo[2]->text(), QString());
 }
 
 TEST_F(OpenNamedFile, DropOnUnsavedWorkAsksFirst)
