@@ -10,7 +10,6 @@
 #include "ui/messagebox.h"
 #include "ui/options.h"
 #include "ui/rackmain.h"
-#include "ui/twips.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -50,11 +49,6 @@ std::string cssFamilies(const QFont& font)
     for (const QString& family : font.families().isEmpty() ? QStringList{font.family()} : font.families())
         list += (list.empty() ? "'" : ", '") + family.toStdString() + "'";
     return list;
-}
-
-TwipBox twipBox(const QRect& pixels)
-{
-    return {toTwips(pixels.x()), toTwips(pixels.y()), toTwips(pixels.width()), toTwips(pixels.height())};
 }
 
 SvgText svgText(const QLabel& label, const TwipBox& box, const std::string& text)
@@ -197,11 +191,12 @@ QByteArray graphReportSvg(RackMain& main)
     for (size_t i = 0; i < layout.itemPics.size(); ++i)
         drawing.images.push_back({layout.itemPics[i], pngDataUrl(main.RackItemPics[i]->pixmap())});
 
-    for (QLabel* label : {form.Label1, form.Label2, form.Label3, form.Label4})
+    QLabel* fixed[] = {form.Label1, form.Label2, form.Label3, form.Label4};
+    for (size_t i = 0; i < 4; ++i)
     {
-        const std::string text = label == form.Label2 ? layout.rackSizeCaption : label->text().toStdString();
+        const std::string text = fixed[i] == form.Label2 ? layout.rackSizeCaption : fixed[i]->text().toStdString();
         if (!text.empty())
-            drawing.texts.push_back(svgText(*label, twipBox(label->geometry()), text));
+            drawing.texts.push_back(svgText(*fixed[i], layout.fixedCaptions[i], text));
     }
     for (size_t i = 0; i < layout.captions.size(); ++i)
         drawing.texts.push_back(svgText(*form.itemdesc[i], layout.captions[i], layout.captionTexts[i]));

@@ -89,6 +89,8 @@ bool paintReportPages(ReportForm& window, QPainter& painter, QPrinter& printer)
     const QSize pageSize = window.page->size();
     if (pageSize.isEmpty())
         return false;
+    // Pictures go to the page as they are, not as JPEG.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
     // Only a sheet narrower than the window makes it smaller.
     const qreal scale = std::min(1.0, area.width() / pageSize.width());

@@ -7,6 +7,7 @@
 #include "ui/hooks.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
+#include "ui/twips.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -251,6 +253,7 @@ GraphLayout graphReportLayout(RackMain& main)
             break;
         pictures.itemPics.push_back({pic->twipWidth(), pic->twipHeight()});
     }
+    pictures.textLineHeight = int(std::ceil(graphReportForm(main).surface->lineHeight() * twipsPerPixel));
     return produceGraphReport(inputsFrom(main, reportClock()), pictures);
 }
 
@@ -306,6 +309,12 @@ void produceGraphReport(RackMain& main)
         if (source)
             form.grRackPic->setPixmap(source->pixmap());
         form.grRackPic->setTwips(layout.rackPic.left, layout.rackPic.top, layout.rackPic.width, layout.rackPic.height);
+        QLabel* fixed[] = {form.Label1, form.Label2, form.Label3, form.Label4};
+        for (int i = 0; i < 4; ++i)
+        {
+            const TwipBox& b = layout.fixedCaptions[i];
+            fixed[i]->setGeometry(twipRect(b.left, b.top, b.width, b.height));
+        }
         for (int i = 0; i < maxItems; ++i)
         {
             if (i >= int(layout.itemPics.size()))

@@ -1,5 +1,6 @@
 #include "reports/reportwindows.h"
 
+#include "core/reports/producers.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
@@ -48,6 +49,10 @@ QLabel* caption(QWidget* parent, const char* name, const char* text, QRect geome
     return label;
 }
 
+QRect designRect(const TwipBox& box)
+{
+    return twipRect(box.left, box.top, box.width, box.height);
+}
 } // namespace
 
 QColor captionPurple()
@@ -135,13 +140,13 @@ GrForm::GrForm(QWidget* parent) : ReportForm("grForm", "Graphical Report", 300, 
     // Where the display face is missing, narrow faces stand in, so that the captions fit.
     const QStringList britannic{QStringLiteral("Britannic Bold"), QStringLiteral("Liberation Sans Narrow"),
                                 QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")};
-    Label1 = caption(page, "Label1", "Kelvane", twipRect(150, 1680, 1635, 420),
+    Label1 = caption(page, "Label1", "Kelvane", designRect(fixedCaptionBoxes[0]),
                      reportCaptionFont(bookman, 15.75, 600, false));
-    Label2 = caption(page, "Label2", "24U/44U", twipRect(150, 2220, 1995, 345),
+    Label2 = caption(page, "Label2", "24U/44U", designRect(fixedCaptionBoxes[1]),
                      reportCaptionFont(britannic, 11.25, QFont::Bold, false));
-    Label3 = caption(page, "Label3", "Corsant Rack", twipRect(120, 2490, 2085, 345),
+    Label3 = caption(page, "Label3", "Corsant Rack", designRect(fixedCaptionBoxes[2]),
                      reportCaptionFont(britannic, 14.25, QFont::Bold, true));
-    Label4 = caption(page, "Label4", "Configuration Display", twipRect(120, 2880, 2145, 345),
+    Label4 = caption(page, "Label4", "Configuration Display", designRect(fixedCaptionBoxes[3]),
                      reportCaptionFont(britannic, 9.75, QFont::Bold, true));
     setTextColour(Label3, captionPurple());
     setTextColour(Label4, captionPurple());

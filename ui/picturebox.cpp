@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyleHints>
 
@@ -81,7 +82,18 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (!pixmap_.isNull())
     {
         p.setClipRect(inside);
-        p.drawPixmap(inside.topLeft(), pixmap_);
+        // Recorded for printing, a picture of ours is drawn again at the printer's fineness
+        // (4 pixels a screen pixel, 384 a printed inch), and goes to the page without loss.
+        const std::optional<Pic> pic = shownPicture(pixmap_);
+        if (pic && p.paintEngine() != nullptr && p.paintEngine()->type() == QPaintEngine::Picture)
+        {
+            p.setRenderHint(QPainter::LosslessImageRendering);
+            p.drawPixmap(inside.topLeft(), drawnPicture(*pic, 4));
+        }
+        else
+        {
+            p.drawPixmap(inside.topLeft(), pixmap_);
+        }
         p.setClipping(false);
     }
     if (border_)
@@ -146,8 +158,8 @@ PictureCaption::PictureCaption(Pic pic, QWidget* parent)
 
 bool PictureCaption::showsPicture() const
 {
-    return !picture_.isNull() && logicalDpiY() == 96 && devicePixelRatio() == 1.0 &&
-           size() == picture_.size() && isEnabled();
+    return !picture_.isNull() && logicalDpiY() == 96 && devicePixelRatio() == 1.0 && size() == picture_.size() &&
+           isEnabled();
 }
 
 void PictureCaption::paintEvent(QPaintEvent* event)

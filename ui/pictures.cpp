@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtEndian>
@@ -567,7 +568,7 @@ void draw(QPainter& p, Pic pic)
 const Caption& caption(Pic pic)
 {
     static const Caption name{"Corsant", 12, true, qRgb(0xFF, 0x00, 0xFF), Qt::AlignCenter, 2085, 315};
-    static const Caption heading{"Rack Configuration Items", 9.75, false, qRgb(0x80, 0x00, 0x80),
+    static const Caption heading{"Rack Configuration Items",       9.75, false, qRgb(0x80, 0x00, 0x80),
                                  Qt::AlignLeft | Qt::AlignVCenter, 2205, 285};
     return pic == Pic::NameCaption ? name : heading;
 }
@@ -654,9 +655,10 @@ qsizetype entryOffset(int entry)
 
 // The picture file as the build drew it, compiled into the program (ui/picturedata.cpp). A program
 // built without it (the picture generator) has no such symbols and draws its pictures.
-extern "C" {
-extern const char tierwrightPictures[] __attribute__((weak));
-extern const char tierwrightPicturesEnd[] __attribute__((weak));
+extern "C"
+{
+    extern const char tierwrightPictures[] __attribute__((weak));
+    extern const char tierwrightPicturesEnd[] __attribute__((weak));
 }
 } // namespace
 
@@ -746,15 +748,39 @@ int appIconEntry(int sizePx)
     return -1;
 }
 
+namespace
+{
+// Copies of a pixmap share its key.
+QHash<qint64, Pic>& handedOut()
+{
+    static QHash<qint64, Pic> pictures;
+    return pictures;
+}
+
+QPixmap handOut(QPixmap pixmap, Pic pic)
+{
+    handedOut().insert(pixmap.cacheKey(), pic);
+    return pixmap;
+}
+} // namespace
+
 QPixmap picture(Pic pic, qreal devicePixelRatio)
 {
     if (devicePixelRatio == 1.0)
     {
         QImage image = pictureFromFile(builtInPicturesFile(), pictureEntry(pic));
         if (!image.isNull())
-            return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
+            return handOut(QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection), pic);
     }
-    return drawnPicture(pic, devicePixelRatio);
+    return handOut(drawnPicture(pic, devicePixelRatio), pic);
+}
+
+std::optional<Pic> shownPicture(const QPixmap& pixmap)
+{
+    const auto found = handedOut().constFind(pixmap.cacheKey());
+    if (found == handedOut().constEnd())
+        return std::nullopt;
+    return *found;
 }
 
 QIcon appIcon()

@@ -12,6 +12,8 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 enum class Pic
 {
     Cpu2,          // server of the first line, 8U
@@ -33,8 +35,8 @@ enum class Pic
     ArrowLeft,
     ArrowRight,
     AppIcon,
-    Logo,      // the maker's logo and the product logo side by side
-    MakerLogo, // the maker's logo alone, for the contact window
+    Logo,           // the maker's logo and the product logo side by side
+    MakerLogo,      // the maker's logo alone, for the contact window
     NameCaption,    // "Corsant" above the item attributes
     HeadingCaption, // "Rack Configuration Items" under it
 };
@@ -63,6 +65,9 @@ QPixmap picture(Pic pic);
 QPixmap picture(Pic pic, qreal devicePixelRatio);
 // Always drawn, never taken from the file.
 QPixmap drawnPicture(Pic pic, qreal devicePixelRatio);
+// The picture that a pixmap from picture() shows, or a copy of it, so that it can be drawn again
+// at another resolution (for printing); nothing for any other pixmap.
+std::optional<Pic> shownPicture(const QPixmap& pixmap);
 // The application icon drawn at any square size in pixels.
 QImage drawAppIcon(int sizePx);
 // The application icon at each of the sizes a desktop asks for, from the picture file.
