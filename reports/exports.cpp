@@ -9,6 +9,7 @@
 #include "reports/reportcommands.h"
 #include "ui/messagebox.h"
 #include "ui/options.h"
+#include "ui/pictures.h"
 #include "ui/rackmain.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QPrinter>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <unistd.h>
 
@@ -28,8 +30,12 @@ namespace
 {
 const char* const programName = "tierwright";
 
-std::string pngDataUrl(const QPixmap& pixmap)
+// A picture of ours is drawn again at four times the screen's fineness, as it is for printing, so
+// that the drawing stays sharp when it is enlarged; it keeps its place and size in twips.
+std::string pngDataUrl(const QPixmap& shown)
 {
+    const std::optional<Pic> pic = shownPicture(shown);
+    const QPixmap pixmap = pic ? drawnPicture(*pic, 4) : shown;
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
