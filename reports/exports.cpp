@@ -14,16 +14,14 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
+#include <QTemporaryFile>
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
-#include <unistd.h>
-
 #include <ostream>
 
 namespace
@@ -105,26 +103,19 @@ bool writeOutput(const std::string& path, const QByteArray& bytes, std::ostream&
     err << programName << ": cannot write " << path << ": " << why << "\n";
     return false;
 }
-// The PDF file of a --pdf run, written under a temporary name beside the output and renamed over
-// it at the end, so that a run that fails leaves a file of the same name as it was.
+
+// The PDF file of a --pdf run, written into a temporary file first and from there to the output by
+// writeOutput when every page is in, so that a run that fails leaves a file of the output's name
+// as it was.
 class PdfReports
 {
 public:
-    explicit PdfReports(const std::string& output)
-        : output(output), temporary(output + ".tmp-" + std::to_string(::getpid()))
+    PdfReports() : temporary(QDir::temp().filePath(QStringLiteral("tierwright-pdf-XXXXXX.pdf")))
     {
         pdf.setOutputFormat(QPrinter::PdfFormat);
-        pdf.setOutputFileName(QString::fromStdString(temporary));
         pdf.setDocName(QStringLiteral("Kelvane Tierwright reports"));
         pdf.setCreator(QStringLiteral("Tierwright"));
         prepareReportPrinter(pdf);
-    }
-    ~PdfReports()
-    {
-        if (painter.isActive())
-            painter.end();
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
     }
     PdfReports(const PdfReports&) = delete;
     PdfReports& operator=(const PdfReports&) = delete;
@@ -134,6 +125,10 @@ public:
     {
         if (!painter.isActive())
         {
+            if (!temporary.open())
+                return false;
+            temporary.close();
+            pdf.setOutputFileName(temporary.fileName());
             if (!painter.begin(&pdf))
                 return false;
         }
@@ -144,21 +139,18 @@ public:
 
     bool pagesAdded() const { return painter.isActive(); }
 
-    bool finish(std::ostream& err)
+    bool finish(const std::string& output, std::ostream& err)
     {
-        std::error_code failure;
-        if (!painter.end() || pdf.printerState() == QPrinter::Error)
+        if (!painter.end() || pdf.printerState() == QPrinter::Error || !temporary.open())
+        {
             err << programName << ": cannot write " << output << "\n";
-        else if (std::filesystem::rename(temporary, output, failure); failure)
-            err << programName << ": cannot write " << output << ": " << failure.message() << "\n";
-        else
-            return true;
-        return false;
+            return false;
+        }
+        return writeOutput(output, temporary.readAll(), err);
     }
 
 private:
-    std::string output;
-    std::string temporary;
+    QTemporaryFile temporary;
     QPrinter pdf{QPrinter::HighResolution};
     QPainter painter;
 };
@@ -224,7 +216,7 @@ int exportReports(const DesktopArguments& arguments, std::ostream& err)
             return exportFileFailed;
         return writeOutput(arguments.output, graphReportSvg(w), err) ? exportWritten : exportFileFailed;
     }
-    PdfReports pdf(arguments.output);
+    PdfReports pdf;
     bool firstGraph = true;
     for (const std::string& file : arguments.files)
     {
@@ -245,5 +237,5 @@ int exportReports(const DesktopArguments& arguments, std::ostream& err)
         err << programName << ": no rack file could be opened; " << arguments.output << " is not written\n";
         return exportFileFailed;
     }
-    return pdf.finish(err) ? status : exportFileFailed;
+    return pdf.finish(arguments.output, err) ? status : exportFileFailed;
 }
