@@ -20,18 +20,9 @@ packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev libcups2-dev 
 test_packages=(libgtest-dev desktop-file-utils appstream libxml2-utils shared-mime-info librsvg2-bin man-db dpkg-dev
     lintian cups cups-client printer-driver-cups-pdf poppler-utils)
 
-wanted=("${packages[@]}")
-[ "$mode" = test ] && wanted+=("${test_packages[@]}")
-missing=()
-for p in "${wanted[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+. tools/install-missing.sh
+install_missing "${packages[@]}"
+[ "$mode" = test ] && install_missing "${test_packages[@]}"
 
 build=${TIERWRIGHT_BUILD_DIR:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${TIERWRIGHT_CMAKE_ARGS:-}
@@ -40,9 +31,10 @@ cmake --build "$build" -j "$(nproc)"
 if [ "$mode" = run ]; then
     exec "$build/bin/tierwright"
 fi
-# The printing tests print on a real queue: a PDF printer as the default, whose pages land in
-# $HOME/PDF, and a second one that refuses every job. Set up here when we may (as root); elsewhere those tests skip and say why, unless
-# TIERWRIGHT_REQUIRE_PRINTER is set (as in CI), where a missing printer stops the run.
+# The printing tests print on real queues: a PDF printer as the default, whose pages land in
+# $HOME/PDF, and a second one, PDF-rejects, that refuses every job. Set up here when we may (as
+# root); elsewhere those tests skip and say why, unless TIERWRIGHT_REQUIRE_PRINTER is set (as in
+# CI), where a missing printer stops the run.
 setup_test_printer() {
     command -v lpstat >/dev/null && command -v lpadmin >/dev/null || return 1
     if ! lpstat -r 2>/dev/null | grep -q "scheduler is running"; then

@@ -16,17 +16,6 @@
 
 namespace
 {
-const Catalog& filledCatalog()
-{
-    static const Catalog catalog = []
-    {
-        Catalog c;
-        fill(c);
-        return c;
-    }();
-    return catalog;
-}
-
 void catalogFill(benchmark::State& state)
 {
     for (auto _ : state)

@@ -4,11 +4,11 @@
 // its last picture.
 #include "bench/fullrack.h"
 #include "catalog/program.h"
-#include "files/filecommands.h"
 #include "core/files/rackfile.h"
+#include "files/filecommands.h"
+#include "ui/hooks.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
-#include "ui/hooks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,12 +89,11 @@ RackMain& mainWindow()
 {
     static RackMain* window = []
     {
-        hooks().answer = 
-            [](const Message& m)
-            {
-                ++boxesAsked;
-                return m.defaultButton;
-            };
+        hooks().answer = [](const Message& m)
+        {
+            ++boxesAsked;
+            return m.defaultButton;
+        };
         paintWatch();
         auto* w = new RackMain;
         w->show();

@@ -46,18 +46,7 @@ full_racks() {
     for i in $(seq 2 "$2"); do cp "$1/rack001.rmf" "$1/$(printf 'rack%03d.rmf' "$i")"; done
 }
 
-install_missing() {
-    local missing=() p
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-    done
-    if [ ${#missing[@]} -gt 0 ]; then
-        local sudo=""
-        [ "$(id -u)" -ne 0 ] && sudo="sudo"
-        $sudo apt-get update
-        $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-    fi
-}
+. "$root/tools/install-missing.sh"
 
 # The measuring half. Figures are collected as rows "name|median|spread|target|holds".
 measure() {

@@ -3,7 +3,6 @@
 #include "catalog/program.h"
 #include "core/checks/rules.h"
 #include "reports/reportcommands.h"
-#include "ui/rackmain.h"
 
 #include <QAction>
 
@@ -24,7 +23,7 @@ void reportRack(RackMain& main)
         graph->activateWindow();
 }
 
-void installReportCommands(RackMain& main)
+void installReportCommands(RackMain& main, QAction& entry)
 {
-    QObject::connect(main.ReportRack, &QAction::triggered, &main, [&main] { reportRack(main); });
+    QObject::connect(&entry, &QAction::triggered, &entry, [&main] { reportRack(main); });
 }

@@ -2,8 +2,8 @@
 
 #include "catalog/program.h"
 #include "core/editing/geometry.h"
-#include "editing/stackstate.h"
 #include "core/editing/texts.h"
+#include "editing/stackstate.h"
 #include "reports/reportcommands.h"
 #include "ui/browser.h"
 #include "ui/messagebox.h"

@@ -24,13 +24,11 @@
 
 namespace
 {
-bool replaying = false;
-
 // Set for the duration of a replay, also when it ends early.
 struct ReplayScope
 {
-    ReplayScope() { replaying = true; }
-    ~ReplayScope() { replaying = false; }
+    ReplayScope() { program().replaying = true; }
+    ~ReplayScope() { program().replaying = false; }
     ReplayScope(const ReplayScope&) = delete;
     ReplayScope& operator=(const ReplayScope&) = delete;
 };
@@ -181,7 +179,7 @@ Message versionQuestion(const RackFileHeader& header)
 
 bool documentBusy()
 {
-    return program().rack.addInProgress || replaying;
+    return program().rack.addInProgress || program().replaying;
 }
 
 SAVINGFIL* fileDialog(RackMain& w)

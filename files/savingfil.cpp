@@ -1,8 +1,8 @@
 #include "files/savingfil.h"
 
 #include "catalog/program.h"
-#include "files/filecommands.h"
 #include "core/files/filenames.h"
+#include "files/filecommands.h"
 #include "ui/fonts.h"
 #include "ui/messagebox.h"
 #include "ui/pictures.h"

@@ -19,17 +19,6 @@ void fail(const char* what, const std::string& detail = {})
     std::abort();
 }
 
-const Catalog& filledCatalog()
-{
-    static const Catalog catalog = []
-    {
-        Catalog c;
-        fill(c);
-        return c;
-    }();
-    return catalog;
-}
-
 bool sameRack(const RackState& a, const RackState& b)
 {
     if (a.rackSizeU != b.rackSizeU || a.slotCount != b.slotCount)

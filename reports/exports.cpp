@@ -33,7 +33,7 @@ const char* const programName = "tierwright";
 std::string pngDataUrl(const QPixmap& shown)
 {
     const std::optional<Pic> pic = shownPicture(shown);
-    const QPixmap pixmap = pic ? drawnPicture(*pic, 4) : shown;
+    const QPixmap pixmap = pic ? picture(*pic, 4) : shown;
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

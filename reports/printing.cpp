@@ -39,6 +39,7 @@ int linesPerSheet(const ReportForm& window, qreal printableHeight)
         return -1;
     return std::max(1, int(std::floor(printableHeight / line)));
 }
+
 // Hands the file to the print system as one job on the named queue. True when the queue took the
 // job (it has a job number); otherwise why not, in the print system's words.
 bool submitJob(const QString& printerName, const QString& file, const QString& title, QString& reason)

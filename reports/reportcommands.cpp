@@ -106,15 +106,6 @@ void setButtonsVisible(ReportForm& window, bool visible)
     window.printmebutton->setVisible(visible);
 }
 
-QFont namedFont(const char* family, int pointSize, bool bold = false, bool italic = false)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPointSize(pointSize);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
 Message missingFontMessage(const char* family)
 {
     return box(std::string(" The ") + family +

@@ -28,16 +28,6 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, int 
     return b;
 }
 
-QFont reportCaptionFont(const QStringList& families, qreal pointSize, int weight, bool italic)
-{
-    QFont font(families.first());
-    font.setFamilies(families);
-    font.setPointSizeF(pointSize);
-    font.setWeight(QFont::Weight(weight));
-    font.setItalic(italic);
-    return font;
-}
-
 QLabel* caption(QWidget* parent, const char* name, const char* text, QRect geometry, const QFont& font)
 {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
@@ -135,19 +125,11 @@ MessageReportForm::MessageReportForm(QWidget* parent)
 
 GrForm::GrForm(QWidget* parent) : ReportForm("grForm", "Graphical Report", 300, 540, 8310, 6300, 6120, 7200, parent)
 {
-    const QStringList bookman{QStringLiteral("Bookman Old Style"), QStringLiteral("URW Bookman"),
-                              QStringLiteral("DejaVu Serif")};
-    // Where the display face is missing, narrow faces stand in, so that the captions fit.
-    const QStringList britannic{QStringLiteral("Britannic Bold"), QStringLiteral("Liberation Sans Narrow"),
-                                QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")};
-    Label1 = caption(page, "Label1", "Kelvane", designRect(fixedCaptionBoxes[0]),
-                     reportCaptionFont(bookman, 15.75, 600, false));
-    Label2 = caption(page, "Label2", "24U/44U", designRect(fixedCaptionBoxes[1]),
-                     reportCaptionFont(britannic, 11.25, QFont::Bold, false));
-    Label3 = caption(page, "Label3", "Corsant Rack", designRect(fixedCaptionBoxes[2]),
-                     reportCaptionFont(britannic, 14.25, QFont::Bold, true));
-    Label4 = caption(page, "Label4", "Configuration Display", designRect(fixedCaptionBoxes[3]),
-                     reportCaptionFont(britannic, 9.75, QFont::Bold, true));
+    Label1 = caption(page, "Label1", "Kelvane", designRect(fixedCaptionBoxes[0]), bookmanFont(15.75, 600));
+    Label2 = caption(page, "Label2", "24U/44U", designRect(fixedCaptionBoxes[1]), britannicFont(11.25, false));
+    Label3 = caption(page, "Label3", "Corsant Rack", designRect(fixedCaptionBoxes[2]), britannicFont(14.25, true));
+    Label4 =
+        caption(page, "Label4", "Configuration Display", designRect(fixedCaptionBoxes[3]), britannicFont(9.75, true));
     setTextColour(Label3, captionPurple());
     setTextColour(Label4, captionPurple());
 

@@ -1,5 +1,6 @@
 #include "reports/textsurface.h"
 
+#include "ui/fonts.h"
 #include "ui/twips.h"
 
 #include <QFontMetricsF>
@@ -14,17 +15,6 @@ namespace
 {
 constexpr int itemReportWidthTwips = 8175;
 constexpr int shownColumns = 100;
-
-QFont monospace(int pixelSize)
-{
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
-                      QStringLiteral("Noto Mono"), QStringLiteral("Nimbus Mono PS")});
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    font.setPixelSize(pixelSize);
-    return font;
-}
 } // namespace
 
 QFont reportTextFont()
@@ -34,11 +24,11 @@ QFont reportTextFont()
         const qreal width = toPixels(itemReportWidthTwips);
         for (int px = 16; px > 5; --px)
         {
-            QFont font = monospace(px);
+            QFont font = reportMonospaceFont(px);
             if (QFontMetricsF(font).averageCharWidth() * shownColumns <= width)
                 return font;
         }
-        return monospace(6);
+        return reportMonospaceFont(6);
     }();
     return chosen;
 }

@@ -3,7 +3,6 @@
 #include "ui/fonts.h"
 #include "ui/messagebox.h"
 #include "ui/pictures.h"
-#include "ui/rackmain.h"
 #include "ui/twips.h"
 
 #include <QAction>
@@ -128,11 +127,43 @@ void showAndRaise(QWidget& window)
     window.activateWindow();
 }
 
-void installHelpCommands(RackMain& w)
+namespace
 {
-    QObject::connect(w.Basics, &QAction::triggered, &w, [] { ask(basicsHelp()); });
-    QObject::connect(w.whatU, &QAction::triggered, &w, [] { ask(whatUHelp()); });
-    QObject::connect(w.whatid, &QAction::triggered, &w, [] { ask(whatIdHelp()); });
-    QObject::connect(w.contactKelvane, &QAction::triggered, &w, [&w] { showAndRaise(w.contactForm()); });
-    QObject::connect(w.About, &QAction::triggered, &w, [&w] { showAndRaise(w.aboutForm()); });
+// The help window of this kind that belongs to main, created with the contact settings when first
+// asked for.
+template <typename Form> Form& helpWindow(QWidget& main)
+{
+    if (auto* form = main.findChild<Form*>(QString(), Qt::FindDirectChildrenOnly))
+        return *form;
+    return *new Form(readContactSettings(installedSettingsPath()), &main);
+}
+} // namespace
+
+AboutForm& aboutForm(QWidget& main)
+{
+    return helpWindow<AboutForm>(main);
+}
+
+ContactForm& contactForm(QWidget& main)
+{
+    return helpWindow<ContactForm>(main);
+}
+
+bool hasAboutForm(const QWidget& main)
+{
+    return main.findChild<AboutForm*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+bool hasContactForm(const QWidget& main)
+{
+    return main.findChild<ContactForm*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+void installHelpCommands(QWidget& main, const HelpMenu& menu)
+{
+    QObject::connect(menu.Basics, &QAction::triggered, &main, [] { ask(basicsHelp()); });
+    QObject::connect(menu.whatU, &QAction::triggered, &main, [] { ask(whatUHelp()); });
+    QObject::connect(menu.whatid, &QAction::triggered, &main, [] { ask(whatIdHelp()); });
+    QObject::connect(menu.contactKelvane, &QAction::triggered, &main, [&main] { showAndRaise(contactForm(main)); });
+    QObject::connect(menu.About, &QAction::triggered, &main, [&main] { showAndRaise(aboutForm(main)); });
 }

@@ -10,7 +10,7 @@
 
 class QLabel;
 class QPushButton;
-class RackMain;
+class QAction;
 
 // The three help boxes, exactly as the Help menu shows them.
 Message basicsHelp();
@@ -51,5 +51,19 @@ public:
 // Shows a window without blocking, or brings it to the front when it is open already.
 void showAndRaise(QWidget& window);
 
-// Connects Basics, whatU, whatid, contactKelvane and About of the main window.
-void installHelpCommands(RackMain& window);
+// The about and contact windows of the main window, created when first asked for.
+AboutForm& aboutForm(QWidget& main);
+ContactForm& contactForm(QWidget& main);
+bool hasAboutForm(const QWidget& main);
+bool hasContactForm(const QWidget& main);
+
+// The entries of the Help menu.
+struct HelpMenu
+{
+    QAction* Basics;
+    QAction* whatU;
+    QAction* whatid;
+    QAction* contactKelvane;
+    QAction* About;
+};
+void installHelpCommands(QWidget& main, const HelpMenu& menu);

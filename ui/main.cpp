@@ -13,10 +13,7 @@
 int main(int argc, char** argv)
 {
     const bool displayFound = choosePlatform(argc, argv, runsWithoutWindow(argc, argv));
-    std::jthread fonts = readFontConfigurationAhead();
     QApplication app(argc, argv);
-    if (fonts.joinable())
-        fonts.join();
 
     // The toolkit has taken its own options out of argv.
     const ParsedDesktopArguments parsed = parseDesktopArguments(std::vector<std::string>(argv + 1, argv + argc));

@@ -1,7 +1,6 @@
 #include "ui/picturebox.h"
 
-#include "ui/colours.h"
-#include "ui/fonts.h"
+#include "ui/pictures.h"
 #include "ui/twips.h"
 
 #include <QGuiApplication>
@@ -88,7 +87,7 @@ void PictureBox::paintEvent(QPaintEvent*)
         if (pic && p.paintEngine() != nullptr && p.paintEngine()->type() == QPaintEngine::Picture)
         {
             p.setRenderHint(QPainter::LosslessImageRendering);
-            p.drawPixmap(inside.topLeft(), drawnPicture(*pic, 4));
+            p.drawPixmap(inside.topLeft(), picture(*pic, 4));
         }
         else
         {
@@ -145,30 +144,4 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
     if (!firstClickSeen)
         emit clicked();
     emit doubleClicked();
-}
-
-PictureCaption::PictureCaption(Pic pic, QWidget* parent)
-    : QLabel(QString::fromLatin1(caption(pic).text), parent), picture_(captionPicture(pic))
-{
-    const Caption& c = caption(pic);
-    setFont(arialFont(c.pointSize, c.italic));
-    setAlignment(c.alignment);
-    setTextColour(this, QColor::fromRgb(c.colour));
-}
-
-bool PictureCaption::showsPicture() const
-{
-    return !picture_.isNull() && logicalDpiY() == 96 && devicePixelRatio() == 1.0 && size() == picture_.size() &&
-           isEnabled();
-}
-
-void PictureCaption::paintEvent(QPaintEvent* event)
-{
-    if (!showsPicture())
-    {
-        QLabel::paintEvent(event);
-        return;
-    }
-    QPainter p(this);
-    p.drawPixmap(0, 0, picture_);
 }

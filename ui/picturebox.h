@@ -8,11 +8,8 @@
 // emits nothing more). Where the double-click event arrives without a click before it (as from
 // QTest::mouseDClick on a widget), clicked() is emitted first, so the order holds there too.
 
-#include "ui/pictures.h"
-
 #include <QColor>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 
@@ -65,22 +62,4 @@ private:
     bool pressed_ = false;
     bool inDoubleClick_ = false;
     QElapsedTimer sinceClick_; // since the last clicked(), to tell whether a double-click's first click came
-};
-
-// A label showing one of the main window's captions (Pic's captions), with the caption's text,
-// font, colour and alignment. Where the text would come out as the caption's picture (96 dpi, no
-// scaling, the picture file drawn in the face found here, the label of the picture's size), it
-// shows that picture, which spares the window a font of its own to set up at start; elsewhere it
-// draws its text.
-class PictureCaption : public QLabel
-{
-public:
-    PictureCaption(Pic pic, QWidget* parent = nullptr);
-    bool showsPicture() const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QPixmap picture_;
 };

@@ -1,16 +1,12 @@
 #include "ui/pictures.h"
 
 #include "ui/fonts.h"
-#include "ui/twips.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
-#include <QtEndian>
-
-#include <iterator>
 
 namespace
 {
@@ -379,16 +375,13 @@ void drawIcon(QPainter& p)
     }
 }
 
-// A font of the given families at the largest pixel size (up to maxPixels) at which text fits width.
-QFont fitted(const QStringList& families, bool bold, bool italic, int maxPixels, const QString& text, qreal width)
+// The logos' letters: Arial, or what stands in for it, at the largest pixel size (up to maxPixels)
+// at which text fits width.
+QFont fitted(bool bold, bool italic, int maxPixels, const QString& text, qreal width)
 {
-    QFont f(families.front());
-    f.setFamilies(families);
-    f.setStyleHint(QFont::SansSerif);
+    QFont f = arialFont(10, italic);
     f.setBold(bold);
-    f.setItalic(italic);
-    // Set, not taken from the application's font, so that the build draws the pictures file with
-    // the letters the program would draw.
+    // The logo's letters keep the face's own outlines rather than the forms' full hinting.
     f.setHintingPreference(QFont::PreferDefaultHinting);
     f.setStyleStrategy(QFont::PreferDefault);
     for (int px = maxPixels; px > 6; --px)
@@ -398,13 +391,6 @@ QFont fitted(const QStringList& families, bool bold, bool italic, int maxPixels,
             break;
     }
     return f;
-}
-
-// The logos' letters: Arial, or the faces that stand in for it.
-const QStringList& sansFaces()
-{
-    static const QStringList faces = arialFaces();
-    return faces;
 }
 
 // The maker's mark: a stylised "K" of two rack-unit bars and a wedge, the name beside it, a rule
@@ -434,7 +420,7 @@ void drawMakerMark(QPainter& p, const QRectF& area)
 
     const QString name = QStringLiteral("KELVANE");
     const QRectF word(mark.right() + 4, area.top(), area.right() - mark.right() - 4, mark.height());
-    p.setFont(fitted(sansFaces(), true, false, int(markSize * 0.8), name, word.width()));
+    p.setFont(fitted(true, false, int(markSize * 0.8), name, word.width()));
     p.setPen(navy);
     p.drawText(word, Qt::AlignLeft | Qt::AlignBottom, name);
 
@@ -442,7 +428,7 @@ void drawMakerMark(QPainter& p, const QRectF& area)
     p.fillRect(QRectF(area.left(), ruleY, area.width(), qMax(1.0, area.height() * 0.04)), teal);
     const QString line = QStringLiteral("Systems for the rack");
     const QRectF lineArea(area.left(), ruleY + 2, area.width(), area.bottom() - ruleY - 2);
-    p.setFont(fitted(sansFaces(), false, true, int(lineArea.height() * 0.8), line, lineArea.width()));
+    p.setFont(fitted(false, true, int(lineArea.height() * 0.8), line, lineArea.width()));
     p.setPen(QColor(60, 60, 60));
     p.drawText(lineArea, Qt::AlignLeft | Qt::AlignVCenter, line);
 }
@@ -460,11 +446,11 @@ void drawProductMark(QPainter& p, const QRectF& area)
     }
     const QString name = QStringLiteral("Corsant");
     const QRectF word(area.left() + 25, area.top(), area.width() - 25, 32);
-    p.setFont(fitted(sansFaces(), true, true, 26, name, word.width() - 2));
+    p.setFont(fitted(true, true, 26, name, word.width() - 2));
     p.setPen(QColor(255, 0, 255));
     p.drawText(word, Qt::AlignLeft | Qt::AlignVCenter, name);
     const QString line = QStringLiteral("rack systems");
-    p.setFont(fitted(sansFaces(), false, false, 11, line, word.width()));
+    p.setFont(fitted(false, false, 11, line, word.width()));
     p.setPen(QColor(128, 0, 128));
     p.drawText(QRectF(word.left(), area.top() + 31, word.width(), 14), Qt::AlignLeft | Qt::AlignVCenter, line);
 }
@@ -476,17 +462,6 @@ void drawLogo(QPainter& p)
     drawMakerMark(p, QRectF(6, 6, 130, 50));
     p.fillRect(QRect(143, 8, 1, 45), QColor(180, 180, 180));
     drawProductMark(p, QRectF(150, 7, 128, 48));
-}
-
-// As a label draws its text, at 96 dpi: the same face, pixel size, colour and alignment.
-void drawCaption(QPainter& p, const Caption& c)
-{
-    QFont font = arialFont(c.pointSize, c.italic);
-    font.setPixelSize(qRound(c.pointSize * 96 / 72));
-    p.setFont(font);
-    p.setPen(QColor::fromRgb(c.colour));
-    p.drawText(QRect(QPoint(0, 0), twipSize(c.twipWidth, c.twipHeight)), int(c.alignment) | Qt::TextForceLeftToRight,
-               QString::fromLatin1(c.text));
 }
 
 void draw(QPainter& p, Pic pic)
@@ -557,21 +532,9 @@ void draw(QPainter& p, Pic pic)
         p.fillRect(QRect(0, 0, 138, 64), white);
         drawMakerMark(p, QRectF(4, 4, 130, 56));
         break;
-    case Pic::NameCaption:
-    case Pic::HeadingCaption:
-        drawCaption(p, caption(pic));
-        break;
     }
 }
 } // namespace
-
-const Caption& caption(Pic pic)
-{
-    static const Caption name{"Corsant", 12, true, qRgb(0xFF, 0x00, 0xFF), Qt::AlignCenter, 2085, 315};
-    static const Caption heading{"Rack Configuration Items",       9.75, false, qRgb(0x80, 0x00, 0x80),
-                                 Qt::AlignLeft | Qt::AlignVCenter, 2205, 285};
-    return pic == Pic::NameCaption ? name : heading;
-}
 
 QSize pictureSize(Pic pic)
 {
@@ -610,169 +573,31 @@ QSize pictureSize(Pic pic)
         return {306, 61};
     case Pic::MakerLogo:
         return {138, 64};
-    case Pic::NameCaption:
-    case Pic::HeadingCaption:
-        return twipSize(caption(pic).twipWidth, caption(pic).twipHeight);
     }
     return {};
 }
 
 namespace
 {
-constexpr int pictureCount = int(Pic::HeadingCaption) + 1;
-constexpr int entryCount = pictureCount + int(std::size(appIconSizes));
-
-// The size of the picture file's entry: the pictures in their order, then the icon's sizes.
-QSize entrySize(int entry)
-{
-    if (entry < pictureCount)
-        return pictureSize(Pic(entry));
-    const int side = appIconSizes[entry - pictureCount];
-    return {side, side};
-}
-
-qsizetype entryBytes(int entry)
-{
-    const QSize size = entrySize(entry);
-    return qsizetype(size.width()) * size.height() * 4;
-}
-
-QImage drawnEntry(int entry)
-{
-    if (entry < pictureCount)
-        return drawnPicture(Pic(entry), 1.0).toImage();
-    return drawAppIcon(entrySize(entry).width());
-}
-
-// Where the entry's pixels begin in the picture file.
-qsizetype entryOffset(int entry)
-{
-    qsizetype offset = 0;
-    for (int e = 0; e < entry; ++e)
-        offset += entryBytes(e);
-    return offset;
-}
-
-// The picture file as the build drew it, compiled into the program (ui/picturedata.cpp). A program
-// built without it (the picture generator) has no such symbols and draws its pictures.
-extern "C"
-{
-    extern const char tierwrightPictures[] __attribute__((weak));
-    extern const char tierwrightPicturesEnd[] __attribute__((weak));
-}
-} // namespace
-
-QByteArrayView builtInPicturesFile()
-{
-    if (tierwrightPictures == nullptr || tierwrightPicturesEnd == nullptr)
-        return {};
-    return QByteArrayView(tierwrightPictures, tierwrightPicturesEnd - tierwrightPictures);
-}
-
-qsizetype picturesFileSize()
-{
-    return entryOffset(entryCount) + entryCount + captionFaceBytes;
-}
-
-QByteArray drawnPicturesFile()
-{
-    QByteArray bytes;
-    bytes.reserve(picturesFileSize());
-    QByteArray opaque;
-    for (int entry = 0; entry < entryCount; ++entry)
-    {
-        const QImage pixels = drawnEntry(entry).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        bool allOpaque = true;
-        for (int y = 0; y < pixels.height(); ++y)
-        {
-            const auto* line = reinterpret_cast<const quint32*>(pixels.constScanLine(y));
-            for (int x = 0; x < pixels.width(); ++x)
-                allOpaque = allOpaque && qAlpha(line[x]) == 255;
-            const qsizetype at = bytes.size();
-            bytes.resize(at + pixels.width() * 4);
-            qToLittleEndian<quint32>(line, pixels.width(), bytes.data() + at);
-        }
-        opaque.append(allOpaque ? '\1' : '\0');
-    }
-    QByteArray face = arialFaces().constFirst().toUtf8();
-    if (face.size() >= captionFaceBytes)
-        face.clear(); // names no face, so the captions draw their text
-    face.resize(captionFaceBytes, '\0');
-    return bytes + opaque + face;
-}
-
-QString picturesFileFace(QByteArrayView file)
-{
-    if (file.size() != picturesFileSize())
-        return {};
-    const QByteArrayView field = file.last(captionFaceBytes);
-    return QString::fromUtf8(field.first(qMax<qsizetype>(0, field.indexOf('\0'))));
-}
-
-QPixmap captionPicture(Pic pic)
-{
-    const QByteArrayView file = builtInPicturesFile();
-    if (picturesFileFace(file) != arialFaces().constFirst())
-        return {};
-    QImage image = pictureFromFile(file, pictureEntry(pic));
-    return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
-}
-
-QImage pictureFromFile(QByteArrayView file, int entry)
-{
-    if (entry < 0 || entry >= entryCount || file.size() != picturesFileSize())
-        return {};
-    const QSize size = entrySize(entry);
-    const uchar* pixels = reinterpret_cast<const uchar*>(file.data()) + entryOffset(entry);
-    // An opaque picture is blitted without blending.
-    const QImage::Format format =
-        file[entryOffset(entryCount) + entry] == '\1' ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
-    if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN && quintptr(pixels) % alignof(quint32) == 0)
-        return QImage(pixels, size.width(), size.height(), size.width() * 4, format); // the file's own bytes
-    QImage image(size, format);
-    for (int y = 0; y < size.height(); ++y, pixels += size.width() * 4)
-        qFromLittleEndian<quint32>(pixels, size.width(), image.scanLine(y));
-    return image;
-}
-
-int pictureEntry(Pic pic)
-{
-    return int(pic);
-}
-
-int appIconEntry(int sizePx)
-{
-    for (int i = 0; i < int(std::size(appIconSizes)); ++i)
-        if (appIconSizes[i] == sizePx)
-            return pictureCount + i;
-    return -1;
-}
-
-namespace
-{
-// Copies of a pixmap share its key.
+// The pictures handed out, by their pixmaps' key, which copies of a pixmap share.
 QHash<qint64, Pic>& handedOut()
 {
     static QHash<qint64, Pic> pictures;
     return pictures;
 }
-
-QPixmap handOut(QPixmap pixmap, Pic pic)
-{
-    handedOut().insert(pixmap.cacheKey(), pic);
-    return pixmap;
-}
 } // namespace
 
 QPixmap picture(Pic pic, qreal devicePixelRatio)
 {
-    if (devicePixelRatio == 1.0)
-    {
-        QImage image = pictureFromFile(builtInPicturesFile(), pictureEntry(pic));
-        if (!image.isNull())
-            return handOut(QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection), pic);
-    }
-    return handOut(drawnPicture(pic, devicePixelRatio), pic);
+    const QSize size = pictureSize(pic);
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    draw(p, pic);
+    p.end();
+    handedOut().insert(pixmap.cacheKey(), pic);
+    return pixmap;
 }
 
 std::optional<Pic> shownPicture(const QPixmap& pixmap)
@@ -781,30 +606,6 @@ std::optional<Pic> shownPicture(const QPixmap& pixmap)
     if (found == handedOut().constEnd())
         return std::nullopt;
     return *found;
-}
-
-QIcon appIcon()
-{
-    QIcon icon;
-    for (const int size : appIconSizes)
-    {
-        QImage image = pictureFromFile(builtInPicturesFile(), appIconEntry(size));
-        if (image.isNull())
-            image = drawAppIcon(size);
-        icon.addPixmap(QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection));
-    }
-    return icon;
-}
-
-QPixmap drawnPicture(Pic pic, qreal devicePixelRatio)
-{
-    const QSize size = pictureSize(pic);
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    draw(p, pic);
-    return pixmap;
 }
 
 QPixmap picture(Pic pic)
@@ -821,4 +622,12 @@ QImage drawAppIcon(int sizePx)
     p.scale(sizePx / 32.0, sizePx / 32.0);
     drawIcon(p);
     return image;
+}
+
+QIcon appIcon()
+{
+    QIcon icon;
+    for (const int size : appIconSizes)
+        icon.addPixmap(QPixmap::fromImage(drawAppIcon(size)));
+    return icon;
 }

@@ -2,14 +2,14 @@
 
 #include "catalog/program.h"
 #include "checks/reportrack.h"
+#include "core/catalog/message.h"
+#include "core/editing/geometry.h"
 #include "editing/rackediting.h"
 #include "files/filecommands.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/helpwindows.h"
-#include "core/catalog/message.h"
 #include "ui/pictures.h"
-#include "ui/settings.h"
 #include "ui/twips.h"
 
 #include <QAction>
@@ -37,18 +37,22 @@ QLabel* label(QWidget* parent, const char* name, int l, int t, int w, int h, con
     return place(new QLabel(QString::fromLatin1(text), parent), QLatin1String(name), l, t, w, h);
 }
 
-// "Corsant" or "Rack Configuration Items", in the design face and colour.
-QLabel* captionLabel(QWidget* parent, const char* name, int l, int t, Pic pic)
+// "Corsant" or "Rack Configuration Items", in the layouts' Arial and its colour.
+QLabel* headingLabel(QWidget* parent, const char* name, int l, int t, int w, int h, const char* text, qreal pointSize,
+                     bool italic, const QColor& colour, Qt::Alignment alignment)
 {
-    return place(new PictureCaption(pic, parent), QLatin1String(name), l, t, caption(pic).twipWidth,
-                 caption(pic).twipHeight);
+    QLabel* c = label(parent, name, l, t, w, h, text);
+    c->setFont(arialFont(pointSize, italic));
+    c->setAlignment(alignment);
+    setTextColour(c, colour);
+    return c;
 }
 
 // The regular-weight, right-aligned caption of an attribute or totals field.
 QLabel* fieldLabel(QWidget* parent, const char* name, int l, int t, int w, int h, const char* text)
 {
     QLabel* c = label(parent, name, l, t, w, h, text);
-    c->setFont(captionFont(false));
+    c->setFont(formFont(false));
     c->setAlignment(Qt::AlignRight | Qt::AlignTop);
     return c;
 }
@@ -66,7 +70,7 @@ QLineEdit* readOnlyField(QWidget* parent, const char* name, int l, int t, int w,
 {
     auto* c = place(new QLineEdit(parent), QLatin1String(name), l, t, w, h);
     c->setReadOnly(true);
-    c->setFont(captionFont(bold));
+    c->setFont(formFont(bold));
     c->setFocusPolicy(Qt::NoFocus);
     c->setTextMargins(0, 0, 0, 0);
     whiteBackground(c);
@@ -147,17 +151,17 @@ RackMain::RackMain(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Custo
     setObjectName(QStringLiteral("RackMain"));
     setWindowTitle(QString::fromLatin1(productTitle));
     setWindowIcon(appIcon());
-    setFont(captionFont());
+    setFont(formFont());
     buildControls();
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(twipPoint(1080, 690));
 
     // The commands of each subsystem.
-    installHelpCommands(*this);
+    installHelpCommands(*this, HelpMenu{Basics, whatU, whatid, contactKelvane, About});
     installEditingCommands(*this);
     installFileCommands(*this);
-    installReportCommands(*this);
+    installReportCommands(*this, *ReportRack);
     connect(Exit, &QAction::triggered, this, &QWidget::close);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
@@ -206,14 +210,16 @@ void RackMain::buildControls()
     BtusText = readOnlyField(Frame1, "BtusText", 960, 1800, 1185, 285);
     DescText = place(new QPlainTextEdit(Frame1), QStringLiteral("DescText"), 120, 2130, 4335, 1275);
     DescText->setReadOnly(true);
-    DescText->setFont(captionFont(false));
+    DescText->setFont(formFont(false));
     DescText->setFocusPolicy(Qt::NoFocus);
     DescText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     DescText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     whiteBackground(DescText);
 
-    Label16 = captionLabel(Frame1, "Label16", 2220, 480, Pic::NameCaption);
-    Label20 = captionLabel(Frame1, "Label20", 2250, 750, Pic::HeadingCaption);
+    Label16 = headingLabel(Frame1, "Label16", 2220, 480, 2085, 315, "Corsant", 12, true, QColor(0xFF, 0x00, 0xFF),
+                           Qt::AlignCenter);
+    Label20 = headingLabel(Frame1, "Label20", 2250, 750, 2205, 285, "Rack Configuration Items", 9.75, false,
+                           QColor(0x80, 0x00, 0x80), Qt::AlignLeft | Qt::AlignVCenter);
 
     Frame3 = frame(Frame1, "Frame3", 2280, 1050, 2115, 1005, "More Items");
     MoreScrollLeft = button(Frame3, "MoreScrollLeft", 150, 240, 525, 345, "");
@@ -243,12 +249,7 @@ void RackMain::buildControls()
     {
         idinfo[i] = place(new QLineEdit(Frame4), QStringLiteral("idinfo%1").arg(i), 120, idTops[i], 2175, 285);
         idinfo[i]->setProperty("index", i);
-        idinfo[i]->setFont(captionFont(false));
-        // The field shows what the user types, so from the first letter on it finds a face for
-        // any letter; it starts empty and needs none of them before that.
-        connect(
-            idinfo[i], &QLineEdit::textChanged, idinfo[i], [field = idinfo[i]] { field->setFont(formFont(false)); },
-            Qt::SingleShotConnection);
+        idinfo[i]->setFont(formFont(false));
         idinfo[i]->setTextMargins(0, 0, 0, 0);
         whiteBackground(idinfo[i]);
     }
@@ -295,7 +296,7 @@ void RackMain::buildControls()
     SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     SSPanel1->setLineWidth(1);
     SSPanel1->setAlignment(Qt::AlignCenter);
-    SSPanel1->setFont(formFont()); // shows the rack file's name
+    SSPanel1->setFont(formFont());
 
     // The picture sources, and the working pictures above everything else.
     cpu1 = source(w, "cpu1", Pic::Cpu1);
@@ -317,7 +318,7 @@ void RackMain::buildControls()
 void RackMain::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    bar->setFont(captionFont(false));
+    bar->setFont(formFont(false));
 
     File = bar->addMenu(QStringLiteral("&File"));
     File->setObjectName(QStringLiteral("File"));
@@ -356,25 +357,15 @@ void RackMain::buildMenus()
 void RackMain::Form_Load()
 {
     Program& prog = program();
-    // A fresh rack model; then the start-up values, in their order.
+    // An empty rack, no messages, no file and the start-up options, ticked to match.
     prog.rack = RackState{};
-    prog.rack.rackSizeU = 0;
-    prog.rack.modified = false;
-    prog.rack.rackChosen = false;
-    prog.options.metricUnits = false;
+    prog.options = Options{};
     clearMessages(prog.messages);
-    prog.rack.addInProgress = false;
-    prog.options.instantMove = false;
-    metric->setChecked(false);
-    instant->setChecked(false);
-
-    prog.options.autoPlace = true;
-    autoplace->setChecked(true);
-    prog.options.currentAt120V = true;
-    curr120->setChecked(true);
-
-    prog.rack.slotCount = 0;
     prog.currentFileName.clear();
+    autoplace->setChecked(prog.options.autoPlace);
+    instant->setChecked(prog.options.instantMove);
+    metric->setChecked(prog.options.metricUnits);
+    curr120->setChecked(prog.options.currentAt120V);
 
     setWindowTitle(QString::fromLatin1(productTitle) + QLatin1Char(' ') + QString::fromLatin1(versionText));
 
@@ -385,21 +376,7 @@ void RackMain::Form_Load()
     fill(prog.catalog);
 
     for (int t = 0; t < usedItemTypes; ++t)
-        Itempool[t]->setTwipHeight(item(prog.catalog, t, 0).heightU * 90);
-}
-
-AboutForm& RackMain::aboutForm()
-{
-    if (!aboutForm_)
-        aboutForm_ = new AboutForm(readContactSettings(installedSettingsPath()), this);
-    return *aboutForm_;
-}
-
-ContactForm& RackMain::contactForm()
-{
-    if (!contactForm_)
-        contactForm_ = new ContactForm(readContactSettings(installedSettingsPath()), this);
-    return *contactForm_;
+        Itempool[t]->setTwipHeight(item(prog.catalog, t, 0).heightU * twipsPerU);
 }
 
 void RackMain::closeEvent(QCloseEvent* event)

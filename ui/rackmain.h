@@ -30,8 +30,6 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class AboutForm;
-class ContactForm;
 
 class RackMain : public QMainWindow
 {
@@ -51,12 +49,6 @@ public:
     int16_t rackPicLeft = 0;
     int16_t rackPicTop = 0;
     int16_t rackPicDrop = 0;
-
-    // The about and contact windows, created when first shown.
-    AboutForm& aboutForm();
-    ContactForm& contactForm();
-    bool hasAboutForm() const { return aboutForm_ != nullptr; }
-    bool hasContactForm() const { return contactForm_ != nullptr; }
 
     // The client area below the menu bar; every position of the layout is relative to it.
     QWidget* client = nullptr;
@@ -181,7 +173,4 @@ protected:
 private:
     void buildControls();
     void buildMenus();
-
-    AboutForm* aboutForm_ = nullptr;
-    ContactForm* contactForm_ = nullptr;
 };

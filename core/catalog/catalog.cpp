@@ -70,15 +70,24 @@ void fill(Catalog& catalog)
         std::string description;
     };
     const Full rows[] = {
-        {0, 0, "Corsant XP4 166-512", "40317110", 8, 81, 4713, 12, true, serverText("166-MHz Pentium Pro", "512-KB", true, true)},
-        {0, 1, "Corsant XP4 200-256", "40317210", 8, 81, 4713, 12, false, serverText("200-MHz Pentium Pro", "256-KB", true, false)},
-        {0, 2, "Corsant XP4 200-512", "40317220", 8, 81, 4713, 12, false, serverText("200-MHz Pentium Pro", "512-KB", true, false)},
-        {0, 3, "Corsant XS 100-1", "40315110", 8, 81, 2046, 5, true, serverText("100-MHz Pentium", "1-MB", false, false)},
-        {0, 4, "Corsant XS 100-2", "40315120", 8, 81, 2046, 5, false, serverText("100-MHz Pentium", "2-MB", false, false)},
-        {0, 5, "Corsant XS 133-1", "40315310", 8, 81, 2046, 5, false, serverText("133-MHz Pentium", "1-MB", false, false)},
-        {0, 6, "Corsant XS 133-2", "40315320", 8, 81, 2046, 5, false, serverText("133-MHz Pentium", "2-MB", false, false)},
-        {0, 7, "Corsant XS 166-1", "40315610", 8, 81, 2046, 5, false, serverText("166-MHz Pentium", "1-MB", false, false)},
-        {0, 8, "Corsant XS 166-2", "40315620", 8, 81, 2046, 5, false, serverText("166-MHz Pentium", "2-MB", false, false)},
+        {0, 0, "Corsant XP4 166-512", "40317110", 8, 81, 4713, 12, true,
+         serverText("166-MHz Pentium Pro", "512-KB", true, true)},
+        {0, 1, "Corsant XP4 200-256", "40317210", 8, 81, 4713, 12, false,
+         serverText("200-MHz Pentium Pro", "256-KB", true, false)},
+        {0, 2, "Corsant XP4 200-512", "40317220", 8, 81, 4713, 12, false,
+         serverText("200-MHz Pentium Pro", "512-KB", true, false)},
+        {0, 3, "Corsant XS 100-1", "40315110", 8, 81, 2046, 5, true,
+         serverText("100-MHz Pentium", "1-MB", false, false)},
+        {0, 4, "Corsant XS 100-2", "40315120", 8, 81, 2046, 5, false,
+         serverText("100-MHz Pentium", "2-MB", false, false)},
+        {0, 5, "Corsant XS 133-1", "40315310", 8, 81, 2046, 5, false,
+         serverText("133-MHz Pentium", "1-MB", false, false)},
+        {0, 6, "Corsant XS 133-2", "40315320", 8, 81, 2046, 5, false,
+         serverText("133-MHz Pentium", "2-MB", false, false)},
+        {0, 7, "Corsant XS 166-1", "40315610", 8, 81, 2046, 5, false,
+         serverText("166-MHz Pentium", "1-MB", false, false)},
+        {0, 8, "Corsant XS 166-2", "40315620", 8, 81, 2046, 5, false,
+         serverText("166-MHz Pentium", "2-MB", false, false)},
         {1, 0, "SwiftBay Storage Drawer II", "58204190", 7, 62, 1300, 3, true,
          "The SwiftBay Storage Drawer supports up to 12 Kelvane 1-,2- & 4-GB SCA drives and comes standard with "
          "Redundant Power Supply.  The drawer only accepts Kelvane SCA SCSI hard drives."},
@@ -100,7 +109,8 @@ void fill(Catalog& catalog)
          "This item allows up to four server drawers to be controlled from a single monitor/keyboard/mouse set."},
         {5, 1, "8-Port Switch Box", "58771005-08", 1, 12, 410, 1, false,
          "This item allows up to eight server drawers to be controlled from a single monitor/keyboard/mouse set."},
-        {6, 0, "DAT Storage Drawer", "58204120", 3, 42, 820, 2, false, "Includes one 4/8-GB digital audio tape (DAT) drive."},
+        {6, 0, "DAT Storage Drawer", "58204120", 3, 42, 820, 2, false,
+         "Includes one 4/8-GB digital audio tape (DAT) drive."},
         {7, 0, "8U Filler", "29730205", 8, 10, 0, 0, true, "This filler plate is used to fill a 8U high gap"},
         {7, 1, "3U Filler", "29730204", 3, 10, 0, 0, false, "This filler plate is used to fill a 3U high gap."},
         {7, 2, "2U Filler", "29730203", 2, 10, 0, 0, false, "This filler plate is used to fill a 2U high gap."},
@@ -120,4 +130,15 @@ void fill(Catalog& catalog)
         c.widthInches = 19;
         c.hasSubItems = r.hasSubItems;
     }
+}
+
+const Catalog& filledCatalog()
+{
+    static const Catalog catalog = []
+    {
+        Catalog c;
+        fill(c);
+        return c;
+    }();
+    return catalog;
 }

@@ -51,3 +51,5 @@ int16_t shownSubItem(const Catalog& catalog, int itemType);
 void setShownSubItem(Catalog& catalog, int itemType, int16_t subItem);
 // Writes the rows into the table; called once at start-up.
 void fill(Catalog& catalog);
+// A catalog filled once, for code that only reads the rows.
+const Catalog& filledCatalog();

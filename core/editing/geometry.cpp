@@ -114,8 +114,3 @@ PoolImage poolPictureImage(int itemType, int subItem)
         return PoolImage::Unchanged;
     }
 }
-
-int startupPoolPictureHeight(const Catalog& catalog, int itemType)
-{
-    return item(catalog, itemType, 0).heightU * twipsPerU;
-}

@@ -110,5 +110,3 @@ enum class PoolImage
 // The pool picture of a type while model s is on show: its height and its image.
 int poolPictureHeight(const Catalog& catalog, int itemType, int subItem);
 PoolImage poolPictureImage(int itemType, int subItem);
-// The pool picture heights at start-up: sub-item 0 of the type, without adjustment.
-int startupPoolPictureHeight(const Catalog& catalog, int itemType);

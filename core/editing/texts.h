@@ -3,9 +3,9 @@
 // the add and delete refusals and of Autoplace, and the figures in the units the options select.
 
 #include "core/catalog/catalog.h"
+#include "core/catalog/message.h"
 #include "core/catalog/options.h"
 #include "core/catalog/rack.h"
-#include "core/catalog/message.h"
 
 #include <string>
 

@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"item half", [] { return numberItem(2.5); }, " 2.5 "},
                       NumberCase{"item 13.5", [] { return numberItem(13.5); }, " 13.5 "},
                       NumberCase{"item negative", [] { return numberItem(-4); }, "-4 "}),
-    [](const auto& info) {
+    [](const auto& info)
+    {
         std::string n = info.param.form;
         for (char& ch : n)
             if (!isalnum(static_cast<unsigned char>(ch)))

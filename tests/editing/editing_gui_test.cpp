@@ -1,7 +1,7 @@
 #include "core/editing/geometry.h"
 #include "core/editing/texts.h"
 #include "core/files/rackfile.h"
-#include "window_fixture.h"
+#include "tests/gui_fixture.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -81,15 +81,6 @@ INSTANTIATE_TEST_SUITE_P(Table, ItemPictureSizes,
                                            PictureRow{"OneUFiller", Filler, 3, 90, 70, 90, 60}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PoolPictures, StartWithThePlainHeightOfTheFirstModel)
-{
-    Catalog catalog;
-    fill(catalog);
-    const int expected[] = {720, 630, 450, 720, 90, 90, 270, 720};
-    for (int type = 0; type < usedItemTypes; ++type)
-        EXPECT_EQ(startupPoolPictureHeight(catalog, type), expected[type]) << "type " << type;
-}
-
 TEST(PoolPictures, ImageChangesWithTheLineOfTheModel)
 {
     EXPECT_EQ(poolPictureImage(Server, 2), PoolImage::Cpu2);

@@ -1,4 +1,4 @@
-#include "window_fixture.h"
+#include "tests/gui_fixture.h"
 
 #include "ui/options.h"
 

@@ -3,16 +3,17 @@
 // their unsaved-work questions. Every box is answered by the test and compared in full.
 #include "catalog/program.h"
 #include "core/checks/messages.h"
+#include "core/files/rackfile.h"
 #include "editing/rackediting.h"
 #include "files/filecommands.h"
-#include "core/files/rackfile.h"
 #include "files/savingfil.h"
 #include "reports/reportcommands.h"
 #include "tests/files/filebytes.h"
+#include "tests/fresh_program.h"
+#include "ui/hooks.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
 #include "ui/twips.h"
-#include "ui/hooks.h"
 
 #include <QAction>
 #include <QDir>
@@ -95,6 +96,8 @@ const Message noRack =
 class FileCommands : public ::testing::Test
 {
 protected:
+    FreshProgram fresh; // first: it outlives the windows
+
     void SetUp() override
     {
         char name[] = "/tmp/tierwright-dialog-XXXXXX";
@@ -102,31 +105,28 @@ protected:
         dir = name;
         previousDir = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(dir.string()));
-        hooks().answer = 
-            [this](const Message& m)
+        hooks().answer = [this](const Message& m)
+        {
+            boxes.push_back(m);
+            if (m.buttons == MessageButtons::Ok)
+                return MessageAnswer::Ok;
+            if (answers.empty())
             {
-                boxes.push_back(m);
-                if (m.buttons == MessageButtons::Ok)
-                    return MessageAnswer::Ok;
-                if (answers.empty())
-                {
-                    ADD_FAILURE() << "unexpected question: " << describe(m);
-                    return m.defaultButton;
-                }
-                const MessageAnswer a = answers.front();
-                answers.pop_front();
-                return a;
-            };
+                ADD_FAILURE() << "unexpected question: " << describe(m);
+                return m.defaultButton;
+            }
+            const MessageAnswer a = answers.front();
+            answers.pop_front();
+            return a;
+        };
         window = std::make_unique<RackMain>();
         window->show();
     }
 
     void TearDown() override
     {
-        hooks().writeFault = {};
         window->closeGuard = {};
         window.reset();
-        hooks().answer = {};
         QDir::setCurrent(previousDir);
         std::error_code ec;
         fs::remove_all(dir, ec);

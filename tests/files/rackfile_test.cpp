@@ -16,13 +16,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-Catalog filledCatalog()
-{
-    Catalog c;
-    fill(c);
-    return c;
-}
-
 class TempDir : public ::testing::Test
 {
 protected:

@@ -3,15 +3,16 @@
 // works; a save that fails on a full or read-only file system keeps the file that was there, says
 // so, and keeps the unsaved work flagged.
 #include "catalog/program.h"
+#include "core/files/rackfile.h"
 #include "editing/stackstate.h"
 #include "files/filecommands.h"
-#include "core/files/rackfile.h"
 #include "files/savingfil.h"
 #include "random_user.h"
 #include "scratch.h"
+#include "tests/fresh_program.h"
+#include "ui/hooks.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
-#include "ui/hooks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,18 +48,17 @@ void writeBytes(const fs::path& p, const std::string& bytes)
 class DesktopFiles : public ::testing::Test
 {
 protected:
+    FreshProgram fresh; // first: it outlives the windows
+
     void SetUp() override
     {
         previous = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(scratch.path.string()));
-        program() = Program{};
-        stackState() = StackState{};
-        hooks().answer = 
-            [this](const Message& m)
-            {
-                boxes.push_back(m.text);
-                return m.buttons == MessageButtons::YesNo ? yesNo : MessageAnswer::Ok;
-            };
+        hooks().answer = [this](const Message& m)
+        {
+            boxes.push_back(m.text);
+            return m.buttons == MessageButtons::YesNo ? yesNo : MessageAnswer::Ok;
+        };
         w = std::make_unique<RackMain>();
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -68,7 +68,6 @@ protected:
     void TearDown() override
     {
         w.reset();
-        hooks().answer = {};
         QDir::setCurrent(previous);
     }
 

@@ -46,17 +46,6 @@ std::set<std::string> listing(const fs::path& dir)
     return names;
 }
 
-const Catalog& filledCatalog()
-{
-    static const Catalog catalog = []
-    {
-        Catalog c;
-        fill(c);
-        return c;
-    }();
-    return catalog;
-}
-
 // A rack of several items, different from the one in the previous file, with unsaved changes.
 RackState unsavedRack()
 {
@@ -106,38 +95,36 @@ SaveTarget targetIsDirectory(ScratchDir& scratch)
     return t;
 }
 
-SaveTarget fullFileSystem(ScratchDir& scratch)
+// A rack file holding the previous bytes on a small file system of its own, mounted at name.
+SaveTarget onSmallDisk(ScratchDir& scratch, const char* name, const char* size)
 {
     SaveTarget t;
-    const fs::path disk = scratch.path / "disk";
-    t.skipReason = scratch.mountTmpfs(disk, "64k");
+    const fs::path disk = scratch.path / name;
+    t.skipReason = scratch.mountTmpfs(disk, size);
     if (!t.skipReason.empty())
         return t;
     t.path = disk / "rack.rmf";
     t.previous = previousFileBytes();
     t.previousAt = t.path;
     writeAll(t.path, t.previous);
-    ScratchDir::fill(disk);
     t.watchedDir = disk;
+    return t;
+}
+
+SaveTarget fullFileSystem(ScratchDir& scratch)
+{
+    SaveTarget t = onSmallDisk(scratch, "disk", "64k");
+    if (t.skipReason.empty())
+        ScratchDir::fill(t.watchedDir);
     return t;
 }
 
 SaveTarget readOnlyFileSystem(ScratchDir& scratch)
 {
     // Read-only at the mount, which stops root too (unlike file permissions).
-    SaveTarget t;
-    const fs::path disk = scratch.path / "rodisk";
-    t.skipReason = scratch.mountTmpfs(disk, "1m");
-    if (!t.skipReason.empty())
-        return t;
-    t.path = disk / "rack.rmf";
-    t.previous = previousFileBytes();
-    t.previousAt = t.path;
-    writeAll(t.path, t.previous);
-    t.skipReason = ScratchDir::makeReadOnly(disk);
-    if (!t.skipReason.empty())
-        return t;
-    t.watchedDir = disk;
+    SaveTarget t = onSmallDisk(scratch, "rodisk", "1m");
+    if (t.skipReason.empty())
+        t.skipReason = ScratchDir::makeReadOnly(t.watchedDir);
     return t;
 }
 

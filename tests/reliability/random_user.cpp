@@ -1,13 +1,13 @@
 #include "random_user.h"
 
-#include "core/catalog/numbers.h"
 #include "catalog/program.h"
-#include "editing/stackstate.h"
+#include "core/catalog/numbers.h"
 #include "core/files/rackfile.h"
+#include "editing/stackstate.h"
 #include "reports/reportcommands.h"
+#include "ui/hooks.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
-#include "ui/hooks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -177,18 +177,15 @@ RandomUser::RandomUser(unsigned long seed, int instantOffPercent) : rng(seed), i
         fs::copy_file(from, fs::path(folder->path().toStdString()) / seedName, ec);
     }
 
-    program() = Program{};
-    stackState() = StackState{};
     hooks().answer = [this](const Message& m) { return answer(m); };
     // No printer on this machine: Print Me offers a PDF, which the user saves or declines.
     hooks().defaultPrinter = [] { return QString(); };
-    hooks().pdfFile = 
-        [this](QWidget*)
-        {
-            if (chance(30))
-                return QString();
-            return QString::fromStdString(pathOf("report" + std::to_string(pick(3)) + ".pdf"));
-        };
+    hooks().pdfFile = [this](QWidget*)
+    {
+        if (chance(30))
+            return QString();
+        return QString::fromStdString(pathOf("report" + std::to_string(pick(3)) + ".pdf"));
+    };
     w = std::make_unique<RackMain>();
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get()))
@@ -203,9 +200,6 @@ RandomUser::~RandomUser()
     w.reset();
     for (QWidget* top : QApplication::topLevelWidgets())
         delete top;
-    hooks().answer = {};
-    hooks().defaultPrinter = {};
-    hooks().pdfFile = {};
     QDir::setCurrent(QString::fromStdString(previousDirectory));
 }
 
@@ -758,8 +752,7 @@ void RandomUser::exitAndCome(QAction* exit)
     w.reset();
     for (QWidget* top : QApplication::topLevelWidgets())
         delete top;
-    program() = Program{};
-    stackState() = StackState{};
+    FreshProgram::restart();
     w = std::make_unique<RackMain>();
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get()))

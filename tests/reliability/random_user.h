@@ -6,6 +6,7 @@
 // actions that led to it.
 
 #include "core/catalog/message.h"
+#include "tests/fresh_program.h"
 
 #include <QTemporaryDir>
 
@@ -82,6 +83,7 @@ private:
     QWidget* dialog() const;
     QWidget* graphReport() const;
 
+    FreshProgram fresh; // first: it outlives the windows
     std::mt19937 rng;
     int instantOffPercent;
     std::unique_ptr<QTemporaryDir> folder;

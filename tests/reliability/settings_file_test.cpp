@@ -6,11 +6,12 @@
 // reads, ../share/tierwright/tierwright.ini, is its own to break.
 #include "catalog/program.h"
 #include "editing/stackstate.h"
+#include "tests/fresh_program.h"
 #include "ui/helpwindows.h"
+#include "ui/hooks.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
 #include "ui/settings.h"
-#include "ui/hooks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -100,22 +101,18 @@ void danglingLink(const fs::path& ini)
 class SettingsFileState : public ::testing::TestWithParam<SettingsState>
 {
 protected:
+    FreshProgram fresh; // first: it outlives the windows
+
     void SetUp() override
     {
         ini = installedSettingsPath().toStdString();
         fs::create_directories(fs::path(ini).parent_path());
         clearIni();
         GetParam().make(ini);
-        program() = Program{};
-        stackState() = StackState{};
         hooks().answer = [](const Message&) { return MessageAnswer::Ok; };
     }
 
-    void TearDown() override
-    {
-        hooks().answer = {};
-        clearIni();
-    }
+    void TearDown() override { clearIni(); }
 
     void clearIni()
     {
@@ -164,8 +161,8 @@ TEST_P(SettingsFileState, HelpWindowsShowTheBuiltInValuesAndTheProgramGoesOn)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
 
     EXPECT_TRUE(finishesInTime(ini, [&] { w.contactKelvane->trigger(); })) << "the contact window waited on the file";
-    ASSERT_TRUE(w.hasContactForm());
-    ContactForm& contact = w.contactForm();
+    ASSERT_TRUE(hasContactForm(w));
+    ContactForm& contact = contactForm(w);
     EXPECT_TRUE(contact.isVisible());
     QString shown;
     for (QLabel* l : contact.findChildren<QLabel*>())
@@ -174,9 +171,9 @@ TEST_P(SettingsFileState, HelpWindowsShowTheBuiltInValuesAndTheProgramGoesOn)
     EXPECT_TRUE(shown.contains(builtIn.telephoneUsCanada)) << shown.toStdString();
 
     EXPECT_TRUE(finishesInTime(ini, [&] { w.About->trigger(); })) << "the about window waited on the file";
-    ASSERT_TRUE(w.hasAboutForm());
+    ASSERT_TRUE(hasAboutForm(w));
     QString about;
-    for (QLabel* l : w.aboutForm().findChildren<QLabel*>())
+    for (QLabel* l : aboutForm(w).findChildren<QLabel*>())
         about += l->text() + QLatin1Char('\n');
     EXPECT_TRUE(about.contains(copyrightLine(builtIn))) << about.toStdString();
 
@@ -202,14 +199,14 @@ TEST(SettingsFileLongValues, ShowWithoutStoppingTheProgram)
     const std::string ini = installedSettingsPath().toStdString();
     fs::create_directories(fs::path(ini).parent_path());
     veryLongValues(ini);
-    program() = Program{};
+    FreshProgram fresh;
     {
         RackMain w;
         w.show();
         w.contactKelvane->trigger();
         w.About->trigger();
-        EXPECT_TRUE(w.hasContactForm());
-        EXPECT_TRUE(w.hasAboutForm());
+        EXPECT_TRUE(hasContactForm(w));
+        EXPECT_TRUE(hasAboutForm(w));
     }
     fs::remove(ini);
 }

@@ -65,10 +65,20 @@ int pdfPages(const fs::path& pdf)
     return -1;
 }
 
+// The text of one page; letters that a face sets as one ligature glyph are read back as letters.
 std::string pageText(const fs::path& pdf, int page)
 {
     const std::string n = std::to_string(page);
-    return runProgram({"pdftotext", "-layout", "-f", n, "-l", n, pdf.string(), "-"}).out;
+    std::string text = runProgram({"pdftotext", "-layout", "-f", n, "-l", n, pdf.string(), "-"}).out;
+    const std::pair<std::string, std::string> ligatures[] = {{"\xef\xac\x80", "ff"},
+                                                             {"\xef\xac\x81", "fi"},
+                                                             {"\xef\xac\x82", "fl"},
+                                                             {"\xef\xac\x83", "ffi"},
+                                                             {"\xef\xac\x84", "ffl"}};
+    for (const auto& [glyph, letters] : ligatures)
+        for (size_t at = text.find(glyph); at != std::string::npos; at = text.find(glyph, at))
+            text.replace(at, glyph.size(), letters);
+    return text;
 }
 
 // Every line of the report tool's output for the file that the window shows whole (the windows

@@ -4,10 +4,11 @@
 
 #include "files/filecommands.h"
 #include "reports/reportcommands.h"
+#include "tests/fresh_program.h"
 #include "tests/packaging/runprogram.h"
+#include "ui/hooks.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
-#include "ui/hooks.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -30,11 +31,7 @@ struct SameRackCase
 class DesktopAndTool : public ::testing::TestWithParam<SameRackCase>
 {
 protected:
-    void TearDown() override
-    {
-        hooks().answer = {};
-        hooks().clock = {};
-    }
+    FreshProgram fresh;
 };
 
 // The text of a report window as the tool writes it: each line without its trailing blanks.
@@ -67,12 +64,11 @@ TEST_P(DesktopAndTool, ShowTheSameReportsAndMessages)
     const RunResult tool = runProgram(toolArgs);
 
     std::string boxes;
-    hooks().answer = 
-        [&](const Message& message)
-        {
-            boxes += message.text + "\n";
-            return message.defaultButton;
-        };
+    hooks().answer = [&](const Message& message)
+    {
+        boxes += message.text + "\n";
+        return message.defaultButton;
+    };
     hooks().clock = [] { return ReportClock{"12-22-2026", "14:05:00"}; };
 
     RackMain w;

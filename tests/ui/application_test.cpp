@@ -1,52 +1,46 @@
-// The set-up the desktop program makes before its first window.
+// The set-up the desktop program makes before its first window (gui_main.cpp makes it for every
+// GUI test).
 #include "ui/application.h"
+#include "ui/fonts.h"
+#include "ui/pictures.h"
 
+#include <QApplication>
 #include <QFontDatabase>
-#include <QStringList>
+#include <QStyle>
+#include <QStyleFactory>
 #include <gtest/gtest.h>
-
-#include <optional>
 
 namespace
 {
-// Takes a variable out of the environment for the life of the guard.
-class Unset
+// Every widget without a font of its own shows the forms' regular face, and a letter that face
+// lacks still comes from another installed face.
+TEST(PrepareApplication, DefaultFontIsTheFormFontWithItsFallbacks)
 {
-public:
-    explicit Unset(const char* name) : name_(name)
-    {
-        if (qEnvironmentVariableIsSet(name))
-            saved_ = qgetenv(name);
-        qunsetenv(name);
-    }
-    ~Unset()
-    {
-        if (saved_)
-            qputenv(name_, *saved_);
-        else
-            qunsetenv(name_);
-    }
+    const QFont font = QApplication::font();
+    EXPECT_EQ(font, formFont(false));
+    EXPECT_FALSE(font.bold());
+    EXPECT_DOUBLE_EQ(font.pointSizeF(), 8.25);
+    EXPECT_FALSE(font.styleStrategy() & QFont::NoFontMerging);
+    EXPECT_GE(font.families().size(), 2);
+}
 
-private:
-    const char* name_;
-    std::optional<QByteArray> saved_;
-};
-
-// The toolkit takes a desktop's launch feedback out of the environment while it connects to the
-// display; the font configuration, read from the environment as well, is read ahead only without it.
-TEST(ReadFontConfigurationAhead, StartsUnlessTheToolkitWillChangeTheEnvironment)
+// The widgets are drawn by the platform's style as it is.
+TEST(PrepareApplication, KeepsThePlatformStyle)
 {
-    const Unset startup("DESKTOP_STARTUP_ID");
-    const Unset autostart("DESKTOP_AUTOSTART_ID");
-    for (const char* name : {"DESKTOP_STARTUP_ID", "DESKTOP_AUTOSTART_ID"})
-    {
-        qputenv(name, "launch-feedback-1");
-        EXPECT_FALSE(readFontConfigurationAhead().joinable()) << name;
-        qunsetenv(name);
-    }
-    std::jthread reading = readFontConfigurationAhead();
-    ASSERT_TRUE(reading.joinable());
-    reading.join();
-    EXPECT_FALSE(QFontDatabase::families().isEmpty());
+    const QStringList keys = QStyleFactory::keys();
+    ASSERT_FALSE(keys.isEmpty());
+    EXPECT_TRUE(keys.contains(QApplication::style()->name(), Qt::CaseInsensitive))
+        << QApplication::style()->name().toStdString();
+}
+
+TEST(PrepareApplication, EveryWindowHasTheIcon)
+{
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : appIconSizes)
+        EXPECT_EQ(icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  drawAppIcon(size))
+            << size;
+    EXPECT_EQ(QApplication::applicationName(), "Tierwright");
 }
 } // namespace

@@ -1,11 +1,12 @@
 // The Help menu: the three explanation boxes, the about and contact windows, and the
 // installation settings the two windows show.
+#include "tests/fresh_program.h"
 #include "ui/helpwindows.h"
+#include "ui/hooks.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
 #include "ui/settings.h"
 #include "ui/twips.h"
-#include "ui/hooks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,14 +28,13 @@ class RecordedBoxes
 public:
     RecordedBoxes()
     {
-        hooks().answer = 
-            [this](const Message& m)
-            {
-                boxes.push_back(m);
-                return MessageAnswer::Ok;
-            };
+        hooks().answer = [this](const Message& m)
+        {
+            boxes.push_back(m);
+            return MessageAnswer::Ok;
+        };
     }
-    ~RecordedBoxes() { hooks().answer = {}; }
+    FreshProgram fresh;
     std::vector<Message> boxes;
 };
 
@@ -69,8 +69,8 @@ TEST_P(HelpBox, ShowsItsExactTextWithOneOkButtonAndTheInformationIcon)
     EXPECT_EQ(box.icon, MessageIcon::Information);
     EXPECT_EQ(box.defaultButton, MessageAnswer::Ok);
     EXPECT_EQ(window.windowTitle(), before);
-    EXPECT_FALSE(window.hasAboutForm());
-    EXPECT_FALSE(window.hasContactForm());
+    EXPECT_FALSE(hasAboutForm(window));
+    EXPECT_FALSE(hasContactForm(window));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,8 +109,8 @@ TEST(AboutWindow, ShowsProductCopyrightAndIconAtItsPlace)
     RackMain window;
     window.show();
     window.About->trigger();
-    ASSERT_TRUE(window.hasAboutForm());
-    AboutForm& about = window.aboutForm();
+    ASSERT_TRUE(hasAboutForm(window));
+    AboutForm& about = aboutForm(window);
     EXPECT_TRUE(about.isVisible());
     EXPECT_TRUE(about.isWindow());
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About"));
@@ -141,8 +141,8 @@ TEST(ContactWindow, ShowsTheMakersDetailsAtTheirPlaces)
     RackMain window;
     window.show();
     window.contactKelvane->trigger();
-    ASSERT_TRUE(window.hasContactForm());
-    ContactForm& contact = window.contactForm();
+    ASSERT_TRUE(hasContactForm(window));
+    ContactForm& contact = contactForm(window);
     EXPECT_TRUE(contact.isVisible());
     EXPECT_EQ(contact.windowTitle(), QStringLiteral("Contacting Kelvane"));
     EXPECT_EQ(contact.size(), twipSize(5670, 3075));
@@ -180,8 +180,8 @@ TEST(HelpWindows, BothOpenBesideAUsableMainWindowAndOkHidesOnlyItsOwn)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.About->trigger();
     window.contactKelvane->trigger();
-    AboutForm& about = window.aboutForm();
-    ContactForm& contact = window.contactForm();
+    AboutForm& about = aboutForm(window);
+    ContactForm& contact = contactForm(window);
     EXPECT_TRUE(about.isVisible());
     EXPECT_TRUE(contact.isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -208,11 +208,11 @@ TEST(HelpWindows, ShowingAgainReusesTheSameUnchangedWindow)
     RackMain window;
     window.show();
     window.About->trigger();
-    AboutForm* first = &window.aboutForm();
+    AboutForm* first = &aboutForm(window);
     const QString copyright = first->Label2->text();
     QTest::mouseClick(first->Command1, Qt::LeftButton);
     window.About->trigger();
-    EXPECT_EQ(&window.aboutForm(), first);
+    EXPECT_EQ(&aboutForm(window), first);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->Label2->text(), copyright);
     // Asked again while open: still one window, still shown.
@@ -230,8 +230,8 @@ TEST(HelpWindows, ClosingTheMainWindowTakesThemAlong)
     window.contactKelvane->trigger();
     window.close();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(window.aboutForm().isVisible());
-    EXPECT_FALSE(window.contactForm().isVisible());
+    EXPECT_FALSE(aboutForm(window).isVisible());
+    EXPECT_FALSE(contactForm(window).isVisible());
 }
 
 // The installation settings.

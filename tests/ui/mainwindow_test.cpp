@@ -1,6 +1,7 @@
 // The main window as the user first sees it: every control in its place with its text, the
 // menus, the start-up state and the close request.
 #include "catalog/program.h"
+#include "tests/fresh_program.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
 #include "ui/rackmain.h"
@@ -177,6 +178,7 @@ bool isKind(QWidget* w, Kind kind)
 class MainWindowTest : public ::testing::Test
 {
 protected:
+    FreshProgram fresh;
     std::unique_ptr<RackMain> window = std::make_unique<RackMain>();
 };
 
@@ -374,111 +376,13 @@ void expectDesignFace(const QFont& font, const QStringList& design)
     EXPECT_EQ(QFontInfo(font).family(), QFontInfo(asDesigned).family());
 }
 
-// The pictures are drawn at build time into the picture file compiled into the program; what the
-// windows show from there is what the picture code draws, pixel for pixel.
-TEST_F(MainWindowTest, BuiltInPicturesAreTheDrawnPictures)
-{
-    auto pixels = [](const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); };
-    ASSERT_EQ(builtInPicturesFile().size(), picturesFileSize());
-    EXPECT_TRUE(builtInPicturesFile() == drawnPicturesFile()) << "the picture file is not what the picture code draws";
-    EXPECT_EQ(quintptr(builtInPicturesFile().data()) % 64, 0u) << "pixels aligned for the image code";
-    for (int pic = 0; pic <= int(Pic::HeadingCaption); ++pic)
-    {
-        const QPixmap read = picture(Pic(pic), 1.0);
-        EXPECT_EQ(read.size(), pictureSize(Pic(pic))) << pic;
-        EXPECT_EQ(pixels(read), pixels(drawnPicture(Pic(pic), 1.0))) << pic;
-    }
-    const QPixmap& shown = window->logopic->pixmap();
-    EXPECT_EQ(pixels(shown), pixels(drawnPicture(Pic::Logo, shown.devicePixelRatio())));
-
-    const QIcon icon = appIcon();
-    for (const int size : appIconSizes)
-    {
-        const QImage fromIcon = icon.pixmap(QSize(size, size), 1.0).toImage();
-        EXPECT_EQ(fromIcon.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawAppIcon(size)) << size;
-    }
-}
-
-// A picture file of the wrong length, cut short or grown, holds no pictures; nor is there an entry
-// beyond the last icon. Opaque pictures come without an alpha channel, to be blitted.
-TEST(PictureFile, EntriesOnlyFromAFileOfItsLength)
-{
-    auto premultiplied = [](const QImage& i) { return i.convertToFormat(QImage::Format_ARGB32_Premultiplied); };
-    const QByteArray file = drawnPicturesFile();
-    ASSERT_EQ(file.size(), picturesFileSize());
-    const int largest = appIconSizes[std::size(appIconSizes) - 1];
-    const int last = appIconEntry(largest);
-    EXPECT_EQ(premultiplied(pictureFromFile(file, last)), drawAppIcon(largest));
-    const QImage rack = pictureFromFile(file, pictureEntry(Pic::Rack44));
-    EXPECT_EQ(premultiplied(rack), premultiplied(drawnPicture(Pic::Rack44, 1.0).toImage()));
-    EXPECT_EQ(pictureFromFile(file, pictureEntry(Pic::Cpu2)).format(), QImage::Format_RGB32);
-    EXPECT_TRUE(pictureFromFile(file, pictureEntry(Pic::BulbOn)).hasAlphaChannel());
-    EXPECT_TRUE(pictureFromFile(file.left(file.size() - 1), pictureEntry(Pic::Cpu2)).isNull());
-    EXPECT_TRUE(pictureFromFile(file + '\0', pictureEntry(Pic::Cpu2)).isNull());
-    EXPECT_TRUE(pictureFromFile(QByteArray(), pictureEntry(Pic::Cpu2)).isNull());
-    EXPECT_TRUE(pictureFromFile(file, last + 1).isNull());
-    EXPECT_TRUE(pictureFromFile(file, -1).isNull());
-    EXPECT_EQ(appIconEntry(20), -1);
-}
-
-// The two design-face captions show their pictures from the picture file, and a picture is what
-// a plain label of the same text, font, colour and alignment draws there. A caption that is not
-// of its picture's size draws its text, the same way.
-TEST_F(MainWindowTest, CaptionsShowWhatTheirTextWouldDraw)
-{
-    auto drawn = [](QWidget& label)
-    {
-        QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-        return image;
-    };
-    auto plainLabel = [](const QLabel& like)
-    {
-        auto label = std::make_unique<QLabel>(like.text());
-        label->setFont(like.font());
-        label->setAlignment(like.alignment());
-        label->setPalette(like.palette());
-        label->resize(like.size());
-        return label;
-    };
-    for (QLabel* shown : {window->Label16, window->Label20})
-    {
-        auto* caption = dynamic_cast<PictureCaption*>(shown);
-        ASSERT_NE(caption, nullptr) << shown->objectName().toStdString();
-        EXPECT_TRUE(caption->showsPicture()) << shown->objectName().toStdString();
-        const QImage fromText = drawn(*plainLabel(*shown));
-        EXPECT_GT(fromText.size().width(), 0);
-        EXPECT_EQ(drawn(*shown), fromText) << shown->objectName().toStdString();
-    }
-
-    PictureCaption wider(Pic::NameCaption);
-    wider.resize(pictureSize(Pic::NameCaption) + QSize(20, 0));
-    EXPECT_FALSE(wider.showsPicture());
-    EXPECT_EQ(wider.text(), "Corsant");
-    EXPECT_EQ(drawn(wider), drawn(*plainLabel(wider)));
-}
-
-// The file names the face its captions were drawn in; a file of another length names none.
-TEST(PictureFile, NamesTheFaceOfItsCaptions)
-{
-    QByteArray file = drawnPicturesFile();
-    EXPECT_EQ(picturesFileFace(file), arialFaces().constFirst());
-    EXPECT_EQ(picturesFileFace(file.left(file.size() - 1)), QString());
-    const QByteArray other = QByteArray("Some Other Face").leftJustified(captionFaceBytes, '\0');
-    file.replace(file.size() - captionFaceBytes, captionFaceBytes, other);
-    EXPECT_EQ(picturesFileFace(file), "Some Other Face");
-    file.replace(file.size() - captionFaceBytes, captionFaceBytes, QByteArray(captionFaceBytes, 'x'));
-    EXPECT_EQ(picturesFileFace(file), QString()) << "a name without its end names no face";
-}
-
 // The ID fields show whatever the user types: a letter the form's face lacks comes from another
 // installed face, not as an empty box.
 TEST_F(MainWindowTest, IdFieldShowsALetterTheFormFaceLacks)
 {
     const char32_t armenianAyb = 0x0531;
     const QString letter = QString::fromUcs4(&armenianAyb, 1);
-    if (QFontMetrics(captionFont(false)).inFontUcs4(armenianAyb))
+    if (QFontMetrics(formFont(false)).inFontUcs4(armenianAyb))
         GTEST_SKIP() << "the form's face has the letter";
     QLineEdit* field = window->idinfo[0];
     QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
@@ -492,7 +396,7 @@ TEST_F(MainWindowTest, IdFieldShowsALetterTheFormFaceLacks)
     bool shownByAnotherFace = false;
     for (const QGlyphRun& run : layout.glyphRuns())
     {
-        if (run.rawFont().familyName() == QFontInfo(captionFont(false)).family())
+        if (run.rawFont().familyName() == QFontInfo(formFont(false)).family())
             continue;
         for (const quint32 glyph : run.glyphIndexes())
             shownByAnotherFace = shownByAnotherFace || glyph != 0;

@@ -193,9 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PicRow{"Rack24", Pic::Rack24, 80, 160}, PicRow{"Rack44", Pic::Rack44, 79, 275},
                       PicRow{"ArrowLeft", Pic::ArrowLeft, 16, 16}, PicRow{"ArrowRight", Pic::ArrowRight, 16, 16},
                       PicRow{"AppIcon", Pic::AppIcon, 32, 32}, PicRow{"Logo", Pic::Logo, 306, 61},
-                      PicRow{"MakerLogo", Pic::MakerLogo, 138, 64},
-                      PicRow{"NameCaption", Pic::NameCaption, 139, 21},
-                      PicRow{"HeadingCaption", Pic::HeadingCaption, 147, 19}),
+                      PicRow{"MakerLogo", Pic::MakerLogo, 138, 64}),
     [](const ::testing::TestParamInfo<PicRow>& info) { return std::string(info.param.name); });
 
 TEST(Pictures, TheTwoBulbsDiffer)

@@ -1,13 +1,11 @@
 #pragma once
-// A fresh main window per test, shown on the offscreen screen, with every message box recorded
-// and answered OK.
+// What the GUI tests start from: a fresh program, and for most of them a fresh main window.
 
-#include "catalog/program.h"
 #include "editing/rackediting.h"
-#include "editing/stackstate.h"
+#include "tests/fresh_program.h"
+#include "ui/hooks.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
-#include "ui/hooks.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -17,32 +15,32 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
+// A fresh main window per test, shown on the offscreen screen. Every message box is recorded in
+// boxes and answered with the next of answers, or OK when none is left.
 class MainWindowTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        program() = Program{};
-        stackState() = StackState{};
-        hooks().answer = 
-            [this](const Message& m)
-            {
-                boxes.push_back(m);
+        hooks().answer = [this](const Message& m)
+        {
+            boxes.push_back(m);
+            if (answers.empty())
                 return MessageAnswer::Ok;
-            };
+            const MessageAnswer a = answers.front();
+            answers.pop_front();
+            return a;
+        };
         w = std::make_unique<RackMain>();
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     }
 
-    void TearDown() override
-    {
-        w.reset();
-        hooks().answer = {};
-    }
+    void TearDown() override { w.reset(); }
 
     RackState& rack() { return program().rack; }
 
@@ -81,6 +79,8 @@ protected:
 
     PictureBox* pic(int i) { return w->RackItemPics[i]; }
 
+    FreshProgram fresh;
     std::unique_ptr<RackMain> w;
     std::vector<Message> boxes;
+    std::deque<MessageAnswer> answers;
 };

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "catalog/program.h"
+#include "editing/stackstate.h"
+#include "ui/hooks.h"
+
+// The program-wide state and every test hook as at start, on construction and again on
+// destruction; a test fixture holds one as its first member, so that it outlives the windows.
+struct FreshProgram
+{
+    FreshProgram() { reset(); }
+    ~FreshProgram() { reset(); }
+    FreshProgram(const FreshProgram&) = delete;
+    FreshProgram& operator=(const FreshProgram&) = delete;
+
+    static void reset()
+    {
+        restart();
+        hooks() = Hooks{};
+    }
+    // The state of a program just started; the hooks stay.
+    static void restart()
+    {
+        program() = Program{};
+        stackState() = StackState{};
+    }
+};
