@@ -2,10 +2,10 @@
 // on the main window. Each must do what File > Open of the same file does through the dialog:
 // the same boxes, the same rack, the same file name and status line.
 #include "catalog/program.h"
-#include "editing/stackstate.h"
 #include "files/filecommands.h"
 #include "files/savingfil.h"
 #include "tests/files/filebytes.h"
+#include "tests/fresh_program.h"
 #include "ui/commandline.h"
 #include "ui/hooks.h"
 #include "ui/rackmain.h"
@@ -74,7 +74,6 @@ protected:
     {
         window->closeGuard = {};
         window.reset();
-        hooks() = Hooks{};
         QDir::setCurrent(previousDir);
         std::error_code ec;
         fs::remove_all(dir, ec);
@@ -85,8 +84,7 @@ protected:
         if (window)
             window->closeGuard = {};
         window.reset();
-        program() = Program{};
-        stackState() = StackState{};
+        FreshProgram::restart();
         boxes.clear();
         hooks().answer = [this](const Message& m)
         {
@@ -177,6 +175,7 @@ protected:
         return dir / name;
     }
 
+    FreshProgram fresh;
     fs::path dir;
     QString previousDir;
     std::unique_ptr<RackMain> window;
