@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <string>
 
+class QMimeData;
+class QString;
 class RackMain;
 class SAVINGFIL;
 
@@ -33,6 +35,17 @@ SaveOutcome WriteRackFile(const std::string& path);
 // Rebuilds the rack through the editing commands. False when a record names no item.
 bool ReplayRack(RackMain& w, int16_t rackSize, const std::array<RackSlot, fileRecordCapacity>& fileRecords,
                 int16_t count);
+
+// Opens the rack file at path as File > Open of that file from the dialog would: the unsaved-work
+// question first (No leaves everything as it was), then the read with all its boxes. A path that
+// names no readable regular file gives unopenableFileMessage and an empty rack. For the file named
+// on the command line and a file dropped on the main window. True when the file was opened.
+bool openNamedFile(RackMain& w, const std::string& path);
+// The file named on the command line: opened by openNamedFile, by its absolute name, as soon as
+// the event loop runs, after the window has been shown.
+void openWhenShown(RackMain& w, const std::string& path);
+// The first local file with the extension .rmf (any letter case) among dragged URLs, else empty.
+QString droppedRackFile(const QMimeData* data);
 
 // Rack > Clear Rack. True when the rack was cleared, false when the user declined (or an add is
 // still running).
@@ -62,6 +75,7 @@ Message openErrorMessage();       // M5
 Message saveAsErrorMessage();     // M6
 Message dialogSaveErrorMessage(); // the dialog's Save
 Message fileMissingMessage();
+Message unopenableFileMessage(const std::string& path, const std::string& reason);
 Message replaceFileMessage();
 Message invalidFileNameMessage();
 Message notAFileSaveMessage();

@@ -72,12 +72,8 @@ QString defaultPrinterName()
     return QPrinterInfo::defaultPrinterName();
 }
 
-bool paintReportPages(ReportForm& window, QPrinter& printer)
+void prepareReportPrinter(QPrinter& printer)
 {
-    window.fitPage();
-    const QSize pageSize = window.page->size();
-    if (pageSize.isEmpty())
-        return false;
     // The picture sizes its fonts for the resolution it was recorded at, the window's logical
     // pixels; printing at that resolution keeps text and geometry in proportion and at their true
     // size (text and lines stay vectors).
@@ -86,8 +82,13 @@ bool paintReportPages(ReportForm& window, QPrinter& printer)
     printer.setPageMargins(
         QMarginsF(pageMarginMillimetres, pageMarginMillimetres, pageMarginMillimetres, pageMarginMillimetres),
         QPageLayout::Millimeter);
-    QPainter painter;
-    if (!painter.begin(&printer))
+}
+
+bool paintReportPages(ReportForm& window, QPainter& painter, QPrinter& printer)
+{
+    window.fitPage();
+    const QSize pageSize = window.page->size();
+    if (pageSize.isEmpty())
         return false;
     // Pictures go to the page as they are, not as JPEG.
     painter.setRenderHint(QPainter::LosslessImageRendering);
@@ -111,7 +112,20 @@ bool paintReportPages(ReportForm& window, QPrinter& printer)
         painter.drawPicture(0, 0, picture);
         painter.restore();
     }
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    return printer.printerState() != QPrinter::Error;
+}
+
+bool paintReportPages(ReportForm& window, QPrinter& printer)
+{
+    window.fitPage();
+    if (window.page->size().isEmpty())
+        return false;
+    prepareReportPrinter(printer);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const bool painted = paintReportPages(window, painter, printer);
+    return painter.end() && painted && printer.printerState() != QPrinter::Error;
 }
 
 bool saveReportPdf(ReportForm& window, const QString& pdfFile)

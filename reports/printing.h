@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QPainter;
 class QPrinter;
 class ReportForm;
 
@@ -22,6 +23,12 @@ QString defaultPrinterName();
 // and margins; leaves its output and document name as the caller set them. False when the
 // printer could not be painted on.
 bool paintReportPages(ReportForm& window, QPrinter& printer);
+
+// The same on a printer that prepareReportPrinter() has set up and a painter is already active
+// on, starting on the printer's current page: so that several windows go into one document, the
+// caller starting a new page before each window but the first.
+void prepareReportPrinter(QPrinter& printer);
+bool paintReportPages(ReportForm& window, QPainter& painter, QPrinter& printer);
 
 // The window into the PDF file pdfFile, with the window's title as the document's name. False
 // when the file could not be written.

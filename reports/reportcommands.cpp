@@ -26,7 +26,9 @@ namespace
 {
 ReportClock reportClock()
 {
-    return hooks().clock ? hooks().clock() : reportClockNow();
+    if (hooks().clock)
+        return hooks().clock();
+    return program().reportClock ? *program().reportClock : reportClockNow();
 }
 
 QString choosePdfFile(QWidget* parent)
@@ -180,8 +182,20 @@ GrForm& graphReportForm(RackMain& main)
     return *form;
 }
 
+namespace
+{
+bool reportsHidden = false;
+}
+
+void writeReportsHidden()
+{
+    reportsHidden = true;
+}
+
 void showReport(QWidget& window, bool activate)
 {
+    if (reportsHidden)
+        return;
     window.show();
     window.raise();
     if (activate)
@@ -213,6 +227,25 @@ void updateSlotCaptions(RackMain& main)
 void closeReport(QWidget* window)
 {
     delete window;
+}
+
+GraphLayout graphReportLayout(RackMain& main)
+{
+    const RackState& rack = program().rack;
+    GraphPictures pictures;
+    if (main.Pic24URack && main.Pic24URack->twipWidth() > 0)
+        pictures.rack24 = {main.Pic24URack->twipWidth(), main.Pic24URack->twipHeight()};
+    if (main.Pic44URack && main.Pic44URack->twipWidth() > 0)
+        pictures.rack44 = {main.Pic44URack->twipWidth(), main.Pic44URack->twipHeight()};
+    for (int i = 0; i < rack.slotCount && i < maxItems; ++i)
+    {
+        const PictureBox* pic = main.RackItemPics[i];
+        if (!pic)
+            break;
+        pictures.itemPics.push_back({pic->twipWidth(), pic->twipHeight()});
+    }
+    pictures.textLineHeight = int(std::ceil(graphReportForm(main).surface->lineHeight() * twipsPerPixel));
+    return produceGraphReport(inputsFrom(main, reportClock()), pictures);
 }
 
 void produceItemReport(RackMain& main)
@@ -259,22 +292,7 @@ void produceGraphReport(RackMain& main)
         form.surface->clear();
         showReport(form, false);
 
-        const RackState& rack = program().rack;
-        GraphPictures pictures;
-        if (main.Pic24URack && main.Pic24URack->twipWidth() > 0)
-            pictures.rack24 = {main.Pic24URack->twipWidth(), main.Pic24URack->twipHeight()};
-        if (main.Pic44URack && main.Pic44URack->twipWidth() > 0)
-            pictures.rack44 = {main.Pic44URack->twipWidth(), main.Pic44URack->twipHeight()};
-        for (int i = 0; i < rack.slotCount && i < maxItems; ++i)
-        {
-            const PictureBox* pic = main.RackItemPics[i];
-            if (!pic)
-                break;
-            pictures.itemPics.push_back({pic->twipWidth(), pic->twipHeight()});
-        }
-
-        pictures.textLineHeight = int(std::ceil(form.surface->lineHeight() * twipsPerPixel));
-        GraphLayout layout = produceGraphReport(inputsFrom(main, reportClock()), pictures);
+        GraphLayout layout = graphReportLayout(main);
         form.Label2->setText(QString::fromStdString(layout.rackSizeCaption));
         form.surface->setLines(std::move(layout.text.lines));
 
@@ -329,7 +347,7 @@ bool printReport(ReportForm& window)
     return printed;
 }
 
-void printGraphReport(GrForm& window)
+void setGraphPrintFonts(GrForm& window, bool tellMissing)
 {
     const QStringList families = reportFontFamilies();
     const bool arial = families.contains(QStringLiteral("Arial"));
@@ -353,19 +371,22 @@ void printGraphReport(GrForm& window)
     {
         if (!arial)
         {
-            ask(missingFontMessage("Arial"));
+            if (tellMissing)
+                ask(missingFontMessage("Arial"));
             for (QLabel* caption : window.itemdesc)
                 caption->setFont(namedFont("System", 7));
         }
         if (!bookman)
         {
-            ask(missingFontMessage("Bookman Old Style"));
+            if (tellMissing)
+                ask(missingFontMessage("Bookman Old Style"));
             window.Label1->setFont(namedFont("System", 16, true));
             setTextColour(window.Label1, windowText);
         }
         if (!britannic)
         {
-            ask(missingFontMessage("Britannic Bold"));
+            if (tellMissing)
+                ask(missingFontMessage("Britannic Bold"));
             window.Label2->setFont(namedFont("System", 11));
             window.Label3->setFont(namedFont("System", 14, false, true));
             window.Label4->setFont(namedFont("System", 10, false, true));
@@ -373,10 +394,19 @@ void printGraphReport(GrForm& window)
                 setTextColour(label, windowText);
         }
     }
+}
 
+void setGraphCaptionsPurple(GrForm& window)
+{
+    for (QLabel* label : {window.Label1, window.Label2, window.Label3, window.Label4})
+        setTextColour(label, captionPurple());
+}
+
+void printGraphReport(GrForm& window)
+{
+    setGraphPrintFonts(window, true);
     setButtonsVisible(window, false);
     printWindow(window);
-    for (QLabel* label : labels)
-        setTextColour(label, captionPurple());
+    setGraphCaptionsPurple(window);
     setButtonsVisible(window, true);
 }

@@ -6,6 +6,10 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdio>
+#include <optional>
+#include <string>
+
 namespace
 {
 QMessageBox::Icon qtIcon(MessageIcon icon)
@@ -25,12 +29,29 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
     }
     return QMessageBox::NoIcon;
 }
+std::optional<std::string> standardErrorPrefix; // set when boxes go to standard error
 } // namespace
+
+void writeBoxesToStandardError(const std::string& prefix)
+{
+    standardErrorPrefix = prefix;
+}
 
 MessageAnswer ask(const Message& message)
 {
     if (hooks().answer)
         return hooks().answer(message);
+    if (standardErrorPrefix)
+    {
+        // Some of the boxes' texts begin with a blank; the others get one after the prefix.
+        std::string line = *standardErrorPrefix;
+        if (message.text.empty() || message.text.front() != ' ')
+            line += ' ';
+        for (const char c : message.text)
+            line += c == '\n' || c == '\r' ? ' ' : c;
+        std::fprintf(stderr, "%s\n", line.c_str());
+        return message.buttons == MessageButtons::Ok ? MessageAnswer::Ok : message.defaultButton;
+    }
 
     QMessageBox box(qtIcon(message.icon), QString::fromStdString(message.title), QString::fromStdString(message.text),
                     QMessageBox::NoButton, QApplication::activeWindow());

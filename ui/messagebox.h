@@ -4,3 +4,8 @@
 #include "core/catalog/message.h"
 
 MessageAnswer ask(const Message& message);
+
+// For the runs without a window (--pdf, --svg): from now on every box is written to standard error
+// instead of shown, as one line after prefix and a blank (the prefix names the program and the file at hand), and
+// is answered with its default button, as a user pressing Enter would.
+void writeBoxesToStandardError(const std::string& prefix);

@@ -569,6 +569,22 @@ RackFileContents readRackFileContents(std::istream& in)
     return parseRackFile(bytes);
 }
 
+std::string unreadableReason(const std::string& path)
+{
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0)
+        return std::strerror(errno);
+    if (S_ISDIR(status.st_mode))
+        return "it is a folder";
+    if (!S_ISREG(status.st_mode))
+        return "it is not a regular file";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::strerror(errno);
+    ::close(fd);
+    return {};
+}
+
 bool isOwnProduct(const RackFileHeader& header)
 {
     return equalsIgnoringCase(header.product, productTitle);

@@ -124,6 +124,11 @@ RackFileContents readRackFileContents(const std::string& path);
 // The same for a file the caller has opened, in binary mode, and checked to be a regular file.
 RackFileContents readRackFileContents(std::istream& in);
 
+// Why the file at path cannot be read as a rack file before anything is read from it: "" when it
+// is a regular file that can be opened for reading, else the reason ("No such file or directory",
+// "it is a folder", "it is not a regular file", "Permission denied", ...).
+std::string unreadableReason(const std::string& path);
+
 // Product and version checks, letter case disregarded.
 bool isOwnProduct(const RackFileHeader& header);
 bool isOwnVersion(const RackFileHeader& header);
