@@ -15,7 +15,7 @@ run | test) ;;
 esac
 
 # What the build and the program need.
-packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fonts-liberation)
+packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev libcups2-dev fonts-dejavu-core fonts-liberation)
 # What the tests need besides.
 test_packages=(libgtest-dev desktop-file-utils appstream libxml2-utils shared-mime-info librsvg2-bin man-db dpkg-dev
     lintian cups cups-client printer-driver-cups-pdf poppler-utils locales xvfb xauth dbus-daemon at-spi2-core)
@@ -31,9 +31,10 @@ cmake --build "$build" -j "$(nproc)"
 if [ "$mode" = run ]; then
     exec "$build/bin/tierwright"
 fi
-# The printing tests print on a real queue: a PDF printer as the default, whose pages land in
-# $HOME/PDF. Set up here when we may (as root); elsewhere those tests skip and say why, unless
-# TIERWRIGHT_REQUIRE_PRINTER is set (as in CI), where a missing printer stops the run.
+# The printing tests print on real queues: a PDF printer as the default, whose pages land in
+# $HOME/PDF, and a second one, PDF-rejects, that refuses every job. Set up here when we may (as
+# root); elsewhere those tests skip and say why, unless TIERWRIGHT_REQUIRE_PRINTER is set (as in
+# CI), where a missing printer stops the run.
 setup_test_printer() {
     command -v lpstat >/dev/null && command -v lpadmin >/dev/null || return 1
     if ! lpstat -r 2>/dev/null | grep -q "scheduler is running"; then
@@ -47,7 +48,9 @@ setup_test_printer() {
     lpstat -p PDF >/dev/null 2>&1 || lpadmin -p PDF -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd || return 1
     lpadmin -d PDF || return 1
     # Without it the text of the printed page cannot be read back.
-    lpadmin -p PDF -o pdftops-renderer-default=pdftocairo
+    lpadmin -p PDF -o pdftops-renderer-default=pdftocairo || return 1
+    lpstat -p PDF-rejects >/dev/null 2>&1 || lpadmin -p PDF-rejects -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd || return 1
+    cupsreject -r "refuses every job, for the printing tests" PDF-rejects
 }
 # The number tests run in a German locale too; generated here when we may (as root), elsewhere
 # they skip and say why (in CI they fail).

@@ -24,7 +24,7 @@ int main(int argc, char** argv)
         char name[16];
         std::snprintf(name, sizeof name, "rack-%03d.rmf", i);
         std::string error;
-        if (!writeFileAtomically(std::string(argv[1]) + "/" + name, text, &error))
+        if (saveFile(std::string(argv[1]) + "/" + name, text, &error) != SaveOutcome::Saved)
         {
             std::fprintf(stderr, "bench_rackfiles: %s\n", error.c_str());
             return 1;

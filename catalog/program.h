@@ -5,7 +5,9 @@
 #include "core/catalog/options.h"
 #include "core/catalog/rack.h"
 #include "core/checks/messages.h"
+#include "core/reports/reporttext.h"
 
+#include <optional>
 #include <string>
 
 struct Program
@@ -14,8 +16,9 @@ struct Program
     RackState rack;
     Options options;
     MessageList messages;
-    std::string currentFileName; // the rack file last opened or saved
-    bool replaying = false;      // a rack file is being rebuilt into the rack
+    std::string currentFileName;            // the rack file last opened or saved
+    bool replaying = false;                 // a rack file is being rebuilt into the rack
+    std::optional<ReportClock> reportClock; // the reports' date and time when given (--now), else now
 };
 
 // The one instance of the desktop program (the report tool keeps its own).

@@ -11,12 +11,16 @@
 #include "ui/rackmain.h"
 
 #include <QAction>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <exception>
+#include <filesystem>
 
 namespace
 {
@@ -51,7 +55,52 @@ void closeFileDialog(RackMain& w)
     if (SAVINGFIL* d = fileDialog(w))
         d->finish();
 }
+
+// Rack files dragged over the main window: it takes the first local .rmf file of a drag and opens
+// it once the drop has ended, so that the unsaved-work question is not asked inside the drop.
+// Other drags go on as before; the ID fields take dropped text, and pass dropped files on to the
+// window.
+class RackFileDrop : public QObject
+{
+public:
+    explicit RackFileDrop(RackMain& w) : QObject(&w), w(w) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+            return QObject::eventFilter(watched, event);
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = droppedRackFile(drop->mimeData());
+        if (path.isEmpty())
+            return QObject::eventFilter(watched, event);
+        if (documentBusy())
+        {
+            drop->ignore();
+            return true;
+        }
+        drop->acceptProposedAction();
+        if (type == QEvent::Drop)
+            QMetaObject::invokeMethod(
+                &w, [&w = w, file = path.toStdString()] { openNamedFile(w, file); }, Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    RackMain& w;
+};
 } // namespace
+
+QString droppedRackFile(const QMimeData* data)
+{
+    if (data == nullptr)
+        return {};
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile() &&
+            QFileInfo(url.fileName()).suffix().compare(QLatin1String("rmf"), Qt::CaseInsensitive) == 0)
+            return url.toLocalFile();
+    return {};
+}
 
 Message unsavedClearMessage()
 {
@@ -95,6 +144,11 @@ Message fileMissingMessage()
     return box("The file you're trying to open does not exist; Try again", MessageIcon::Critical);
 }
 
+Message unopenableFileMessage(const std::string& path, const std::string& reason)
+{
+    return box("The rack file \"" + path + "\" cannot be opened: " + reason + ".", MessageIcon::Critical);
+}
+
 Message replaceFileMessage()
 {
     return question("The file specified already exist do you want to reolace it?", MessageIcon::Question,
@@ -104,6 +158,35 @@ Message replaceFileMessage()
 Message invalidFileNameMessage()
 {
     return box("Invalid file name, file name should have 3 letters extension", MessageIcon::Critical);
+}
+
+Message notAFileSaveMessage()
+{
+    return box("The name you chose is not a normal file (it is a folder, a device, a pipe or a socket); The rack "
+               "was not saved. Save it under another name",
+               MessageIcon::Exclamation);
+}
+
+Message readOnlySaveMessage()
+{
+    return box("The file you chose is read-only; The rack was not saved. Save it under another name, or make the "
+               "file writable first",
+               MessageIcon::Exclamation);
+}
+
+Message unsavedMessage(SaveOutcome outcome, const Message& failure)
+{
+    switch (outcome)
+    {
+    case SaveOutcome::NotAFile:
+        return notAFileSaveMessage();
+    case SaveOutcome::ReadOnly:
+        return readOnlySaveMessage();
+    case SaveOutcome::Saved:
+    case SaveOutcome::Failed:
+        break;
+    }
+    return failure;
 }
 
 Message invalidFormatMessage()
@@ -161,7 +244,7 @@ void prepareSaveMode(SAVINGFIL& d)
     d.FilList->setEnabled(false);
 }
 
-bool WriteRackFile(const std::string& path)
+SaveOutcome WriteRackFile(const std::string& path)
 {
     return writeRackFile(program().rack, path, nullptr, hooks().writeFault);
 }
@@ -280,6 +363,30 @@ bool RackClear_Click(RackMain& w, QWidget* asker)
     return true;
 }
 
+bool openNamedFile(RackMain& w, const std::string& path)
+{
+    if (documentBusy() || !RackClear_Click(w))
+        return false;
+    const std::string unreadable = unreadableReason(path);
+    if (!unreadable.empty())
+    {
+        ask(unopenableFileMessage(path, unreadable), &w);
+        return false;
+    }
+    return ReadRackFile(w, path) == ReadOutcome::Opened;
+}
+
+void openWhenShown(RackMain& w, const std::string& path)
+{
+    // File > Save writes to the name later, when the file dialog may have changed the current
+    // folder: the name is made absolute now, as the dialog's names are.
+    std::error_code failed;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, failed);
+    const std::string file = failed ? path : absolute.string();
+    QMetaObject::invokeMethod(
+        &w, [&w, file] { openNamedFile(w, file); }, Qt::QueuedConnection);
+}
+
 void Open_Click(RackMain& w)
 {
     if (documentBusy())
@@ -336,8 +443,9 @@ void Save_Click(RackMain& w)
         SaveAs_Click(w);
         return;
     }
-    if (!WriteRackFile(p.currentFileName))
-        ask(saveErrorMessage(), &w);
+    const SaveOutcome outcome = WriteRackFile(p.currentFileName);
+    if (outcome != SaveOutcome::Saved)
+        ask(unsavedMessage(outcome, saveErrorMessage()), &w);
 }
 
 bool confirmClose(RackMain& w)
@@ -358,4 +466,6 @@ void installFileCommands(RackMain& w)
     QObject::connect(w.SaveAs, &QAction::triggered, &w, [&w] { SaveAs_Click(w); });
     QObject::connect(w.RackClear, &QAction::triggered, &w, [&w] { RackClear_Click(w); });
     w.closeGuard = [&w] { return confirmClose(w); };
+    w.setAcceptDrops(true);
+    w.installEventFilter(new RackFileDrop(w));
 }

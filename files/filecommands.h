@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <string>
 
+class QMimeData;
+class QString;
 class QWidget;
 class RackMain;
 class SAVINGFIL;
@@ -29,11 +31,22 @@ enum class ReadOutcome
 
 // Reads the file at path and rebuilds the rack from it, with every message of a read.
 ReadOutcome ReadRackFile(RackMain& w, const std::string& path);
-// Writes the rack to path, clearing modified on success; the caller shows its own message.
-bool WriteRackFile(const std::string& path);
+// Writes the rack to path, clearing modified when it was saved; the caller shows the box.
+SaveOutcome WriteRackFile(const std::string& path);
 // Rebuilds the rack through the editing commands. False when a record names no item.
 bool ReplayRack(RackMain& w, int16_t rackSize, const std::array<RackSlot, fileRecordCapacity>& fileRecords,
                 int16_t count);
+
+// Opens the rack file at path as File > Open of that file from the dialog would: the unsaved-work
+// question first (No leaves everything as it was), then the read with all its boxes. A path that
+// names no readable regular file gives unopenableFileMessage and an empty rack. For the file named
+// on the command line and a file dropped on the main window. True when the file was opened.
+bool openNamedFile(RackMain& w, const std::string& path);
+// The file named on the command line: opened by openNamedFile, by its absolute name, as soon as
+// the event loop runs, after the window has been shown.
+void openWhenShown(RackMain& w, const std::string& path);
+// The first local file with the extension .rmf (any letter case) among dragged URLs, else empty.
+QString droppedRackFile(const QMimeData* data);
 
 // Rack > Clear Rack. True when the rack was cleared, false when the user declined (or an add is
 // still running). The question comes over asker, the window whose command clears (default: w).
@@ -63,8 +76,13 @@ Message openErrorMessage();       // M5
 Message saveAsErrorMessage();     // M6
 Message dialogSaveErrorMessage(); // the dialog's Save
 Message fileMissingMessage();
+Message unopenableFileMessage(const std::string& path, const std::string& reason);
 Message replaceFileMessage();
 Message invalidFileNameMessage();
+Message notAFileSaveMessage();
+Message readOnlySaveMessage();
+// The box of a save that did not happen: a refusal's own box, or failure (the caller's box).
+Message unsavedMessage(SaveOutcome outcome, const Message& failure);
 Message invalidFormatMessage();
 Message wrongFormatMessage();
 Message versionQuestion(const RackFileHeader& header);

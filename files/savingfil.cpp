@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QStorageInfo>
 #include <QStyle>
 
@@ -105,6 +106,14 @@ void DirectoryList::fill()
 }
 
 FileList::FileList(QWidget* parent) : QListWidget(parent) {}
+
+void FileList::keyPressEvent(QKeyEvent* event)
+{
+    const QListWidgetItem* before = currentItem();
+    QListWidget::keyPressEvent(event);
+    if (currentItem() && currentItem() != before)
+        Q_EMIT highlightMoved(currentItem()->text());
+}
 
 void FileList::setPath(const QString& path)
 {
@@ -211,6 +220,16 @@ SAVINGFIL::SAVINGFIL(RackMain& mainWindow) : QWidget(&mainWindow, Qt::Dialog), m
     connect(DrvList, &DriveList::driveChanged, this, &SAVINGFIL::Drive_Change);
     connect(DirList, &DirectoryList::pathChanged, this, &SAVINGFIL::Dir_Change);
     connect(FilList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { File_Click(item->text()); });
+    connect(FilList, &FileList::highlightMoved, this, &SAVINGFIL::File_Click);
+    connect(text1, &QLineEdit::returnPressed, this,
+            [this]
+            {
+                // The mode's button is the one shown.
+                if (!SaveButton->isHidden())
+                    SaveButton->click();
+                else if (!OKButton->isHidden())
+                    OKButton->click();
+            });
     connect(OKButton, &QPushButton::clicked, this, &SAVINGFIL::OKButton_Click);
     connect(SaveButton, &QPushButton::clicked, this, &SAVINGFIL::SaveButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &SAVINGFIL::CancelButton_Click);
@@ -290,7 +309,8 @@ void SAVINGFIL::SaveButton_Click()
     const std::string dir = toPath(DirList->path());
     const std::string name = enteredName();
     const bool valid = ValidFileName(name);
-    const auto found = findFile(dir, name);
+    // Anything of that name is asked about, not only a file: a link, a pipe or a folder too.
+    const auto found = findName(dir, name);
     if (found && ask(replaceFileMessage(), this) == MessageAnswer::No)
         return;
     if (!valid)
@@ -298,14 +318,19 @@ void SAVINGFIL::SaveButton_Click()
         ask(invalidFileNameMessage(), this);
         return;
     }
-    // The file that was checked: the existing one when the name found it, whatever its letter
+    // The name that was checked: the existing one when the name found it, whatever its letter
     // case, else the entered name in the directory list's directory.
-    program().currentFileName = joinPath(dir, found ? *found : name);
-    if (program().rack.slotCount == 0)
+    Program& p = program();
+    const std::string previousFileName = p.currentFileName;
+    p.currentFileName = joinPath(dir, found ? *found : name);
+    if (p.rack.slotCount == 0)
         ask(emptyRackSaveMessage(), this);
-    else if (!WriteRackFile(program().currentFileName))
+    else if (const SaveOutcome outcome = WriteRackFile(p.currentFileName); outcome != SaveOutcome::Saved)
     {
-        ask(dialogSaveErrorMessage(), this);
+        // A name refused before anything was written does not become the document's file.
+        if (outcome != SaveOutcome::Failed)
+            p.currentFileName = previousFileName;
+        ask(unsavedMessage(outcome, dialogSaveErrorMessage()), this);
         return;
     }
     finish();
@@ -320,6 +345,15 @@ void SAVINGFIL::finish()
 {
     setObjectName(QString()); // no longer the dialog the commands address
     close();
+}
+
+void SAVINGFIL::keyPressEvent(QKeyEvent* event)
+{
+    // Escape reaches the dialog from whichever of its controls has the focus, none of which uses it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        CancelButton->click();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void SAVINGFIL::closeEvent(QCloseEvent* event)

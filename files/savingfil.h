@@ -2,7 +2,8 @@
 // SAVINGFIL, the program's own file dialog for Open and Save As. It does not block the main
 // window. The command that shows it sets its mode (title, which action button, whether the file
 // list can be used); the dialog itself lets the user pick a mounted file system, a directory and a
-// file, keeps the full path in the file-name box, and runs the Open or Save button.
+// file, keeps the full path in the file-name box, and runs the Open or Save button. Enter in the
+// file-name box runs the button of the mode, Escape cancels.
 
 #include <QComboBox>
 #include <QLabel>
@@ -46,6 +47,13 @@ public:
     QString pattern() const { return pattern_; }
     void setPattern(const QString& pattern);
     void refresh();
+
+Q_SIGNALS:
+    // The keyboard moved the highlight to another file (arrows, Home, End, Page keys, typing).
+    void highlightMoved(const QString& name);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString path_;
@@ -103,5 +111,6 @@ public:
     void finish();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 };

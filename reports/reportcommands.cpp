@@ -7,6 +7,7 @@
 #include "ui/hooks.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
+#include "ui/twips.h"
 
 #include <QAction>
 #include <QDir>
@@ -16,14 +17,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
 ReportClock reportClock()
 {
-    return hooks().clock ? hooks().clock() : reportClockNow();
+    if (hooks().clock)
+        return hooks().clock();
+    return program().reportClock ? *program().reportClock : reportClockNow();
 }
 
 QString choosePdfFile(QWidget* parent)
@@ -76,15 +81,23 @@ bool printWindow(ReportForm& window)
         const QString path = choosePdfFile(&window);
         if (path.isEmpty())
             return false;
-        if (printReportPages(window, QString(), path))
+        if (saveReportPdf(window, path))
             return true;
         ask(pdfFailedMessage(path), &window);
         return false;
     }
-    if (printReportPages(window, name, QString()))
+    QString reason;
+    if (printReportPages(window, name, &reason))
         return true;
-    ask(printFailedMessage(name), &window);
+    ask(printFailedMessage(name, reason), &window);
     return false;
+}
+
+// A report just written shows from its top, with a scroll bar when it runs past the bottom.
+void showPageTop(ReportForm& form)
+{
+    form.fitPage();
+    form.scrollBar->setValue(0);
 }
 
 void setButtonsVisible(ReportForm& window, bool visible)
@@ -111,10 +124,12 @@ Message noPrinterMessage()
     return m;
 }
 
-Message printFailedMessage(const QString& printer)
+Message printFailedMessage(const QString& printer, const QString& reason)
 {
-    return box("The report could not be printed on the printer \"" + printer.toStdString() + "\".",
-               MessageIcon::Exclamation);
+    std::string text = "The report could not be printed on the printer \"" + printer.toStdString() + "\".";
+    if (!reason.isEmpty())
+        text += "\n\nThe print system gave this reason: " + reason.toStdString();
+    return box(text, MessageIcon::Exclamation);
 }
 
 Message pdfFailedMessage(const QString& path)
@@ -167,8 +182,20 @@ GrForm& graphReportForm(RackMain& main)
     return *form;
 }
 
+namespace
+{
+bool reportsHidden = false;
+}
+
+void writeReportsHidden()
+{
+    reportsHidden = true;
+}
+
 void showReport(QWidget& window, bool activate)
 {
+    if (reportsHidden)
+        return;
     window.show();
     window.raise();
     if (activate)
@@ -194,11 +221,31 @@ void updateSlotCaptions(RackMain& main)
             form->grpic[i]->hide();
         }
     }
+    form->fitPage();
 }
 
 void closeReport(QWidget* window)
 {
     delete window;
+}
+
+GraphLayout graphReportLayout(RackMain& main)
+{
+    const RackState& rack = program().rack;
+    GraphPictures pictures;
+    if (main.Pic24URack && main.Pic24URack->twipWidth() > 0)
+        pictures.rack24 = {main.Pic24URack->twipWidth(), main.Pic24URack->twipHeight()};
+    if (main.Pic44URack && main.Pic44URack->twipWidth() > 0)
+        pictures.rack44 = {main.Pic44URack->twipWidth(), main.Pic44URack->twipHeight()};
+    for (int i = 0; i < rack.slotCount && i < maxItems; ++i)
+    {
+        const PictureBox* pic = main.RackItemPics[i];
+        if (!pic)
+            break;
+        pictures.itemPics.push_back({pic->twipWidth(), pic->twipHeight()});
+    }
+    pictures.textLineHeight = int(std::ceil(graphReportForm(main).surface->lineHeight() * twipsPerPixel));
+    return produceGraphReport(inputsFrom(main, reportClock()), pictures);
 }
 
 void produceItemReport(RackMain& main)
@@ -210,6 +257,7 @@ void produceItemReport(RackMain& main)
         showReport(form, false);
         ReportText text = produceItemReport(inputsFrom(main, reportClock()));
         form.surface->setLines(std::move(text.lines));
+        showPageTop(form);
     }
     catch (...)
     {
@@ -227,6 +275,7 @@ void produceMessageReport(RackMain& main)
         showReport(form, false);
         ReportText text = produceMessageReport(inputsFrom(main, reportClock()));
         form.surface->setLines(std::move(text.lines));
+        showPageTop(form);
     }
     catch (...)
     {
@@ -243,21 +292,7 @@ void produceGraphReport(RackMain& main)
         form.surface->clear();
         showReport(form, false);
 
-        const RackState& rack = program().rack;
-        GraphPictures pictures;
-        if (main.Pic24URack && main.Pic24URack->twipWidth() > 0)
-            pictures.rack24 = {main.Pic24URack->twipWidth(), main.Pic24URack->twipHeight()};
-        if (main.Pic44URack && main.Pic44URack->twipWidth() > 0)
-            pictures.rack44 = {main.Pic44URack->twipWidth(), main.Pic44URack->twipHeight()};
-        for (int i = 0; i < rack.slotCount && i < maxItems; ++i)
-        {
-            const PictureBox* pic = main.RackItemPics[i];
-            if (!pic)
-                break;
-            pictures.itemPics.push_back({pic->twipWidth(), pic->twipHeight()});
-        }
-
-        GraphLayout layout = produceGraphReport(inputsFrom(main, reportClock()), pictures);
+        GraphLayout layout = graphReportLayout(main);
         form.Label2->setText(QString::fromStdString(layout.rackSizeCaption));
         form.surface->setLines(std::move(layout.text.lines));
 
@@ -266,6 +301,12 @@ void produceGraphReport(RackMain& main)
             form.grRackPic->setPixmap(source->pixmap());
         form.grRackPic->setAccessibleName(layout.bigRack ? QStringLiteral("44U rack") : QStringLiteral("24U rack"));
         form.grRackPic->setTwips(layout.rackPic.left, layout.rackPic.top, layout.rackPic.width, layout.rackPic.height);
+        QLabel* fixed[] = {form.Label1, form.Label2, form.Label3, form.Label4};
+        for (int i = 0; i < 4; ++i)
+        {
+            const TwipBox& b = layout.fixedCaptions[i];
+            fixed[i]->setGeometry(twipRect(b.left, b.top, b.width, b.height));
+        }
         for (int i = 0; i < maxItems; ++i)
         {
             if (i >= int(layout.itemPics.size()))
@@ -289,6 +330,7 @@ void produceGraphReport(RackMain& main)
         }
         form.okbutton->raise();
         form.printmebutton->raise();
+        showPageTop(form);
     }
     catch (...)
     {
@@ -305,7 +347,7 @@ bool printReport(ReportForm& window)
     return printed;
 }
 
-void printGraphReport(GrForm& window)
+void setGraphPrintFonts(GrForm& window, bool tellMissing)
 {
     const QStringList families = reportFontFamilies();
     const bool arial = families.contains(QStringLiteral("Arial"));
@@ -329,19 +371,22 @@ void printGraphReport(GrForm& window)
     {
         if (!arial)
         {
-            ask(missingFontMessage("Arial"), &window);
+            if (tellMissing)
+                ask(missingFontMessage("Arial"), &window);
             for (QLabel* caption : window.itemdesc)
                 caption->setFont(namedFont("System", 7));
         }
         if (!bookman)
         {
-            ask(missingFontMessage("Bookman Old Style"), &window);
+            if (tellMissing)
+                ask(missingFontMessage("Bookman Old Style"), &window);
             window.Label1->setFont(namedFont("System", 16, true));
             setTextColour(window.Label1, windowText);
         }
         if (!britannic)
         {
-            ask(missingFontMessage("Britannic Bold"), &window);
+            if (tellMissing)
+                ask(missingFontMessage("Britannic Bold"), &window);
             window.Label2->setFont(namedFont("System", 11));
             window.Label3->setFont(namedFont("System", 14, false, true));
             window.Label4->setFont(namedFont("System", 10, false, true));
@@ -349,10 +394,19 @@ void printGraphReport(GrForm& window)
                 setTextColour(label, windowText);
         }
     }
+}
 
+void setGraphCaptionsPurple(GrForm& window)
+{
+    for (QLabel* label : {window.Label1, window.Label2, window.Label3, window.Label4})
+        setTextColour(label, captionPurple());
+}
+
+void printGraphReport(GrForm& window)
+{
+    setGraphPrintFonts(window, true);
     setButtonsVisible(window, false);
     printWindow(window);
-    for (QLabel* label : labels)
-        setTextColour(label, captionPurple());
+    setGraphCaptionsPurple(window);
     setButtonsVisible(window, true);
 }

@@ -17,6 +17,9 @@ class RackMain;
 void produceItemReport(RackMain& main);
 void produceMessageReport(RackMain& main);
 void produceGraphReport(RackMain& main);
+// What the graphical report shows of the main window's rack now: its text, and where its rack
+// picture, item pictures and captions go.
+GraphLayout graphReportLayout(RackMain& main);
 
 // The report windows of a main window, created on first use; the find functions return nullptr
 // for a window that does not exist (never used, or closed after a failure).
@@ -30,6 +33,9 @@ GrForm* findGraphReportForm(RackMain& main);
 // Shows the window in front of the others; activating it too costs a round trip to the display,
 // so a command that shows several windows activates only the last one.
 void showReport(QWidget& window, bool activate = true);
+// For the runs without a window (--pdf, --svg): from now on the producers write their windows but
+// leave them hidden; they are printed all the same.
+void writeReportsHidden();
 // Keeps the graphical report's captions in step with the slots after an add, a delete or a move:
 // captions of the slots hold their labels and are shown, the caption and picture of a position
 // the rack no longer fills are hidden. Nothing is done before the window exists.
@@ -42,8 +48,13 @@ void closeReport(QWidget* window);
 bool printReport(ReportForm& window);
 // Print Me of the graphical report: the caption font check, then the print, then purple captions.
 void printGraphReport(GrForm& window);
+// Its steps before and after the print: the caption fonts for printing, with a box for each
+// missing face when tellMissing; then the four fixed captions in purple.
+void setGraphPrintFonts(GrForm& window, bool tellMissing);
+void setGraphCaptionsPurple(GrForm& window);
 
 // The boxes of printing.
 Message noPrinterMessage();
-Message printFailedMessage(const QString& printer);
+// With the print system's reason for refusing the job, where it gave one.
+Message printFailedMessage(const QString& printer, const QString& reason = QString());
 Message pdfFailedMessage(const QString& path);

@@ -1,5 +1,6 @@
 #include "reports/reportwindows.h"
 
+#include "core/reports/producers.h"
 #include "ui/access.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
@@ -7,6 +8,11 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -34,6 +40,10 @@ QLabel* caption(QWidget* parent, const char* name, const char* text, QRect geome
     return label;
 }
 
+QRect designRect(const TwipBox& box)
+{
+    return twipRect(box.left, box.top, box.width, box.height);
+}
 } // namespace
 
 QColor captionPurple()
@@ -51,19 +61,58 @@ ReportForm::ReportForm(const char* name, const char* caption, int left, int top,
     QPalette p = palette();
     p.setColor(QPalette::Window, p.color(QPalette::Base));
     setPalette(p);
-    surface = new TextSurface(this);
+    page = new QWidget(this);
+    page->setObjectName(QStringLiteral("page"));
+    page->setAutoFillBackground(true);
+    surface = new TextSurface(page);
     surface->setObjectName(QStringLiteral("surface"));
-    surface->setGeometry(rect());
     okbutton = button(this, "okbutton", "OK", okLeft);
     printmebutton = button(this, "printmebutton", "Print Me", printLeft);
+    scrollBar = new QScrollBar(Qt::Vertical, this);
+    scrollBar->setObjectName(QStringLiteral("scrollBar"));
+    scrollBar->hide();
+    connect(scrollBar, &QScrollBar::valueChanged, page, [this](int value) { page->move(0, -value); });
     setGeometry(twipRect(left, top, width, height));
     useDialogKeys(*this, *okbutton);
 }
 
+int ReportForm::contentHeight() const
+{
+    int bottom = int(std::ceil(qreal(surface->lines().size()) * surface->lineHeight()));
+    for (const QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != surface && !child->isHidden())
+            bottom = std::max(bottom, child->geometry().bottom() + 1);
+    return bottom;
+}
+
+void ReportForm::fitPage()
+{
+    const int pageHeight = std::max(height(), contentHeight());
+    page->resize(width(), pageHeight);
+    surface->setGeometry(page->rect());
+    // The bar starts below the buttons, which stay in the window's corner.
+    const int top = toPixels(buttonTop + buttonHeight) + 4;
+    const int barWidth = scrollBar->sizeHint().width();
+    scrollBar->setGeometry(width() - barWidth, top, barWidth, std::max(0, height() - top));
+    scrollBar->setRange(0, pageHeight - height());
+    scrollBar->setPageStep(height());
+    scrollBar->setSingleStep(std::max(1, int(surface->lineHeight())));
+    scrollBar->setVisible(pageHeight > height());
+    page->move(0, -scrollBar->value());
+}
+
 void ReportForm::resizeEvent(QResizeEvent* event)
 {
-    surface->setGeometry(rect());
+    fitPage();
     QWidget::resizeEvent(event);
+}
+
+void ReportForm::wheelEvent(QWheelEvent* event)
+{
+    if (!scrollBar->isVisible())
+        return QWidget::wheelEvent(event);
+    scrollBar->setValue(scrollBar->value() - event->angleDelta().y() * 3 * scrollBar->singleStep() / 120);
+    event->accept();
 }
 
 ItemReportForm::ItemReportForm(QWidget* parent)
@@ -78,24 +127,24 @@ MessageReportForm::MessageReportForm(QWidget* parent)
 
 GrForm::GrForm(QWidget* parent) : ReportForm("grForm", "Graphical Report", 300, 540, 8310, 6300, 6120, 7200, parent)
 {
-    Label1 = caption(this, "Label1", "Kelvane", twipRect(150, 1680, 1635, 420), bookmanFont(15.75, 600));
-    Label2 = caption(this, "Label2", "24U/44U", twipRect(150, 2220, 1995, 345), britannicFont(11.25, false));
-    Label3 = caption(this, "Label3", "Corsant Rack", twipRect(120, 2490, 2085, 345), britannicFont(14.25, true));
+    Label1 = caption(page, "Label1", "Kelvane", designRect(fixedCaptionBoxes[0]), bookmanFont(15.75, 600));
+    Label2 = caption(page, "Label2", "24U/44U", designRect(fixedCaptionBoxes[1]), britannicFont(11.25, false));
+    Label3 = caption(page, "Label3", "Corsant Rack", designRect(fixedCaptionBoxes[2]), britannicFont(14.25, true));
     Label4 =
-        caption(this, "Label4", "Configuration Display", twipRect(120, 2880, 2145, 345), britannicFont(9.75, true));
+        caption(page, "Label4", "Configuration Display", designRect(fixedCaptionBoxes[3]), britannicFont(9.75, true));
     setTextColour(Label3, captionPurple());
     setTextColour(Label4, captionPurple());
 
-    grRackPic = new PictureBox(this);
+    grRackPic = new PictureBox(page);
     grRackPic->setObjectName(QStringLiteral("grRackPic"));
     grRackPic->setTwips(2370, 1740, 0, 0);
     for (int i = 0; i < 20; ++i)
     {
-        grpic[i] = new PictureBox(this);
+        grpic[i] = new PictureBox(page);
         grpic[i]->setObjectName(QStringLiteral("grpic%1").arg(i));
         grpic[i]->setProperty("index", i);
         grpic[i]->hide();
-        itemdesc[i] = caption(this, "itemdesc", "", QRect(), arialFont(6.75));
+        itemdesc[i] = caption(page, "itemdesc", "", QRect(), arialFont(6.75));
         itemdesc[i]->setObjectName(QStringLiteral("itemdesc%1").arg(i));
         itemdesc[i]->setProperty("index", i);
         itemdesc[i]->hide();

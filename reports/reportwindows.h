@@ -2,6 +2,10 @@
 // The three report windows. Each is a top-level window whose client area is a text surface with
 // an OK and a Print Me button near its top-right corner; the graphical report adds the rack
 // picture, one picture and one caption per rack slot, and four fixed captions.
+//
+// The surface and the graphical report's pictures and captions lie on the window's page, which
+// is as large as the window, or taller when its content runs past the window's bottom; then a
+// vertical scroll bar below the buttons moves the page, and the buttons stay where they are.
 
 #include "reports/textsurface.h"
 #include "ui/picturebox.h"
@@ -10,20 +14,31 @@
 
 class QLabel;
 class QPushButton;
+class QScrollBar;
 
 class ReportForm : public QWidget
 {
     Q_OBJECT
 public:
+    QWidget* page = nullptr;
     TextSurface* surface = nullptr;
     QPushButton* okbutton = nullptr;
     QPushButton* printmebutton = nullptr;
+    QScrollBar* scrollBar = nullptr;
+
+    // Sizes the page to its content, at least the window's size, and shows the scroll bar only
+    // when the page is taller than the window. Call after changing the page's content.
+    void fitPage();
+    // The height of the page's content in pixels: the text's lines and every control shown on
+    // the page.
+    int contentHeight() const;
 
 protected:
     // Geometry of the client area and of the two buttons, in twips.
     ReportForm(const char* name, const char* caption, int left, int top, int width, int height, int okLeft,
                int printLeft, QWidget* parent);
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 class ItemReportForm : public ReportForm

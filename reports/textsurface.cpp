@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -95,6 +96,12 @@ int TextSurface::visibleColumns() const
     return int(std::floor(width() / columnWidth()));
 }
 
+void TextSurface::setBand(int first, int count)
+{
+    bandFirst_ = first;
+    bandCount_ = count;
+}
+
 void TextSurface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -105,7 +112,9 @@ void TextSurface::paintEvent(QPaintEvent* event)
     const qreal step = metrics.lineSpacing();
     // Printing records the window into a picture: there the runs go as plain text items.
     const bool onScreen = painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::Raster;
-    for (size_t i = 0; i < lines_.size(); ++i)
+    const size_t first = size_t(std::max(0, bandFirst_));
+    const size_t end = bandCount_ < 0 ? lines_.size() : std::min(lines_.size(), first + size_t(bandCount_));
+    for (size_t i = first; i < end; ++i)
     {
         const qreal baseline = qreal(i) * step + metrics.ascent();
         const qreal lineTop = baseline - metrics.ascent();

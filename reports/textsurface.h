@@ -31,6 +31,8 @@ public:
     qreal lineHeight() const;
     // How many whole columns the surface shows at its current width.
     int visibleColumns() const;
+    // The lines it paints, for printing sheet by sheet: from first, count of them (all for -1).
+    void setBand(int first, int count);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,6 +41,8 @@ private:
     const QStaticText& laidOut(const QString& run);
 
     std::vector<std::string> lines_;
+    int bandFirst_ = 0;
+    int bandCount_ = -1;
     // Runs of text laid out once for the screen: a repeated report and every uncovering of a
     // window repaint the same runs, and laying them out again is most of a repaint's cost.
     QHash<QString, QStaticText> laidOutRuns_;

@@ -17,28 +17,10 @@
 #include <fstream>
 #include <ostream>
 
-#include <sys/stat.h>
-
 namespace
 {
 
 const char* const toolName = "tierwright-report";
-
-bool twoDigits(const std::string& text, size_t at, int& value)
-{
-    if (at + 2 > text.size() || !std::isdigit(static_cast<unsigned char>(text[at])) ||
-        !std::isdigit(static_cast<unsigned char>(text[at + 1])))
-        return false;
-    value = (text[at] - '0') * 10 + (text[at + 1] - '0');
-    return true;
-}
-
-int daysInMonth(int year, int month)
-{
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : days[month - 1];
-}
 
 std::string trimmedRight(const std::string& line)
 {
@@ -52,16 +34,10 @@ int openRackFile(const std::string& path, const std::string& prefix, Catalog& ca
                  std::ostream& err)
 {
     // Only a regular file can be a rack file; opening a pipe that nobody writes to would wait for ever.
-    struct stat status;
-    if (stat(path.c_str(), &status) != 0)
+    const std::string unreadable = unreadableReason(path);
+    if (!unreadable.empty())
     {
-        err << toolName << ": cannot open " << path << " for reading: " << std::strerror(errno) << "\n";
-        return usageError;
-    }
-    if (!S_ISREG(status.st_mode))
-    {
-        err << toolName << ": cannot open " << path
-            << " for reading: " << (S_ISDIR(status.st_mode) ? "it is a folder" : "it is not a regular file") << "\n";
+        err << toolName << ": cannot open " << path << " for reading: " << unreadable << "\n";
         return usageError;
     }
     std::ifstream in(path, std::ios::binary);
@@ -116,39 +92,18 @@ int openRackFile(const std::string& path, const std::string& prefix, Catalog& ca
 
 } // namespace
 
-bool parseReportClock(const std::string& text, ReportClock& clock)
-{
-    // MM-DD-YYYY HH:MM:SS
-    if (text.size() != 19 || text[2] != '-' || text[5] != '-' || text[10] != ' ' || text[13] != ':' || text[16] != ':')
-        return false;
-    int month = 0, day = 0, century = 0, yearInCentury = 0, hour = 0, minute = 0, second = 0;
-    if (!twoDigits(text, 0, month) || !twoDigits(text, 3, day) || !twoDigits(text, 6, century) ||
-        !twoDigits(text, 8, yearInCentury) || !twoDigits(text, 11, hour) || !twoDigits(text, 14, minute) ||
-        !twoDigits(text, 17, second))
-        return false;
-    const int year = century * 100 + yearInCentury;
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) || hour > 23 || minute > 59 ||
-        second > 59)
-        return false;
-    clock = {reportDate(year, month, day), reportTime(hour, minute, second)};
-    return true;
-}
-
 std::string usageText()
 {
-    return "Usage: tierwright-report [--metric] [--240v] [--id TEXT]... [--now \"MM-DD-YYYY HH:MM:SS\"]\n"
-           "                         [--report item|message|both] FILE...\n"
-           "       tierwright-report --csv [--metric] [--240v] FILE...\n"
-           "Writes the item and message reports of each rack FILE, as the report windows of\n"
-           "Tierwright show them; with more than one FILE, each file's reports come after a line\n"
-           "\"==> FILE <==\" and a blank line stands between them. With --csv, writes the item table\n"
-           "instead, as CSV for spreadsheets: a header row, one row per item from the bottom of the\n"
-           "rack up, and a row of totals; with more than one FILE, the first column names the file.\n"
-           "\n"
-           "  --metric                     weights in kilograms (the Metric Units option on)\n"
-           "  --240v                       the rack is fed at 240 V (the Current at 120V option off)\n"
-           "  --id TEXT                    one identification field, in order; at most four\n"
-           "  --now \"MM-DD-YYYY HH:MM:SS\"  the date and time of the report headers (default: now)\n"
+    return std::string("Usage: tierwright-report [--metric] [--240v] [--id TEXT]... [--now \"MM-DD-YYYY HH:MM:SS\"]\n"
+                       "                         [--report item|message|both] FILE...\n"
+                       "       tierwright-report --csv [--metric] [--240v] FILE...\n"
+                       "Writes the item and message reports of each rack FILE, as the report windows of\n"
+                       "Tierwright show them; with more than one FILE, each file's reports come after a line\n"
+                       "\"==> FILE <==\" and a blank line stands between them. With --csv, writes the item table\n"
+                       "instead, as CSV for spreadsheets: a header row, one row per item from the bottom of the\n"
+                       "rack up, and a row of totals; with more than one FILE, the first column names the file.\n"
+                       "\n") +
+           reportOptionsHelp +
            "  --report item|message|both   which reports to write (default: both, item report first)\n"
            "  --csv                        the item table as CSV instead of the reports\n"
            "  --help                       show this help\n"
@@ -177,8 +132,13 @@ ParsedArguments parseToolArguments(const std::vector<std::string>& args)
             a.files.push_back(arg);
             continue;
         }
-        const bool takesValue = arg == "--id" || arg == "--now" || arg == "--report";
-        if (takesValue && i + 1 == args.size())
+        std::string error;
+        const OptionTaken taken = takeReportOption(args, i, a, error);
+        if (taken == OptionTaken::Error)
+            return fail(error);
+        if (taken == OptionTaken::Yes)
+            continue;
+        if (arg == "--report" && i + 1 == args.size())
             return fail("option " + arg + " needs a value");
         if (arg == "--")
             optionsEnded = true;
@@ -191,23 +151,6 @@ ParsedArguments parseToolArguments(const std::vector<std::string>& args)
         {
             a.version = true;
             return parsed;
-        }
-        else if (arg == "--metric")
-            a.options.metricUnits = true;
-        else if (arg == "--240v")
-            a.options.currentAt120V = false;
-        else if (arg == "--id")
-        {
-            if (a.idCount == int(a.idTexts.size()))
-                return fail("at most four --id fields");
-            a.idTexts[a.idCount++] = args[++i];
-        }
-        else if (arg == "--now")
-        {
-            const std::string& value = args[++i];
-            if (!parseReportClock(value, a.now))
-                return fail("--now needs a date and time as \"MM-DD-YYYY HH:MM:SS\", not \"" + value + "\"");
-            a.nowGiven = true;
         }
         else if (arg == "--csv")
             a.csv = true;

@@ -4,8 +4,7 @@
 // same replay rules, runs the configuration checks and writes what the report windows would hold,
 // produced by the same core functions. No Qt: the tool links the core only.
 
-#include "core/catalog/options.h"
-#include "core/reports/reporttext.h"
+#include "core/reports/reportoptions.h"
 
 #include <array>
 #include <iosfwd>
@@ -24,13 +23,10 @@ enum class ReportChoice
     Both,
 };
 
-struct ToolArguments
+// The report options (units, identification fields, date and time) are those the desktop
+// program's --pdf and --svg take too.
+struct ToolArguments : ReportOptions
 {
-    Options options;
-    std::array<std::string, 4> idTexts;
-    int idCount = 0;
-    bool nowGiven = false;
-    ReportClock now; // when given
     ReportChoice reports = ReportChoice::Both;
     bool csv = false; // the item table as CSV instead of the reports
     std::vector<std::string> files;
@@ -45,9 +41,6 @@ struct ParsedArguments
 };
 
 ParsedArguments parseToolArguments(const std::vector<std::string>& args);
-
-// "MM-DD-YYYY HH:MM:SS" as a report date and time; false when the text is not a real date and time.
-bool parseReportClock(const std::string& text, ReportClock& clock);
 
 // The lines of a report window's text as the tool writes them: trailing blanks removed, LF ends.
 std::string reportOutput(const ReportText& report);

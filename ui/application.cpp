@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include <clocale>
+#include <cstring>
 
 void prepareApplication()
 {
@@ -23,4 +24,23 @@ void prepareApplication()
     // Every window and box shows the icon; set before the first window exists, so that no window
     // hands it to the desktop twice.
     QApplication::setWindowIcon(appIcon());
+}
+
+bool choosePlatform(int argc, char** argv, bool withoutWindow)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    if (withoutWindow)
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return true;
+    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return false;
+    }
+    return true;
 }

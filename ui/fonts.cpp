@@ -57,27 +57,30 @@ const QStringList& arialFaces()
                                                     installedFontFamilies());
     return faces;
 }
-} // namespace
 
 // The forms' letters are hinted fully, snapped to whole pixels as the layouts' 8 pt face was
-// drawn; lighter hinting blurs their stems.
+// drawn; lighter hinting blurs their stems. Latin text is set letter by letter, without kerning,
+// as that face set it; a script that needs shaping is still shaped.
+QFont formsRequest(const QStringList& faces, qreal pointSize, bool bold, bool italic)
+{
+    QFont font = request(faces, QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold); // set explicitly, or a bold container's weight would carry over
+    font.setItalic(italic);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+} // namespace
+
 QFont formFont(bool bold, qreal pointSize)
 {
-    QFont font = request(formFaces(), QFont::SansSerif);
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
+    return formsRequest(formFaces(), pointSize, bold, false);
 }
 
 QFont arialFont(qreal pointSize, bool italic)
 {
-    QFont font = request(arialFaces(), QFont::SansSerif);
-    font.setPointSizeF(pointSize);
-    font.setItalic(italic);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    font.setBold(false); // set explicitly, or a bold container's weight would carry over
-    return font;
+    return formsRequest(arialFaces(), pointSize, false, italic);
 }
 
 QFont bookmanFont(qreal pointSize, int weight)

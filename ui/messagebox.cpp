@@ -6,6 +6,10 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <cstdio>
+#include <optional>
+#include <string>
+
 namespace
 {
 QMessageBox::Icon qtIcon(MessageIcon icon)
@@ -25,7 +29,14 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
     }
     return QMessageBox::NoIcon;
 }
+
+std::optional<std::string> standardErrorPrefix; // set when boxes go to standard error
 } // namespace
+
+void writeBoxesToStandardError(const std::string& prefix)
+{
+    standardErrorPrefix = prefix;
+}
 
 MessageAnswer ask(const Message& message, QWidget* parent)
 {
@@ -36,6 +47,17 @@ MessageAnswer ask(const Message& message, QWidget* parent)
         static_cast<Message&>(asked) = message;
         asked.parent = over;
         return hooks().answer(asked);
+    }
+    if (standardErrorPrefix)
+    {
+        // Some of the boxes' texts begin with a blank; the others get one after the prefix.
+        std::string line = *standardErrorPrefix;
+        if (message.text.empty() || message.text.front() != ' ')
+            line += ' ';
+        for (const char c : message.text)
+            line += c == '\n' || c == '\r' ? ' ' : c;
+        std::fprintf(stderr, "%s\n", line.c_str());
+        return message.buttons == MessageButtons::Ok ? MessageAnswer::Ok : message.defaultButton;
     }
 
     QMessageBox box(qtIcon(message.icon), QString::fromStdString(message.title), QString::fromStdString(message.text),

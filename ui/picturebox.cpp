@@ -1,10 +1,12 @@
 #include "ui/picturebox.h"
 
+#include "ui/pictures.h"
 #include "ui/twips.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyleHints>
 
@@ -46,12 +48,31 @@ void PictureBox::setTwipHeight(int height)
 void PictureBox::setPixmap(const QPixmap& pixmap)
 {
     pixmap_ = pixmap;
+    pending_.reset();
     update();
+}
+
+void PictureBox::setPicture(Pic pic)
+{
+    pixmap_ = QPixmap();
+    pending_ = pic;
+    update();
+}
+
+const QPixmap& PictureBox::pixmap() const
+{
+    if (pending_)
+    {
+        pixmap_ = picture(*pending_);
+        pending_.reset();
+    }
+    return pixmap_;
 }
 
 void PictureBox::clearPixmap()
 {
     pixmap_ = QPixmap();
+    pending_.reset();
     update();
 }
 
@@ -88,10 +109,21 @@ void PictureBox::paintEvent(QPaintEvent*)
     // The picture sits inside the border, as in a bordered picture control.
     const int inset = border_ ? 1 : 0;
     const QRect inside = rect().adjusted(inset, inset, -inset, -inset);
-    if (!pixmap_.isNull())
+    if (!pixmap().isNull())
     {
         p.setClipRect(inside);
-        p.drawPixmap(inside.topLeft(), pixmap_);
+        // Recorded for printing, a picture of ours is drawn again at the printer's fineness
+        // (4 pixels a screen pixel, 384 a printed inch), and goes to the page without loss.
+        const std::optional<Pic> pic = shownPicture(pixmap_);
+        if (pic && p.paintEngine() != nullptr && p.paintEngine()->type() == QPaintEngine::Picture)
+        {
+            p.setRenderHint(QPainter::LosslessImageRendering);
+            p.drawPixmap(inside.topLeft(), picture(*pic, 4));
+        }
+        else
+        {
+            p.drawPixmap(inside.topLeft(), pixmap_);
+        }
         p.setClipping(false);
     }
     if (border_)

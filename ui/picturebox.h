@@ -8,11 +8,15 @@
 // emits nothing more). Where the double-click event arrives without a click before it (as from
 // QTest::mouseDClick on a widget), clicked() is emitted first, so the order holds there too.
 
+#include "ui/pictures.h"
+
 #include <QColor>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+
+#include <optional>
 
 class PictureBox : public QWidget
 {
@@ -30,7 +34,9 @@ public:
     int twipHeight() const { return height_; }
 
     void setPixmap(const QPixmap& pixmap);
-    const QPixmap& pixmap() const { return pixmap_; }
+    // Shows the picture, drawn when it is first painted or asked for.
+    void setPicture(Pic pic);
+    const QPixmap& pixmap() const;
     void clearPixmap();
 
     void setBorder(bool on);
@@ -63,7 +69,8 @@ private:
     int top_ = 0;
     int width_ = 0;
     int height_ = 0;
-    QPixmap pixmap_;
+    mutable QPixmap pixmap_;
+    mutable std::optional<Pic> pending_; // the picture to draw into pixmap_ on first use
     bool border_ = false;
     QColor background_;
     bool selected_ = false;
@@ -75,4 +82,3 @@ private:
 // The keyboard focus mark of the program's own controls: a dotted line, black on white so that it
 // shows on any picture, along the inside of r.
 void drawFocusMark(QPainter& p, const QRect& r);
-

@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -380,9 +381,7 @@ QFont fitted(bool bold, bool italic, int maxPixels, const QString& text, qreal w
 {
     QFont f = arialFont(10, italic);
     f.setBold(bold);
-    // The logo's letters keep the face's own outlines rather than the forms' full hinting.
-    f.setHintingPreference(QFont::PreferDefaultHinting);
-    f.setStyleStrategy(QFont::PreferDefault);
+    // Hinted fully and set letter by letter, as the forms' letters are.
     for (int px = maxPixels; px > 6; --px)
     {
         f.setPixelSize(px);
@@ -419,7 +418,8 @@ void drawMakerMark(QPainter& p, const QRectF& area)
 
     const QString name = QStringLiteral("KELVANE");
     const QRectF word(mark.right() + 4, area.top(), area.right() - mark.right() - 4, mark.height());
-    p.setFont(fitted(true, false, int(markSize * 0.8), name, word.width()));
+    // The name's letters are at most three quarters of the mark's height.
+    p.setFont(fitted(true, false, int(markSize * 0.76), name, word.width()));
     p.setPen(navy);
     p.drawText(word, Qt::AlignLeft | Qt::AlignBottom, name);
 
@@ -576,6 +576,16 @@ QSize pictureSize(Pic pic)
     return {};
 }
 
+namespace
+{
+// The pictures handed out, by their pixmaps' key, which copies of a pixmap share.
+QHash<qint64, Pic>& handedOut()
+{
+    static QHash<qint64, Pic> pictures;
+    return pictures;
+}
+} // namespace
+
 QPixmap picture(Pic pic, qreal devicePixelRatio)
 {
     const QSize size = pictureSize(pic);
@@ -584,7 +594,17 @@ QPixmap picture(Pic pic, qreal devicePixelRatio)
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     draw(p, pic);
+    p.end();
+    handedOut().insert(pixmap.cacheKey(), pic);
     return pixmap;
+}
+
+std::optional<Pic> shownPicture(const QPixmap& pixmap)
+{
+    const auto found = handedOut().constFind(pixmap.cacheKey());
+    if (found == handedOut().constEnd())
+        return std::nullopt;
+    return *found;
 }
 
 QPixmap picture(Pic pic)

@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QSize>
 
+#include <optional>
+
 enum class Pic
 {
     Cpu2,          // server of the first line, 8U
@@ -38,6 +40,9 @@ QSize pictureSize(Pic pic);
 // Drawn at the device pixel ratio of the application's screen (1 without a GUI application).
 QPixmap picture(Pic pic);
 QPixmap picture(Pic pic, qreal devicePixelRatio);
+// The picture that a pixmap from picture() shows, or a copy of it, so that it can be drawn again
+// at another resolution (for printing); nothing for any other pixmap.
+std::optional<Pic> shownPicture(const QPixmap& pixmap);
 // The application icon drawn at any square size in pixels.
 QImage drawAppIcon(int sizePx);
 // The application icon at each of the sizes a desktop asks for.

@@ -25,8 +25,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStylePainter>
 #include <QTextDocument>
-#include <qdrawutil.h>
 
 namespace
 {
@@ -110,7 +110,9 @@ QFrame* outline(QWidget* parent, const char* name, int l, int t, int w, int h)
 // A frame as on a form: its caption sits on the top border, a few pixels in from the corner, so
 // the border runs through the middle of the caption's line and the controls that the layout
 // places just below the caption lie inside it. (The platform styles draw the border below the
-// caption, through that first row of controls.)
+// caption, through that first row of controls.) The frame itself is a one-pixel outline a shade
+// darker than the window round a ground a shade darker still at its top and left; drawn as plain
+// lines on the pixel grid, it looks the same under every style.
 class FormFrame : public QGroupBox
 {
 public:
@@ -119,15 +121,27 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QPainter painter(this);
+        QStylePainter p(this);
         const QFontMetrics metrics = fontMetrics();
         const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
-        // An etched line, as a form draws its frames.
-        qDrawShadeRect(&painter, rect().adjusted(0, caption.center().y(), 0, 0), palette(), true, 1);
+        const QRect r = rect().adjusted(0, caption.center().y(), 0, 0);
+        const QColor window = palette().window().color();
+        if (r.width() > 2 && r.height() > 2)
+        {
+            p.fillRect(r.adjusted(1, 1, -1, -1), window.darker(101));
+            p.fillRect(QRect(r.left() + 1, r.top() + 1, r.width() - 2, 1), window.darker(103));
+            p.fillRect(QRect(r.left() + 1, r.top() + 1, 1, r.height() - 2), window.darker(103));
+            // The outline's corner pixels are left out, which reads as a slightly rounded corner.
+            const QColor edge = window.darker(111);
+            p.fillRect(QRect(r.left() + 1, r.top(), r.width() - 2, 1), edge);
+            p.fillRect(QRect(r.left() + 1, r.bottom(), r.width() - 2, 1), edge);
+            p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), edge);
+            p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), edge);
+        }
         // The caption breaks the border where it sits.
-        painter.fillRect(caption, palette().window());
-        style()->drawItemText(&painter, caption, Qt::AlignCenter, palette(), isEnabled(), title(),
-                              QPalette::WindowText);
+        p.fillRect(QRect(caption.left(), r.top(), caption.width(), 1), window);
+        p.fillRect(QRect(caption.left(), r.top() + 1, caption.width(), 1), window.darker(101));
+        style()->drawItemText(&p, caption, Qt::AlignCenter, palette(), isEnabled(), title(), QPalette::WindowText);
     }
 };
 
@@ -150,12 +164,12 @@ PictureBox* pictureBox(QWidget* parent, const QString& name, int l, int t, int w
     return c;
 }
 
-// A picture source: hidden, sized to its picture.
+// A picture source: hidden, sized to its picture, which is drawn when it is first asked for.
 PictureBox* source(QWidget* parent, const char* name, Pic pic)
 {
     const QSize size = pictureSize(pic);
     PictureBox* c = pictureBox(parent, QLatin1String(name), 0, 0, toTwips(size.width()), toTwips(size.height()), false);
-    c->setPixmap(picture(pic));
+    c->setPicture(pic);
     c->hide();
     return c;
 }
@@ -179,7 +193,6 @@ RackMain::RackMain(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Custo
 {
     setObjectName(QStringLiteral("RackMain"));
     setWindowTitle(QString::fromLatin1(productTitle));
-    setWindowIcon(appIcon());
     setFont(formFont());
     buildControls();
     buildMenus();
@@ -296,7 +309,7 @@ void RackMain::buildControls()
     Pic44URack = source(w, "Pic44URack", Pic::Rack44);
     Pic44URack->setTwips(6150, 390, 1185, 4215);
     RackPic = pictureBox(w, QStringLiteral("RackPic"), 6150, 390, 1245, 4365, true);
-    RackPic->setPixmap(Pic24URack->pixmap());
+    RackPic->setPicture(Pic::Rack24);
     RackPic->hide();
     for (int i = 0; i < 20; ++i)
     {

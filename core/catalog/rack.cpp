@@ -54,6 +54,7 @@ void deleteItem(RackState& rack, const Catalog& catalog, int index)
     --rack.slotCount;
     for (int i = index; i < rack.slotCount; ++i)
         rack.slots[i] = rack.slots[i + 1];
+    rack.modified = true;
 }
 
 void swapItems(RackState& rack, int a, int b)
@@ -61,6 +62,7 @@ void swapItems(RackState& rack, int a, int b)
     if (a < 0 || b < 0 || a >= rack.slotCount || b >= rack.slotCount)
         return;
     std::swap(rack.slots[a], rack.slots[b]);
+    rack.modified = true; // the file keeps the order, so a move is a change
 }
 
 void clear(RackState& rack)

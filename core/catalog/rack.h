@@ -48,6 +48,7 @@ AddCheck checkAdd(const RackState& rack, const Catalog& catalog, int itemType, i
 void placeItem(RackState& rack, const Catalog& catalog, RackSlot slot);
 // Tests the preconditions and places the item when they hold.
 AddCheck addItem(RackState& rack, const Catalog& catalog, int16_t itemType, int16_t subItem);
+// Deleting and exchanging items are changes to the rack, as an add is: they set modified.
 void deleteItem(RackState& rack, const Catalog& catalog, int index);
 void swapItems(RackState& rack, int a, int b);
 void clear(RackState& rack);

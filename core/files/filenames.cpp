@@ -50,7 +50,12 @@ std::string enteredName(std::string_view box, std::string_view directory)
     return std::string(box.substr(skip));
 }
 
-std::optional<std::string> findFile(std::string_view directory, std::string_view name)
+namespace
+{
+// The entry of directory that the entered name finds, letter case disregarded (the exact spelling
+// first), among those that pass the test.
+std::optional<std::string> findEntry(std::string_view directory, std::string_view name,
+                                     bool (*passes)(const std::filesystem::directory_entry&))
 {
     namespace fs = std::filesystem;
     if (name.empty() || name.find_first_of("*?/") != std::string_view::npos || name == "." || name == "..")
@@ -61,10 +66,7 @@ std::optional<std::string> findFile(std::string_view directory, std::string_view
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
     {
         const std::string entry = it->path().filename().string();
-        if (!equalsIgnoringCase(entry, name))
-            continue;
-        std::error_code typeError;
-        if (!fs::is_regular_file(it->path(), typeError))
+        if (!equalsIgnoringCase(entry, name) || !passes(*it))
             continue;
         if (entry == name)
             return entry;
@@ -72,6 +74,22 @@ std::optional<std::string> findFile(std::string_view directory, std::string_view
             found = entry;
     }
     return found;
+}
+} // namespace
+
+std::optional<std::string> findFile(std::string_view directory, std::string_view name)
+{
+    return findEntry(directory, name,
+                     [](const std::filesystem::directory_entry& entry)
+                     {
+                         std::error_code typeError;
+                         return std::filesystem::is_regular_file(entry.path(), typeError);
+                     });
+}
+
+std::optional<std::string> findName(std::string_view directory, std::string_view name)
+{
+    return findEntry(directory, name, [](const std::filesystem::directory_entry&) { return true; });
 }
 
 bool FileExist(std::string_view directory, std::string_view name)

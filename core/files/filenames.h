@@ -28,5 +28,9 @@ std::string enteredName(std::string_view box, std::string_view directory);
 // for wildcards, separators or an empty name, which name no single file.
 std::optional<std::string> findFile(std::string_view directory, std::string_view enteredName);
 
+// The name of whatever the entered name finds in directory, letter case disregarded as findFile
+// does: a file, a folder, a device, a pipe, or a symbolic link (also one to nothing).
+std::optional<std::string> findName(std::string_view directory, std::string_view enteredName);
+
 // True when findFile finds a file.
 bool FileExist(std::string_view directory, std::string_view enteredName);

@@ -8,12 +8,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <optional>
 #include <vector>
 
-// The atomic save needs fsync and a temporary file created exclusively, which the standard
-// library does not offer; these are the POSIX calls behind it.
+// The save needs what the standard library does not offer: the kind and owner of a file without
+// opening it, a temporary file created exclusively, fsync, and a lock between instances.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -165,106 +167,317 @@ std::string rackFileText(const RackState& rack)
     return text;
 }
 
-bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error, const WriteFault& fault)
+namespace
 {
-    namespace fs = std::filesystem;
-    auto faultAt = [&](WriteStep step) { return fault && fault(step); };
-    auto fail = [&](const char* what, int code)
+// More hops than this is a loop of links, as the system itself counts them.
+constexpr int maxLinkHops = 40;
+// How long a save waits for another instance of the program to finish writing the same file.
+constexpr int lockAttempts = 200;
+constexpr useconds_t lockPause = 10000; // 2 seconds in all
+
+struct SaveTarget
+{
+    std::string path;    // the file the name comes to after its links
+    bool exists = false; // false: a new file is created there
+    struct stat status
+    {
+    };
+};
+
+class Save
+{
+public:
+    Save(std::string_view bytes, std::string* error, const WriteFault& fault) : bytes(bytes), error(error), fault(fault)
+    {
+    }
+
+    SaveOutcome run(const std::string& name)
+    {
+        if (name.empty())
+            return fail("no file name", ENOENT);
+        if (!resolve(name))
+            return SaveOutcome::Failed;
+        if (target.exists && !S_ISREG(target.status.st_mode))
+            return refuse(SaveOutcome::NotAFile, "not a regular file");
+        if (target.exists && !writable())
+            return refuse(SaveOutcome::ReadOnly, "the file is read-only");
+        // A rename would split the links.
+        if (target.exists && target.status.st_nlink > 1)
+            return inPlace();
+        return throughTemporaryFile();
+    }
+
+private:
+    bool faultAt(WriteStep step) const { return fault && fault(step); }
+
+    SaveOutcome fail(const std::string& what, int code)
     {
         if (error)
-            *error = std::string(what) + ": " + std::strerror(code);
-        return false;
-    };
-    if (path.empty())
-        return fail("no file name", ENOENT);
-
-    // Saving through a symbolic link replaces the file it points to, not the link.
-    std::error_code ec;
-    fs::path target(path);
-    if (fs::is_symlink(fs::symlink_status(target, ec)))
-    {
-        fs::path resolved = fs::weakly_canonical(target, ec);
-        if (!ec)
-            target = resolved;
+            *error = what + ": " + std::strerror(code);
+        return SaveOutcome::Failed;
     }
-    fs::path dir = target.parent_path();
-    if (dir.empty())
-        dir = ".";
 
-    std::string hidden = target.filename().string();
-    hidden.insert(hidden.begin(), '.');
-    std::string temp = (dir / (hidden + ".XXXXXX")).string();
-    int fd = faultAt(WriteStep::Create) ? (errno = EACCES, -1) : mkstemp(temp.data());
-    if (fd < 0)
-        return fail("cannot create the file", errno);
+    SaveOutcome refuse(SaveOutcome outcome, const char* what)
+    {
+        if (error)
+            *error = what;
+        return outcome;
+    }
 
-    auto abandon = [&](const char* what, int code)
+    // Follows the symbolic links of the name to the file they end at, or to the place of a missing
+    // one.
+    bool resolve(const std::string& name)
+    {
+        namespace fs = std::filesystem;
+        std::string current = name;
+        for (int hop = 0; hop <= maxLinkHops; ++hop)
+        {
+            struct stat st
+            {
+            };
+            if (::lstat(current.c_str(), &st) != 0)
+            {
+                if (errno != ENOENT)
+                    return fail("cannot look at the file", errno), false;
+                target = SaveTarget{current, false, {}};
+                return true;
+            }
+            if (!S_ISLNK(st.st_mode))
+            {
+                target = SaveTarget{current, true, st};
+                return true;
+            }
+            std::error_code ec;
+            const fs::path next = fs::read_symlink(current, ec);
+            if (ec)
+                return fail("cannot follow the link", ec.value()), false;
+            current = next.is_absolute() ? next.string() : (fs::path(current).parent_path() / next).string();
+        }
+        return fail("cannot follow the link", ELOOP), false;
+    }
+
+    // A file without any write bit is read-only for everyone, root included, who would otherwise
+    // be let through; and one we are not let write is read-only for us. (A write-protected disk is
+    // not the file's doing: that save goes ahead and fails.)
+    bool writable() const
+    {
+        if ((target.status.st_mode & 0222) == 0)
+            return false;
+        if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) == 0)
+            return true;
+        return !(errno == EACCES || errno == EPERM);
+    }
+
+    std::string folder() const
+    {
+        const std::string dir = std::filesystem::path(target.path).parent_path().string();
+        return dir.empty() ? "." : dir;
+    }
+
+    SaveOutcome throughTemporaryFile()
+    {
+        std::string hidden = std::filesystem::path(target.path).filename().string();
+        hidden.insert(hidden.begin(), '.');
+        temp = folder() + "/" + hidden + ".XXXXXX";
+        fd = faultAt(WriteStep::Create) ? (errno = EIO, -1) : ::mkstemp(temp.data());
+        if (fd < 0)
+        {
+            // A folder we may not write: the file itself may still be written.
+            if (target.exists && (errno == EACCES || errno == EPERM))
+                return inPlace();
+            return fail("cannot create the file", errno);
+        }
+        struct stat made
+        {
+        };
+        if (::fstat(fd, &made) != 0)
+            return abandon("cannot create the file", errno);
+        // The new file would belong to us and to the folder's group; the old one keeps its own.
+        if (target.exists && (made.st_uid != target.status.st_uid || made.st_gid != target.status.st_gid))
+        {
+            ::close(fd);
+            fd = -1;
+            ::unlink(temp.c_str());
+            return inPlace();
+        }
+
+        // The new file gets the permissions of the one it replaces, or the usual ones for a new file.
+        mode_t mode;
+        if (target.exists)
+            mode = target.status.st_mode & 07777;
+        else
+        {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        ::fchmod(fd, mode);
+
+        if (!writeAll(fd, bytes, WriteStep::Write))
+            return abandon("cannot write the file", errno);
+        if (faultAt(WriteStep::Sync))
+            return abandon("cannot flush the file", EIO);
+        if (::fsync(fd) != 0)
+            return abandon("cannot flush the file", errno);
+        const int closed = ::close(fd);
+        fd = -1;
+        if (closed != 0)
+            return abandon("cannot close the file", errno);
+
+        if (faultAt(WriteStep::Rename))
+            return abandon("cannot replace the file", EACCES);
+        if (::rename(temp.c_str(), target.path.c_str()) != 0)
+            return abandon("cannot replace the file", errno);
+
+        // Make the rename itself durable; a failure here no longer endangers either file.
+        const int dirFd = ::open(folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd >= 0)
+        {
+            ::fsync(dirFd);
+            ::close(dirFd);
+        }
+        return SaveOutcome::Saved;
+    }
+
+    SaveOutcome abandon(const char* what, int code)
     {
         if (fd >= 0)
             ::close(fd);
+        fd = -1;
         ::unlink(temp.c_str());
         return fail(what, code);
-    };
-
-    // The new file gets the permissions of the one it replaces, or the usual ones for a new file.
-    struct stat old
-    {
-    };
-    mode_t mode;
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        mode = old.st_mode & 07777;
-    else
-    {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
     }
-    ::fchmod(fd, mode);
 
-    size_t done = 0;
-    while (done < bytes.size())
+    // Writes the whole of data from the start of the file; false with errno set on failure.
+    bool writeAll(int to, std::string_view data, WriteStep step)
     {
-        if (faultAt(WriteStep::Write))
-            return abandon("cannot write the file", ENOSPC);
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0)
+        size_t done = 0;
+        while (done < data.size())
         {
-            if (errno == EINTR)
-                continue;
-            return abandon("cannot write the file", errno);
+            if (faultAt(step))
+                return errno = ENOSPC, false;
+            const ssize_t n = ::pwrite(to, data.data() + done, data.size() - done, off_t(done));
+            if (n < 0)
+            {
+                if (errno == EINTR)
+                    continue;
+                return false;
+            }
+            done += size_t(n);
         }
-        done += size_t(n);
+        return true;
     }
-    if (faultAt(WriteStep::Sync))
-        return abandon("cannot flush the file", EIO);
-    if (::fsync(fd) != 0)
-        return abandon("cannot flush the file", errno);
-    const int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0)
-        return abandon("cannot close the file", errno);
 
-    if (faultAt(WriteStep::Rename))
-        return abandon("cannot replace the file", EACCES);
-    if (::rename(temp.c_str(), target.c_str()) != 0)
-        return abandon("cannot replace the file", errno);
-
-    // Make the rename itself durable; a failure here no longer endangers either file.
-    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dirFd >= 0)
+    bool readAll(int from, std::string& data)
     {
-        ::fsync(dirFd);
-        ::close(dirFd);
+        char buffer[65536];
+        for (off_t at = 0;;)
+        {
+            const ssize_t n = ::pread(from, buffer, sizeof buffer, at);
+            if (n < 0)
+            {
+                if (errno == EINTR)
+                    continue;
+                return false;
+            }
+            if (n == 0)
+                return true;
+            data.append(buffer, size_t(n));
+            at += n;
+        }
     }
-    return true;
+
+    // Another instance of the program writing the same file in place holds the lock for the
+    // moment of its write; anything holding it longer is not waited for.
+    bool lock(int file)
+    {
+        for (int attempt = 0; attempt < lockAttempts; ++attempt)
+        {
+            if (::flock(file, LOCK_EX | LOCK_NB) == 0)
+                return true;
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return false;
+            ::usleep(lockPause);
+        }
+        errno = EWOULDBLOCK;
+        return false;
+    }
+
+    SaveOutcome inPlace()
+    {
+        // Never blocks: a pipe put under the name since it was looked at opens at once and is refused.
+        const int file = ::open(target.path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (file < 0)
+            return fail("cannot open the file", errno);
+        struct Closer
+        {
+            int fd;
+            ~Closer() { ::close(fd); } // also lets go of the lock
+        } closer{file};
+        struct stat now
+        {
+        };
+        if (::fstat(file, &now) != 0)
+            return fail("cannot open the file", errno);
+        if (!S_ISREG(now.st_mode))
+            return refuse(SaveOutcome::NotAFile, "not a regular file");
+        ::fcntl(file, F_SETFL, ::fcntl(file, F_GETFL) & ~O_NONBLOCK);
+        if (!lock(file))
+            return fail("the file is in use", errno);
+
+        std::string old;
+        try
+        {
+            old.reserve(size_t(now.st_size));
+            if (!readAll(file, old))
+                return fail("cannot read the old file", errno);
+        }
+        catch (const std::bad_alloc&)
+        {
+            return fail("cannot keep the old file", ENOMEM);
+        }
+
+        if (faultAt(WriteStep::Truncate))
+            return fail("cannot empty the file", EIO);
+        if (::ftruncate(file, 0) != 0)
+            return fail("cannot empty the file", errno);
+        const char* what = nullptr;
+        int code = 0;
+        if (!writeAll(file, bytes, WriteStep::Write))
+            what = "cannot write the file", code = errno;
+        else if (faultAt(WriteStep::Sync))
+            what = "cannot flush the file", code = EIO;
+        else if (::fsync(file) != 0)
+            what = "cannot flush the file", code = errno;
+        if (!what)
+            return SaveOutcome::Saved;
+
+        // Put the old file back as it was.
+        const bool restored = !faultAt(WriteStep::Restore) && ::ftruncate(file, 0) == 0 &&
+                              writeAll(file, old, WriteStep::Restore) && ::fsync(file) == 0;
+        return fail(std::string(what) + (restored ? "" : " (and the old file could not be written back)"), code);
+    }
+
+    std::string_view bytes;
+    std::string* error;
+    const WriteFault& fault;
+    SaveTarget target;
+    std::string temp;
+    int fd = -1;
+};
+} // namespace
+
+SaveOutcome saveFile(const std::string& path, std::string_view bytes, std::string* error, const WriteFault& fault)
+{
+    return Save(bytes, error, fault).run(path);
 }
 
-bool writeRackFile(RackState& rack, const std::string& path, std::string* error, const WriteFault& fault)
+SaveOutcome writeRackFile(RackState& rack, const std::string& path, std::string* error, const WriteFault& fault)
 {
-    if (!writeFileAtomically(path, rackFileText(rack), error, fault))
-        return false;
-    markSaved(rack);
-    return true;
+    const SaveOutcome outcome = saveFile(path, rackFileText(rack), error, fault);
+    if (outcome == SaveOutcome::Saved)
+        markSaved(rack);
+    return outcome;
 }
 
 RackFileContents parseRackFile(std::string_view bytes)
@@ -354,6 +567,22 @@ RackFileContents readRackFileContents(std::istream& in)
         return failed(contents, ReadStatus::BadBody, "the file is too large");
     }
     return parseRackFile(bytes);
+}
+
+std::string unreadableReason(const std::string& path)
+{
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0)
+        return std::strerror(errno);
+    if (S_ISDIR(status.st_mode))
+        return "it is a folder";
+    if (!S_ISREG(status.st_mode))
+        return "it is not a regular file";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::strerror(errno);
+    ::close(fd);
+    return {};
 }
 
 bool isOwnProduct(const RackFileHeader& header)

@@ -41,27 +41,48 @@ std::pair<std::string, std::string> splitVersion(std::string_view version);
 // every line, the last included.
 std::string rackFileText(const RackState& rack);
 
-// Steps of an atomic write, for tests that make one of them fail.
+// Steps of a save, for tests that make one of them fail.
 enum class WriteStep
 {
-    Create,
-    Write,
-    Sync,
-    Rename,
+    Create,   // the temporary file beside the target
+    Write,    // the new bytes
+    Sync,     // flushing them to disk
+    Rename,   // the temporary file over the target
+    Truncate, // emptying a file that is written in place
+    Restore,  // writing the old bytes back after an in-place write failed
 };
 // A write step for which it returns true fails as the system call would; empty in the program.
 using WriteFault = std::function<bool(WriteStep)>;
 
-// Writes bytes to path without ever leaving a half-written file there: a temporary file in the
-// same directory is written, flushed to disk and renamed over the target. On failure the file
-// that was at path is untouched, the temporary file is removed, and error says what failed.
-bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error = nullptr,
-                         const WriteFault& fault = {});
+// How a save ended.
+enum class SaveOutcome
+{
+    Saved,
+    NotAFile, // the name, after its links, is a folder, a device, a pipe or a socket: refused unopened
+    ReadOnly, // the file may not be written (no write permission for anyone, or not for us): refused
+    Failed,   // creating, writing, flushing or replacing failed; the file that was there is whole
+};
 
-// Writes the rack to path (writeFileAtomically) and, only when that succeeded, clears modified.
-// The callers refuse an empty rack themselves.
-bool writeRackFile(RackState& rack, const std::string& path, std::string* error = nullptr,
-                   const WriteFault& fault = {});
+// Saves bytes under a name and keeps what the file is: its mode, owner, group and hard links. A
+// save that fails leaves the file that was there whole.
+//
+// Symbolic links in the name are followed (chains too) and the file they end at is written; the
+// links stay. A link to a missing file creates that file. What is not a regular file, or a file
+// without write permission, is refused before anything is opened or created.
+//
+// Where a rename keeps everything (a new file, or one link with our owner and group in a folder we
+// may write), a temporary file beside the target is written, flushed and renamed over it, and the
+// folder is flushed; not even a crash leaves half a file. Otherwise the file is written in place
+// under an exclusive lock (so two programs saving it at once never mix their racks): the old bytes
+// are kept in memory, the file is emptied, written and flushed, and any failure writes the old
+// bytes back. error says what failed.
+SaveOutcome saveFile(const std::string& path, std::string_view bytes, std::string* error = nullptr,
+                     const WriteFault& fault = {});
+
+// Saves the rack under path (saveFile) and, only when it was saved, clears modified. The callers
+// refuse an empty rack themselves.
+SaveOutcome writeRackFile(RackState& rack, const std::string& path, std::string* error = nullptr,
+                          const WriteFault& fault = {});
 
 // ---- Reading -------------------------------------------------------------------------------
 
@@ -102,6 +123,11 @@ RackFileContents parseRackFile(std::string_view bytes);
 RackFileContents readRackFileContents(const std::string& path);
 // The same for a file the caller has opened, in binary mode, and checked to be a regular file.
 RackFileContents readRackFileContents(std::istream& in);
+
+// Why the file at path cannot be read as a rack file before anything is read from it: "" when it
+// is a regular file that can be opened for reading, else the reason ("No such file or directory",
+// "it is a folder", "it is not a regular file", "Permission denied", ...).
+std::string unreadableReason(const std::string& path);
 
 // Product and version checks, letter case disregarded.
 bool isOwnProduct(const RackFileHeader& header);

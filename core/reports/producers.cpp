@@ -2,6 +2,7 @@
 
 #include "core/catalog/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -162,6 +163,28 @@ GraphLayout produceGraphReport(const ReportInputs& in, const GraphPictures& pict
         layout.captionTexts.push_back(slotLabel(in.catalog, slot));
         layout.itemPics.push_back({itemLeft, baseline - h - 50, pic.width, h});
         baseline = baseline - h - 20;
+    }
+
+    // A run of thin items pushes the captions up, and identification lines push the text down;
+    // neither may reach into the header text or past the window's top.
+    layout.fixedCaptions = fixedCaptionBoxes;
+    const int textBottom = int(layout.text.lines.size()) * pictures.textLineHeight;
+    int top = layout.rackPic.top;
+    for (const TwipBox& box : layout.fixedCaptions)
+        top = std::min(top, box.top);
+    for (const TwipBox& box : layout.itemPics)
+        top = std::min(top, box.top);
+    for (const TwipBox& box : layout.captions)
+        top = std::min(top, box.top);
+    if (top < textBottom)
+    {
+        const int down = textBottom - top;
+        layout.rackPic.top += down;
+        for (auto* boxes : {&layout.itemPics, &layout.captions})
+            for (TwipBox& box : *boxes)
+                box.top += down;
+        for (TwipBox& box : layout.fixedCaptions)
+            box.top += down;
     }
     return layout;
 }

@@ -49,6 +49,9 @@ struct GraphPictures
     TwipSize rack24{1215, 2505};    // Pic24URack
     TwipSize rack44{1185, 4215};    // Pic44URack
     std::vector<TwipSize> itemPics; // RackItemPics 0.. as shown, one per slot at least
+    // The height of one line of the report text as the window shows it; 0 leaves the text out of
+    // the layout.
+    int textLineHeight = 0;
 };
 
 struct GraphLayout
@@ -56,6 +59,7 @@ struct GraphLayout
     ReportText text;                       // header block and the separator line
     std::string rackSizeCaption;           // Label2: "24U", "44U" or empty
     bool bigRack = false;                  // the rack picture is Pic44URack (else Pic24URack)
+    std::array<TwipBox, 4> fixedCaptions;  // Label1 to Label4
     TwipBox rackPic;                       // grRackPic
     std::vector<TwipBox> itemPics;         // grpic 0..slotCount-1
     std::vector<TwipBox> captions;         // itemdesc 0..slotCount-1
@@ -63,9 +67,16 @@ struct GraphLayout
 };
 
 // The graphical report; item picture i takes the size of pictures.itemPics[i] (a missing entry is
-// taken as the item's height at 90 twips per U and 1020 twips wide).
+// taken as the item's height at 90 twips per U and 1020 twips wide). Where the rack picture, an
+// item picture or a caption would reach into the header text (its lines at textLineHeight each,
+// the separator line among them) or past the window's top, all of them move down together, just
+// below the text; elsewhere they keep their design positions.
 GraphLayout produceGraphReport(const ReportInputs& in, const GraphPictures& pictures);
 
+// The design positions of the graphical report's four fixed captions (Label1 to Label4).
+inline constexpr std::array<TwipBox, 4> fixedCaptionBoxes = {
+    TwipBox{150, 1680, 1635, 420}, TwipBox{150, 2220, 1995, 345}, TwipBox{120, 2490, 2085, 345},
+    TwipBox{120, 2880, 2145, 345}};
 // The fixed design positions of the graphical report's rack picture.
 constexpr int grRackPicLeft = 2370;
 constexpr int grRackPicTop = 1740;

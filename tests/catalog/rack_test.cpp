@@ -73,7 +73,7 @@ TEST_F(RackModel, HeatTotalPassesSixteenBits)
     EXPECT_EQ(rack.totalWeightLbs, 14 * 61);
 }
 
-TEST_F(RackModel, DeleteAndSwapKeepTotalsAndModified)
+TEST_F(RackModel, DeleteAndSwapKeepTotalsAndSetModified)
 {
     chooseRack(rack, 44);
     add(Server, 0);
@@ -86,6 +86,10 @@ TEST_F(RackModel, DeleteAndSwapKeepTotalsAndModified)
     EXPECT_EQ(rack.slots[2].itemType, KeyboardTray);
     swapItems(rack, 1, 2);
     EXPECT_EQ(rack.slots[1].itemType, KeyboardTray);
+    EXPECT_TRUE(rack.modified); // the file keeps the order, so moves are changes
+
+    markSaved(rack);
+    swapItems(rack, 1, 5); // past the end: nothing
     EXPECT_FALSE(rack.modified);
 
     deleteItem(rack, catalog, 0);
@@ -95,10 +99,12 @@ TEST_F(RackModel, DeleteAndSwapKeepTotalsAndModified)
     EXPECT_EQ(rack.slots[1].itemType, Ups);
     EXPECT_EQ(rack.totalAmps120, 0);
     EXPECT_EQ(rack.freeU, 40);
-    EXPECT_FALSE(rack.modified);
+    EXPECT_TRUE(rack.modified);
 
+    markSaved(rack);
     deleteItem(rack, catalog, 5); // past the end: nothing
     EXPECT_EQ(rack.slotCount, 2);
+    EXPECT_FALSE(rack.modified);
 }
 
 TEST_F(RackModel, ClearKeepsSelectionButEmptiesTheRack)

@@ -493,13 +493,13 @@ TEST_F(EditingAStack, DeleteTheBottomItem)
     expectOnlyHighlighted(0);
 }
 
-TEST_F(EditingAStack, DeleteLeavesModifiedAsItWas)
+TEST_F(EditingAStack, DeleteSetsModified)
 {
     markSaved(rack());
     click(pic(2));
     click(w->DeleteButton);
     EXPECT_EQ(rack().slotCount, 2);
-    EXPECT_FALSE(rack().modified);
+    EXPECT_TRUE(rack().modified);
 }
 
 TEST_F(EditingAStack, TopItemCannotMoveUpButMovesDown)
@@ -540,12 +540,21 @@ TEST_F(EditingAStack, BottomItemCannotMoveDownButMovesUp)
     expectStacked();
 }
 
-TEST_F(EditingAStack, MovesLeaveModifiedAsItWas)
+TEST_F(EditingAStack, MovesSetModifiedButMovesThatCannotActDoNot)
 {
     markSaved(rack());
     click(pic(1));
     click(w->MoveUpButton);
+    EXPECT_TRUE(rack().modified);
+    markSaved(rack());
     click(w->MoveDnButton);
+    EXPECT_TRUE(rack().modified);
+
+    markSaved(rack());
+    click(pic(2));
+    click(w->MoveUpButton); // the top item
+    click(pic(0));
+    click(w->MoveDnButton); // the bottom item
     EXPECT_FALSE(rack().modified);
 }
 

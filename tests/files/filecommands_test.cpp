@@ -30,6 +30,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #undef slots
@@ -89,6 +91,12 @@ const Message missingFile = box("The file you're trying to open does not exist; 
 const Message replaceQuestion =
     question("The file specified already exist do you want to reolace it?", MessageIcon::Question, MessageAnswer::Yes);
 const Message invalidName = box("Invalid file name, file name should have 3 letters extension", MessageIcon::Critical);
+const Message notAFile = box("The name you chose is not a normal file (it is a folder, a device, a pipe or a socket); "
+                             "The rack was not saved. Save it under another name",
+                             MessageIcon::Exclamation);
+const Message readOnly = box("The file you chose is read-only; The rack was not saved. Save it under another name, or "
+                             "make the file writable first",
+                             MessageIcon::Exclamation);
 const Message rackFull = box(" Can NOT add more items !", MessageIcon::Exclamation);
 const Message noRack =
     box("You haven't selected a rack yet. Please select a Rack type (24U or 44U)", MessageIcon::Exclamation);
@@ -699,13 +707,13 @@ TEST_F(FileCommands, FailedSaveFromTheDialogKeepsTheOldFile)
     EXPECT_TRUE(window->isVisible());
 }
 
-TEST_F(FileCommands, FileSaveOntoADirectoryFailsWithoutDamage)
+TEST_F(FileCommands, FileSaveOntoADirectoryIsRefusedWithoutDamage)
 {
     buildRack();
     fs::create_directory(dir / "taken.rmf");
     program().currentFileName = path("taken.rmf");
     window->Save->trigger();
-    EXPECT_BOXES(M4);
+    EXPECT_BOXES(notAFile);
     EXPECT_TRUE(fs::is_directory(dir / "taken.rmf"));
     EXPECT_TRUE(program().rack.modified);
 }
@@ -942,3 +950,326 @@ TEST_F(FileCommands, DocumentCommandsWaitForARunningAdd)
     EXPECT_EQ(readBytes(dir / "rack1.rmf"), std::string(header) + "4\r\n44\r\n0,4\r\n2,2\r\n5,1\r\n7,3\r\n");
     program().rack.addInProgress = false;
 }
+
+// ---- Saving keeps the file the user means --------------------------------------------------
+
+namespace
+{
+// What can be seen of a name without opening it, and the bytes of a regular file.
+struct Seen
+{
+    mode_t mode = 0;
+    ino_t inode = 0;
+    std::string bytes;
+    bool operator==(const Seen&) const = default;
+};
+
+Seen seen(const fs::path& path)
+{
+    struct stat st
+    {
+    };
+    ::lstat(path.c_str(), &st);
+    return Seen{st.st_mode, st.st_ino, S_ISREG(st.st_mode) ? readBytes(path) : std::string()};
+}
+
+// Puts something at path; false when this machine cannot.
+struct RefusedName
+{
+    const char* name;
+    bool (*make)(const fs::path& path);
+    const Message* refusal;
+};
+
+bool makeReadOnly(const fs::path& path)
+{
+    writeBytes(path, "someone else's rack");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    return true;
+}
+
+class SaveRefusedName : public FileCommands, public ::testing::WithParamInterface<RefusedName>
+{
+};
+} // namespace
+
+TEST_P(SaveRefusedName, ByFileSaveAndByTheDialogWithoutChangingAnything)
+{
+    const fs::path thing = dir / "thing.rmf";
+    buildRack();
+    saveThroughDialog(path("thing.rmf").c_str());
+    ASSERT_EQ(program().currentFileName, path("thing.rmf"));
+
+    // The name now stands for something else; File > Save meets it.
+    fs::remove(thing);
+    if (!GetParam().make(thing))
+        GTEST_SKIP() << "this machine cannot make it";
+    const Seen before = seen(thing);
+    const Seen beforeEnd = seen(fs::canonical(thing));
+    addByHand(4, 0);
+    boxes.clear();
+    ::alarm(20); // opening a pipe would wait for ever: end the test instead
+    window->Save->trigger();
+    EXPECT_BOXES(*GetParam().refusal);
+    EXPECT_TRUE(program().rack.modified);
+    EXPECT_EQ(program().currentFileName, path("thing.rmf"));
+
+    // Save As onto it from another file: asked about (it exists), refused, nothing changes.
+    saveThroughDialog(path("rack1.rmf").c_str());
+    openThroughDialog("rack1.rmf");
+    addByHand(4, 0);
+    boxes.clear();
+    answers = {MessageAnswer::Yes};
+    saveThroughDialog(path("thing.rmf").c_str());
+    ::alarm(0);
+    EXPECT_BOXES(replaceQuestion, *GetParam().refusal);
+    EXPECT_TRUE(dialogShown());
+    EXPECT_TRUE(program().rack.modified);
+    EXPECT_EQ(program().currentFileName, path("rack1.rmf"));
+    EXPECT_EQ(window->SSPanel1->text().toStdString(), path("rack1.rmf"));
+    EXPECT_TRUE(seen(thing) == before);
+    EXPECT_TRUE(seen(fs::canonical(thing)) == beforeEnd);
+
+    // The work is still unsaved.
+    boxes.clear();
+    answers = {MessageAnswer::No};
+    window->Exit->trigger();
+    EXPECT_BOXES(M2);
+    EXPECT_TRUE(window->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SaveRefusedName,
+    ::testing::Values(RefusedName{"Fifo", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0644) == 0; }, &notAFile},
+                      RefusedName{"LinkToAFifo",
+                                  [](const fs::path& p)
+                                  {
+                                      fs::create_symlink("pipe", p);
+                                      return ::mkfifo((p.parent_path() / "pipe").c_str(), 0644) == 0;
+                                  },
+                                  &notAFile},
+                      RefusedName{"CharacterDevice",
+                                  // a node of our own, with the number of /dev/null
+                                  [](const fs::path& p)
+                                  { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+                                  &notAFile},
+                      RefusedName{"Directory",
+                                  [](const fs::path& p)
+                                  {
+                                      fs::create_directory(p);
+                                      return true;
+                                  },
+                                  &notAFile},
+                      RefusedName{"ReadOnlyFile", makeReadOnly, &readOnly},
+                      RefusedName{"LinkToAReadOnlyFile",
+                                  [](const fs::path& p)
+                                  {
+                                      fs::create_symlink("locked", p);
+                                      return makeReadOnly(p.parent_path() / "locked");
+                                  },
+                                  &readOnly}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileCommands, SaveAsOntoALinkAsksAndWritesTheFileItNames)
+{
+    buildRack();
+    fs::create_directory(dir / "racks");
+    fs::create_symlink("racks/real.rmf", dir / "link.rmf"); // to nothing yet
+    const std::string bytes = std::string(header) + "4\r\n44\r\n0,4\r\n2,2\r\n5,1\r\n7,3\r\n";
+
+    answers = {MessageAnswer::Yes};
+    saveThroughDialog(path("link.rmf").c_str());
+    EXPECT_BOXES(replaceQuestion);
+    EXPECT_FALSE(dialogShown());
+    EXPECT_TRUE(fs::is_symlink(dir / "link.rmf"));
+    EXPECT_EQ(readBytes(dir / "racks" / "real.rmf"), bytes);
+    EXPECT_FALSE(program().rack.modified);
+    EXPECT_EQ(program().currentFileName, path("link.rmf"));
+
+    // Now that it names a file, File > Save writes that file again, and the link stays.
+    fs::remove(dir / "racks" / "real.rmf");
+    boxes.clear();
+    window->Save->trigger();
+    EXPECT_BOXES();
+    EXPECT_TRUE(fs::is_symlink(dir / "link.rmf"));
+    EXPECT_EQ(readBytes(dir / "racks" / "real.rmf"), bytes);
+}
+
+TEST_F(FileCommands, FailedSaveOfAHardLinkedFilePutsTheOldBytesBack)
+{
+    buildRack();
+    const std::string old = std::string(header) + "1\r\n24\r\n7,0\r\n";
+    writeBytes(dir / "keep.rmf", old);
+    fs::create_hard_link(dir / "keep.rmf", dir / "twin.rmf");
+    hooks().writeFault = [](WriteStep step) { return step == WriteStep::Write; };
+    answers = {MessageAnswer::Yes};
+    saveThroughDialog(path("keep.rmf").c_str());
+    EXPECT_BOXES(replaceQuestion, dialogSaveError);
+    EXPECT_EQ(readBytes(dir / "keep.rmf"), old);
+    EXPECT_EQ(readBytes(dir / "twin.rmf"), old);
+    EXPECT_TRUE(dialogShown());
+    EXPECT_TRUE(program().rack.modified);
+
+    boxes.clear();
+    window->Save->trigger();
+    EXPECT_BOXES(M4);
+    EXPECT_EQ(readBytes(dir / "twin.rmf"), old);
+    EXPECT_TRUE(program().rack.modified);
+
+    // Once the disk works, the save reaches both names: the links were kept.
+    hooks().writeFault = {};
+    boxes.clear();
+    window->Save->trigger();
+    EXPECT_BOXES();
+    EXPECT_EQ(readBytes(dir / "twin.rmf"), std::string(header) + "4\r\n44\r\n0,4\r\n2,2\r\n5,1\r\n7,3\r\n");
+    EXPECT_EQ(fs::hard_link_count(dir / "keep.rmf"), 2u);
+    EXPECT_FALSE(program().rack.modified);
+}
+
+// ---- Unsaved work after deleting and moving ------------------------------------------------
+
+namespace
+{
+struct EditCase
+{
+    const char* name;
+    int selected; // of the four items built
+    QPushButton* RackMain::*button;
+    bool changes;
+};
+
+class ExitAfterAnEdit : public FileCommands, public ::testing::WithParamInterface<EditCase>
+{
+};
+} // namespace
+
+TEST_P(ExitAfterAnEdit, AsksWhenTheEditChangedTheRack)
+{
+    buildRack();
+    saveThroughDialog(path("rack1.rmf").c_str());
+    ASSERT_FALSE(program().rack.modified);
+    QTest::mouseClick(window->RackItemPics[GetParam().selected], Qt::LeftButton);
+    QTest::mouseClick(window.get()->*GetParam().button, Qt::LeftButton);
+    EXPECT_EQ(program().rack.modified, GetParam().changes);
+
+    if (GetParam().changes)
+    {
+        answers = {MessageAnswer::No};
+        window->Exit->trigger();
+        EXPECT_BOXES(M2);
+        EXPECT_TRUE(window->isVisible());
+        // Saved, it ends without a question, and the file holds the rack as edited.
+        window->Save->trigger();
+        EXPECT_EQ(readBytes(dir / "rack1.rmf"), rackFileText(program().rack));
+        boxes.clear();
+    }
+    window->Exit->trigger();
+    EXPECT_BOXES();
+    EXPECT_FALSE(window->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, ExitAfterAnEdit,
+                         ::testing::Values(EditCase{"DeleteTheBottomItem", 0, &RackMain::DeleteButton, true},
+                                           EditCase{"DeleteTheTopItem", 3, &RackMain::DeleteButton, true},
+                                           EditCase{"MoveUp", 1, &RackMain::MoveUpButton, true},
+                                           EditCase{"MoveDown", 2, &RackMain::MoveDnButton, true},
+                                           EditCase{"MoveUpOfTheTopItem", 3, &RackMain::MoveUpButton, false},
+                                           EditCase{"MoveDownOfTheBottomItem", 0, &RackMain::MoveDnButton, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The dialog's keys ---------------------------------------------------------------------
+
+TEST_F(FileCommands, KeysInTheFileListSetTheNameAsAClickDoes)
+{
+    writeBytes(dir / "a.rmf", std::string(header) + "1\r\n24\r\n7,0\r\n");
+    writeBytes(dir / "b.rmf", std::string(header) + "2\r\n24\r\n7,1\r\n4,0\r\n");
+    writeBytes(dir / "c.rmf", std::string(header) + "1\r\n44\r\n0,0\r\n");
+    window->Open->trigger();
+    FileList* list = dialog()->FilList;
+    list->setFocus();
+    const auto name = [this] { return dialog()->text1->text().toStdString(); };
+
+    QTest::keyClick(list, Qt::Key_Down); // from no highlight to the first file
+    EXPECT_EQ(name(), path("a.rmf"));
+    QTest::keyClick(list, Qt::Key_End);
+    EXPECT_EQ(name(), path("c.rmf"));
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(name(), path("b.rmf"));
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("b.rmf"));
+    QTest::keyClick(list, Qt::Key_Home);
+    EXPECT_EQ(name(), path("a.rmf"));
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(name(), path("b.rmf"));
+
+    // Open opens the highlighted file; Enter in the name box is the Open button.
+    QTest::keyClick(dialog()->text1, Qt::Key_Return);
+    EXPECT_BOXES();
+    EXPECT_FALSE(dialogShown());
+    EXPECT_EQ(program().currentFileName, path("b.rmf"));
+    EXPECT_EQ(program().rack.slotCount, 2);
+    EXPECT_EQ(program().rack.rackSizeU, 24);
+}
+
+TEST_F(FileCommands, EnterInTheNameBoxIsTheSaveButton)
+{
+    buildRack();
+    window->SaveAs->trigger();
+    dialog()->text1->clear();
+    QTest::keyClicks(dialog()->text1, QString::fromStdString(path("bad_name.rmf")));
+    QTest::keyClick(dialog()->text1, Qt::Key_Enter); // the keypad's
+    EXPECT_BOXES(invalidName);
+    EXPECT_TRUE(dialogShown());
+
+    boxes.clear();
+    dialog()->text1->clear();
+    QTest::keyClicks(dialog()->text1, QString::fromStdString(path("rack1.rmf")));
+    QTest::keyClick(dialog()->text1, Qt::Key_Return);
+    EXPECT_BOXES();
+    EXPECT_FALSE(dialogShown());
+    EXPECT_EQ(readBytes(dir / "rack1.rmf"), rackFileText(program().rack));
+    EXPECT_FALSE(program().rack.modified);
+}
+
+namespace
+{
+struct EscapeCase
+{
+    const char* name;
+    bool saveMode;
+    const char* focus; // objectName of the control that has the keyboard focus
+};
+
+class EscapeInTheDialog : public FileCommands, public ::testing::WithParamInterface<EscapeCase>
+{
+};
+} // namespace
+
+TEST_P(EscapeInTheDialog, IsCancel)
+{
+    if (GetParam().saveMode)
+    {
+        buildRack();
+        window->SaveAs->trigger();
+    }
+    else
+        window->Open->trigger();
+    ASSERT_TRUE(dialogShown());
+    auto* control = dialog()->findChild<QWidget*>(QString::fromLatin1(GetParam().focus));
+    ASSERT_NE(control, nullptr);
+    QTest::keyClick(control, Qt::Key_Escape);
+    EXPECT_FALSE(dialogShown());
+    EXPECT_BOXES();
+    EXPECT_FALSE(fs::exists(dir / "untitled.rmf"));
+    EXPECT_EQ(program().rack.slotCount, GetParam().saveMode ? 4 : 0);
+    EXPECT_EQ(program().currentFileName, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, EscapeInTheDialog,
+                         ::testing::Values(EscapeCase{"OpenModeNameBox", false, "text1"},
+                                           EscapeCase{"OpenModeFileList", false, "FilList"},
+                                           EscapeCase{"OpenModeDirectoryList", false, "DirList"},
+                                           EscapeCase{"OpenModeDriveList", false, "DrvList"},
+                                           EscapeCase{"SaveModeNameBox", true, "text1"},
+                                           EscapeCase{"SaveModeDirectoryList", true, "DirList"},
+                                           EscapeCase{"SaveModeSaveButton", true, "SaveButton"}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -117,4 +118,20 @@ TEST_F(FileSearch, DirectoriesWildcardsAndMissingNamesAreNotFiles)
     EXPECT_FALSE(FileExist(dir.string(), ""));
     EXPECT_FALSE(FileExist(dir.string(), "/Rack1.RMF"));
     EXPECT_FALSE(FileExist((dir / "missing").string(), "Rack1.RMF"));
+}
+
+TEST_F(FileSearch, AnyNameIsFoundForTheReplaceQuestionLinksAndPipesIncluded)
+{
+    fs::create_symlink("nowhere.rmf", dir / "Dangling.rmf");
+    ASSERT_EQ(::mkfifo((dir / "pipe.rmf").c_str(), 0644), 0);
+    EXPECT_EQ(findName(dir.string(), "dangling.RMF"), "Dangling.rmf");
+    EXPECT_EQ(findName(dir.string(), "PIPE.rmf"), "pipe.rmf");
+    EXPECT_EQ(findName(dir.string(), "folder.rmf"), "folder.rmf");
+    EXPECT_EQ(findName(dir.string(), "rack1.rmf"), "Rack1.RMF");
+    EXPECT_EQ(findName(dir.string(), "exact.rmf"), "exact.rmf");
+    EXPECT_EQ(findName(dir.string(), "none.rmf"), std::nullopt);
+    EXPECT_EQ(findName(dir.string(), "*.rmf"), std::nullopt);
+    // Opening still looks for files only.
+    EXPECT_FALSE(FileExist(dir.string(), "dangling.rmf"));
+    EXPECT_FALSE(FileExist(dir.string(), "pipe.rmf"));
 }

@@ -1,5 +1,5 @@
 // The rack file codec without any window: the bytes written, what the reader accepts and refuses,
-// the header checks, the replay's decisions and the atomic save.
+// the header checks and the replay's decisions (the save itself: savefile_test.cpp).
 #include "core/catalog/catalog.h"
 #include "core/catalog/rack.h"
 #include "core/files/rackfile.h"
@@ -310,7 +310,7 @@ TEST_F(TempDir, WriteRackFileWritesTheBytesAndClearsModified)
     addItem(rack, catalog, Filler, 0);
     const fs::path path = dir / "rack1.rmf";
     std::string error;
-    ASSERT_TRUE(writeRackFile(rack, path.string(), &error)) << error;
+    ASSERT_EQ(writeRackFile(rack, path.string(), &error), SaveOutcome::Saved) << error;
     EXPECT_FALSE(rack.modified);
     EXPECT_EQ(readBytes(path), std::string(header) + "1\r\n44\r\n7,0\r\n");
     EXPECT_EQ(entries(), std::vector<std::string>{"rack1.rmf"});
@@ -332,7 +332,7 @@ TEST_F(TempDir, TheFileIsTheSameInAGermanLocale)
     const std::string expected =
         "\"Kelvane Tierwright\",\"Version 1\",\"0\"\r\n4\r\n44\r\n2,1\r\n0,8\r\n5,1\r\n7,3\r\n";
     const fs::path file = dir / "de.rmf";
-    ASSERT_TRUE(writeRackFile(rack, file.string()));
+    ASSERT_EQ(writeRackFile(rack, file.string()), SaveOutcome::Saved);
     EXPECT_EQ(readBytes(file), expected);
 
     const RackFileContents read = readRackFileContents(file.string());
@@ -342,28 +342,6 @@ TEST_F(TempDir, TheFileIsTheSameInAGermanLocale)
     EXPECT_EQ(read.fileRecords[1].itemType, Server);
     EXPECT_EQ(read.fileRecords[1].subItem, 8);
     EXPECT_EQ(read.fileRecords[3].subItem, 3);
-}
-
-TEST_F(TempDir, ReplacingKeepsThePermissionsOfTheOldFile)
-{
-    const fs::path path = dir / "rack1.rmf";
-    writeBytes(path, "old");
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    ASSERT_TRUE(writeFileAtomically(path.string(), "new"));
-    EXPECT_EQ(readBytes(path), "new");
-    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-}
-
-TEST_F(TempDir, SavingThroughALinkReplacesTheLinkedFile)
-{
-    const fs::path real = dir / "real.rmf";
-    const fs::path link = dir / "link.rmf";
-    writeBytes(real, "old");
-    fs::create_symlink(real, link);
-    ASSERT_TRUE(writeFileAtomically(link.string(), "new"));
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(readBytes(real), "new");
 }
 
 TEST_F(TempDir, ReadingAFileThatCannotBeOpened)
@@ -393,51 +371,3 @@ TEST(RackFileStream, IsReadWholeUpToTheLargestSize)
     std::istringstream foreign("\"Other Program\",\"Version 1\",\"0\"\r\n" + std::string(2 << 20, 'x'));
     EXPECT_EQ(readRackFileContents(foreign).status, ReadStatus::ForeignFile);
 }
-
-// Every way a save can fail leaves the file that was there byte for byte, no temporary file, and
-// the rack still modified.
-struct SaveFailureCase
-{
-    const char* name;
-    std::optional<WriteStep> fault; // an injected failure, or none for a target that cannot be written
-    const char* target;             // relative to the directory; "old.rmf" holds the old file
-};
-
-class RackFileSaveFailure : public TempDir, public ::testing::WithParamInterface<SaveFailureCase>
-{
-};
-
-TEST_P(RackFileSaveFailure, OldFileIntact)
-{
-    const std::string old = std::string(header) + "1\r\n24\r\n7,0\r\n";
-    writeBytes(dir / "old.rmf", old);
-    fs::create_directory(dir / "folder.rmf");
-    WriteFault fault;
-    if (GetParam().fault)
-    {
-        const WriteStep failing = *GetParam().fault;
-        fault = [failing](WriteStep step) { return step == failing; };
-    }
-
-    const Catalog catalog = filledCatalog();
-    RackState rack;
-    chooseRack(rack, 44);
-    addItem(rack, catalog, Server, 0);
-    addItem(rack, catalog, Ups, 1);
-    std::string error;
-    EXPECT_FALSE(writeRackFile(rack, (dir / GetParam().target).string(), &error, fault));
-    EXPECT_FALSE(error.empty());
-    EXPECT_TRUE(rack.modified);
-    EXPECT_EQ(readBytes(dir / "old.rmf"), old);
-    EXPECT_EQ(entries(), (std::vector<std::string>{"folder.rmf", "old.rmf"}));
-}
-
-INSTANTIATE_TEST_SUITE_P(Failures, RackFileSaveFailure,
-                         ::testing::Values(SaveFailureCase{"CannotCreate", WriteStep::Create, "old.rmf"},
-                                           SaveFailureCase{"DiskFullWhileWriting", WriteStep::Write, "old.rmf"},
-                                           SaveFailureCase{"FlushFails", WriteStep::Sync, "old.rmf"},
-                                           SaveFailureCase{"RenameFails", WriteStep::Rename, "old.rmf"},
-                                           SaveFailureCase{"TargetIsADirectory", std::nullopt, "folder.rmf"},
-                                           SaveFailureCase{"PathUnderAFile", std::nullopt, "old.rmf/rack.rmf"},
-                                           SaveFailureCase{"MissingDirectory", std::nullopt, "nowhere/rack.rmf"}),
-                         [](const auto& info) { return std::string(info.param.name); });

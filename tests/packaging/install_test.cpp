@@ -142,10 +142,10 @@ TEST_F(Installed, DesktopEntryNamesTheProgramAndItsIcon)
     EXPECT_NE(desktopValue(entry, "Comment"), "");
     EXPECT_NE(desktopValue(entry, "Categories"), "");
     EXPECT_EQ(desktopValue(entry, "Type"), "Application");
-    // The program takes no arguments, so the command line has no %f or any other field code.
+    // A file manager hands the program the one rack file it opens, as %f.
     const std::string exec = desktopValue(entry, "Exec");
-    EXPECT_EQ(exec.find('%'), std::string::npos) << exec;
-    EXPECT_TRUE(fs::is_regular_file(prefix / "bin" / exec)) << exec;
+    EXPECT_EQ(exec, "tierwright %f");
+    EXPECT_TRUE(fs::is_regular_file(prefix / "bin" / exec.substr(0, exec.find(' ')))) << exec;
     const std::string icon = desktopValue(entry, "Icon");
     for (int size : iconSizes)
         EXPECT_EQ(fs::path(iconPath(size)).stem(), icon);
@@ -180,6 +180,19 @@ TEST_F(Installed, MetainfoLaunchesTheDesktopEntryAndShowsReleaseAndScreenshot)
     EXPECT_TRUE(url.ends_with("/docs/screenshot.png")) << url;
     // The picture it names is the repository's own.
     EXPECT_NE(pngSize(fs::path(TIERWRIGHT_SOURCE_DIR) / "docs/screenshot.png"), std::make_pair(0u, 0u));
+}
+
+// The entry offers to open the rack file type the MIME package declares, and that type alone.
+TEST_F(Installed, DesktopEntryOpensTheRackFileType)
+{
+    const std::string mime = readWholeFile(prefix / mimePath);
+    const std::string marker = "<mime-type type=\"";
+    const size_t at = mime.find(marker);
+    ASSERT_NE(at, std::string::npos);
+    const size_t begin = at + marker.size();
+    const std::string type = mime.substr(begin, mime.find('"', begin) - begin);
+    EXPECT_EQ(type, "application/x-tierwright-rack");
+    EXPECT_EQ(desktopValue(readWholeFile(prefix / desktopPath), "MimeType"), type + ";");
 }
 
 TEST_F(Installed, MimeTypeIsWellFormed)

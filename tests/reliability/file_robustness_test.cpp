@@ -166,7 +166,8 @@ TEST_P(SaveFailure, ReportsTheFailureAndKeepsThePreviousFile)
 
     RackState rack = unsavedRack();
     std::string error;
-    EXPECT_FALSE(writeRackFile(rack, target.path.string(), &error)) << "a failed save was reported as success";
+    EXPECT_NE(writeRackFile(rack, target.path.string(), &error), SaveOutcome::Saved)
+        << "a failed save was reported as success";
     EXPECT_FALSE(error.empty()) << "the failure says nothing about what failed";
     EXPECT_TRUE(rack.modified) << "a failed save cleared the unsaved-changes flag";
     EXPECT_EQ(rack.slotCount, 3);
@@ -197,9 +198,9 @@ TEST(SaveAfterFailure, SucceedsOnceTheDiskHasRoomAgain)
     if (!target.skipReason.empty())
         GTEST_SKIP() << target.skipReason;
     RackState rack = unsavedRack();
-    ASSERT_FALSE(writeRackFile(rack, target.path.string()));
+    ASSERT_EQ(writeRackFile(rack, target.path.string()), SaveOutcome::Failed);
     fs::remove(target.watchedDir / "filler");
-    ASSERT_TRUE(writeRackFile(rack, target.path.string()));
+    ASSERT_EQ(writeRackFile(rack, target.path.string()), SaveOutcome::Saved);
     EXPECT_FALSE(rack.modified);
     EXPECT_EQ(readAll(target.path), rackFileText(rack));
 }

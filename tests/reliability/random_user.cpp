@@ -358,7 +358,7 @@ void RandomUser::deleteSelected()
         fail("Delete asked \"" + boxesOfAction[0].text + "\"");
     if (s < 0 || s >= before.slotCount)
     {
-        if (!sameSlots(before, after))
+        if (!sameSlots(before, after) || after.modified != before.modified)
             fail("Delete with the selection past the end changed the rack");
         return;
     }
@@ -370,8 +370,8 @@ void RandomUser::deleteSelected()
         fail("Delete of slot " + std::to_string(s) + " gave " + describe(after) + " from " + describe(before));
     if (after.selectedSlot != (s > 0 ? s - 1 : 0))
         fail("Delete left the selection at " + std::to_string(after.selectedSlot));
-    if (after.modified != before.modified)
-        fail("Delete changed modified");
+    if (!after.modified)
+        fail("Delete left modified false");
     totals = Totals::Shown;
 }
 
@@ -391,8 +391,9 @@ void RandomUser::moveSelected(bool up)
     if (after.selectedSlot != (acts ? other : s))
         fail(std::string(up ? "Move Up" : "Move Down") + " left the selection at " +
              std::to_string(after.selectedSlot));
-    if (after.modified != before.modified || !boxesOfAction.empty())
-        fail("a move changed modified or asked a box");
+    if (after.modified != (acts || before.modified) || !boxesOfAction.empty())
+        fail(acts ? "a move left modified false or asked a box"
+                  : "a move that could not act changed modified or asked a box");
 }
 
 void RandomUser::clearRack()

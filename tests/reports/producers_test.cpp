@@ -442,4 +442,84 @@ TEST_F(GraphReport, PicturesTakeTheSizesShownInTheRack)
     EXPECT_EQ(g.itemPics[0], (TwipBox{2440, 5740 - 170, 1050, 120}));
     EXPECT_EQ(g.itemPics[1], (TwipBox{2440, 5740 - 140 - 170, 1050, 120}));
 }
+// Where the pictures and captions would reach into the header text, they all move down together,
+// by just enough that the topmost of them starts below the text's last line; elsewhere they keep
+// their design positions.
+struct HeaderCase
+{
+    const char* name;
+    int sizeU;
+    int thinItems; // 1U items, alternately switch boxes and keyboard drawers
+    int idLines;
+    int lineHeight; // of the window's text
+    bool moved;
+};
+
+class GraphHeader : public GraphReport, public ::testing::WithParamInterface<HeaderCase>
+{
+};
+
+std::vector<TwipBox> allBoxes(const GraphLayout& g)
+{
+    std::vector<TwipBox> boxes(g.fixedCaptions.begin(), g.fixedCaptions.end());
+    boxes.push_back(g.rackPic);
+    boxes.insert(boxes.end(), g.itemPics.begin(), g.itemPics.end());
+    boxes.insert(boxes.end(), g.captions.begin(), g.captions.end());
+    return boxes;
+}
+
+TEST_P(GraphHeader, PicturesAndCaptionsStayBelowTheHeaderText)
+{
+    const HeaderCase& c = GetParam();
+    chooseRack(rack, int16_t(c.sizeU));
+    for (int i = 0; i < c.thinItems; ++i)
+        ASSERT_EQ(addItem(rack, catalog, i % 2 ? KeyboardTray : SwitchBox, 0), AddCheck::Ok);
+    for (int i = 0; i < c.idLines; ++i)
+        ids[i] = "Identification line " + std::to_string(i + 1);
+    GraphPictures pictures;
+    for (int i = 0; i < c.thinItems; ++i) // a switch box is shown 20 pixels high, a drawer 6
+        pictures.itemPics.push_back(i % 2 ? TwipSize{1020, 90} : TwipSize{1020, 300});
+    // Without the text's height only the window's top edge holds them (a run of tall switch
+    // boxes climbs past it): the design positions, moved down by as much as that needs.
+    const GraphLayout design = produceGraphReport(inputs(), pictures);
+    pictures.textLineHeight = c.lineHeight;
+    const GraphLayout g = produceGraphReport(inputs(), pictures);
+
+    EXPECT_EQ(g.text.lines, design.text.lines);
+    EXPECT_EQ(g.captionTexts, design.captionTexts);
+    const std::vector<TwipBox> before = allBoxes(design);
+    const std::vector<TwipBox> after = allBoxes(g);
+    ASSERT_EQ(after.size(), before.size());
+    auto topOf = [](const std::vector<TwipBox>& boxes)
+    {
+        int top = boxes[0].top;
+        for (const TwipBox& box : boxes)
+            top = std::min(top, box.top);
+        return top;
+    };
+    const int designTop = topOf(before) - (design.fixedCaptions[0].top - fixedCaptionBoxes[0].top);
+    EXPECT_EQ(topOf(before), std::max(0, designTop));
+    const int textBottom = int(g.text.lines.size()) * c.lineHeight;
+    const int down = after[0].top - before[0].top;
+    for (size_t i = 0; i < after.size(); ++i)
+    {
+        EXPECT_EQ(after[i].left, before[i].left) << i;
+        EXPECT_EQ(after[i].top - before[i].top, down) << i;
+        EXPECT_EQ(after[i].width, before[i].width) << i;
+        EXPECT_EQ(after[i].height, before[i].height) << i;
+    }
+    // Just below the text where they would reach into it, else where the design puts them.
+    EXPECT_EQ(topOf(after), std::max(designTop, textBottom));
+    EXPECT_EQ(g.fixedCaptions != fixedCaptionBoxes, c.moved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, GraphHeader,
+                         ::testing::Values(HeaderCase{"FewItemsNoIds", 24, 3, 0, 165, false},
+                                           HeaderCase{"FourIdsClearOfTheFixedCaptions", 24, 0, 4, 165, false},
+                                           HeaderCase{"FourIdsInALargerFont", 24, 0, 4, 195, true},
+                                           HeaderCase{"SixThinItems", 24, 6, 0, 165, false},
+                                           HeaderCase{"TwentyThinItems", 24, 20, 0, 165, true},
+                                           HeaderCase{"TwentyThinItemsFourIds", 24, 20, 4, 165, true},
+                                           HeaderCase{"BigRackTwentyThinItemsFourIds", 44, 20, 4, 165, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 } // namespace

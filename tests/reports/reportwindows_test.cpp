@@ -7,9 +7,11 @@
 #include "reports/reportcommands.h"
 #include "tests/gui_fixture.h"
 #include "ui/hooks.h"
+
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
 #include "ui/twips.h"
+#include <cups/cups.h>
 
 #include <QAction>
 #include <QApplication>
@@ -22,9 +24,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -476,17 +481,47 @@ int pdfPages(const QString& path)
 bool havePdfTools()
 {
     return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty();
 }
 
-TEST_F(ReportWindows, WithoutPrinterTheBoxOffersAPdfAndSavesOnePage)
+// Tests that read printed pages back, with poppler-utils.
+class PdfPages : public ReportWindows
 {
-    if (!havePdfTools())
+protected:
+    void SetUp() override
     {
+        ReportWindows::SetUp();
+        if (havePdfTools())
+            return;
         if (qgetenv("CI") == "true")
-            FAIL() << "pdftotext and pdfinfo (poppler-utils) are needed to read the printed page";
-        GTEST_SKIP() << "pdftotext/pdfinfo (poppler-utils) not installed";
+            FAIL() << "pdftotext, pdfinfo and pdfimages (poppler-utils) are needed to read the printed pages";
+        GTEST_SKIP() << "pdftotext/pdfinfo/pdfimages (poppler-utils) not installed";
     }
+
+    // Report Rack on a 24U rack full of 1U items, with four identification lines.
+    void reportFullRackOfThinItems()
+    {
+        click(w->Rack24);
+        for (int i = 0; i < 20; ++i)
+            add(i % 2 ? KeyboardTray : SwitchBox, 0);
+        for (int i = 0; i < 4; ++i)
+            w->idinfo[i]->setText(QStringLiteral("Identification line %1 of the long rack").arg(i + 1));
+        reportRack();
+    }
+
+    // Print Me of the window on a machine without a printer, saving the pages in the file.
+    void saveAsPdf(ReportForm& form, const QString& path)
+    {
+        hooks().defaultPrinter = [] { return QString(); };
+        hooks().pdfFile = [path](QWidget*) { return path; };
+        answers = {MessageAnswer::Yes};
+        click(form.printmebutton);
+    }
+};
+
+TEST_F(PdfPages, WithoutPrinterTheBoxOffersAPdfAndSavesOnePage)
+{
     click(w->Rack44);
     add(Server, 0);
     reportRack();
@@ -563,14 +598,291 @@ TEST_F(ReportWindows, PdfThatCannotBeWrittenIsReported)
     EXPECT_TRUE(findItemReportForm(*w)->printmebutton->isVisible());
 }
 
-TEST_F(ReportWindows, PrinterThatCannotPrintIsReported)
+// The words of a PDF file with their boxes in points, page by page (pdftotext -bbox).
+struct PdfWord
+{
+    int page;
+    QString text;
+    QRectF box;
+};
+
+struct PdfWords
+{
+    std::vector<QSizeF> pages;
+    std::vector<PdfWord> words;
+};
+
+PdfWords pdfWords(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    PdfWords out;
+    if (!p.waitForFinished(30000))
+        return out;
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression tag(
+        QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)" )re"
+                       R"re(xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    for (auto it = tag.globalMatch(html); it.hasNext();)
+    {
+        const auto m = it.next();
+        if (!m.captured(1).isEmpty())
+            out.pages.push_back(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()));
+        else
+            out.words.push_back({int(out.pages.size()) - 1, m.captured(7),
+                                 QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
+                                        QPointF(m.captured(5).toDouble(), m.captured(6).toDouble()))});
+    }
+    return out;
+}
+
+constexpr qreal pointsPerPixel = 72.0 / 96.0; // 15 twips a pixel, 20 twips a point
+constexpr qreal marginPoints = 15 / 25.4 * 72;
+
+// A page saved from a report window shows the window's client area at its true size from the top
+// left corner of the area within the margins, cut at the window's right edge as on the screen,
+// and a text longer than a sheet goes on, line by line, on the next.
+TEST_F(PdfPages, SavedPagesAreTrueSizeWithinMarginsClippedAndPagedByLines)
 {
     reportRack();
-    hooks().defaultPrinter = [] { return QStringLiteral("No Such Printer"); };
+    ItemReportForm* item = findItemReportForm(*w);
+    std::vector<std::string> lines = {"Left", std::string(98, ' ') + "Edge", std::string(160, 'W') + " Beyond"};
+    for (int i = 0; i < 150; ++i)
+        lines.push_back("Line" + std::to_string(i));
+    item->surface->setLines(lines);
+    item->fitPage();
+    const qreal lh = item->surface->lineHeight();
+    const qreal cw = item->surface->columnWidth();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.pdf"));
+    saveAsPdf(*item, path);
+    ASSERT_EQ(boxes.size(), 1u);
+
+    const PdfWords pdf = pdfWords(path);
+    ASSERT_GE(pdf.pages.size(), 2u);
+    auto find = [&](const QString& text) -> const PdfWord*
+    {
+        for (const PdfWord& word : pdf.words)
+            if (word.text == text)
+                return &word;
+        return nullptr;
+    };
+    const PdfWord* left = find(QStringLiteral("Left"));
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->page, 0);
+    EXPECT_NEAR(left->box.left(), marginPoints, 1.0);
+    EXPECT_GE(left->box.top(), marginPoints - 0.5);
+    EXPECT_LT(left->box.top(), marginPoints + lh * pointsPerPixel);
+    // True size: columns and lines are as far apart as on the screen, in inches.
+    const PdfWord* edge = find(QStringLiteral("Edge"));
+    ASSERT_TRUE(edge);
+    EXPECT_NEAR(edge->box.left() - left->box.left(), 98 * cw * pointsPerPixel, 1.0);
+    EXPECT_NEAR(edge->box.top() - left->box.top(), lh * pointsPerPixel, 0.5);
+    // Clipped at the window's right edge: nothing of the line reaches past it.
+    const qreal rightEdge = marginPoints + item->width() * pointsPerPixel;
+    EXPECT_EQ(find(QStringLiteral("Beyond")), nullptr);
+    for (const PdfWord& word : pdf.words)
+        EXPECT_LE(word.box.left(), rightEdge) << word.text.toStdString();
+    // Every line once, in order, each whole on one sheet within the margins.
+    int lastPage = 0;
+    qreal lastTop = -1;
+    for (int i = 0; i < 150; ++i)
+    {
+        const QString name = QStringLiteral("Line%1").arg(i);
+        const int count = int(
+            std::count_if(pdf.words.begin(), pdf.words.end(), [&](const PdfWord& word) { return word.text == name; }));
+        ASSERT_EQ(count, 1) << name.toStdString();
+        const PdfWord& word = *find(name);
+        const QSizeF sheet = pdf.pages[word.page];
+        EXPECT_GE(word.box.top(), marginPoints - 0.5) << name.toStdString();
+        EXPECT_LE(word.box.bottom(), sheet.height() - marginPoints + 0.5) << name.toStdString();
+        EXPECT_TRUE(word.page > lastPage || (word.page == lastPage && word.box.top() > lastTop)) << name.toStdString();
+        if (word.page > lastPage) // a new sheet starts with the next line at its top
+        {
+            EXPECT_LT(word.box.top(), marginPoints + lh * pointsPerPixel) << name.toStdString();
+        }
+        lastPage = word.page;
+        lastTop = word.box.top();
+    }
+    dir.setAutoRemove(!HasFailure());
+}
+
+// A full 24U rack of thin items with four identification lines: the item report runs past its
+// window's bottom. The window keeps its size and shows what fits exactly as a window without a
+// scroll bar would; a scroll bar shows the rest, and Print Me prints all of it. The message report
+// of a rack cannot grow as long, so its window is given a text twice its height, as a longer list
+// of rules would give.
+class LongReport : public PdfPages, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(LongReport, ScrollsOnTheScreenAndPrintsEveryLine)
+{
+    reportFullRackOfThinItems();
+    ReportForm* form = GetParam() ? static_cast<ReportForm*>(findItemReportForm(*w))
+                                  : static_cast<ReportForm*>(findMessageReportForm(*w));
+    const QRect before = GetParam() ? twipRect(195, 345, 8175, 6315) : twipRect(90, 375, 8115, 6225);
+    EXPECT_EQ(form->size(), before.size());
+    if (!GetParam())
+    {
+        std::vector<std::string> longer = form->surface->lines();
+        for (int i = 0; i < 40; ++i)
+            longer.push_back("Warning " + std::to_string(i) + ": one of a long list of messages.");
+        form->surface->setLines(longer);
+        form->fitPage();
+    }
+    const std::vector<std::string> lines = form->surface->lines();
+    const qreal lh = form->surface->lineHeight();
+    ASSERT_GT(qreal(lines.size()) * lh, form->height()) << lines.size() << " lines";
+    EXPECT_TRUE(form->scrollBar->isVisible());
+    EXPECT_EQ(form->scrollBar->value(), 0);
+    EXPECT_EQ(form->page->pos(), QPoint(0, 0));
+    EXPECT_EQ(form->page->height(), int(std::ceil(qreal(lines.size()) * lh)));
+
+    // What fits is drawn as on a surface of the window's size, apart from the scroll bar.
+    TextSurface plain;
+    plain.setPalette(form->palette());
+    plain.setAutoFillBackground(true);
+    plain.resize(form->size());
+    plain.setLines(lines);
+    QImage expected = plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage shown = form->page->grab(QRect(QPoint(), form->size())).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, expected);
+    EXPECT_FALSE(form->scrollBar->geometry().intersects(form->printmebutton->geometry()));
+
+    // The mouse wheel scrolls the page (the page passes it on to the window).
+    const QPointF inside(100, 200);
+    QWheelEvent wheel(inside, form->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form, &wheel);
+    EXPECT_GT(form->scrollBar->value(), 0);
+    EXPECT_EQ(form->page->y(), -form->scrollBar->value());
+
+    // Scrolled to the end, the last line is in the window.
+    form->scrollBar->setValue(form->scrollBar->maximum());
+    const int lastTop = form->page->y() + int((lines.size() - 1) * lh);
+    EXPECT_GE(lastTop, 0);
+    EXPECT_LE(lastTop + lh, form->height() + 1);
+    form->scrollBar->setValue(0);
+
+    // Print Me prints every line, the closing ones too.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long report.pdf"));
+    saveAsPdf(*form, path);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(pdfPages(path), 1); // a sheet holds far more lines than the window
+    const QString text = pdfText(path).simplified();
+    for (const std::string& line : lines)
+    {
+        const QString words = QString::fromStdString(line).left(form->surface->visibleColumns()).simplified();
+        EXPECT_TRUE(text.contains(words)) << line;
+    }
+    EXPECT_EQ(form->size(), before.size());
+    dir.setAutoRemove(!HasFailure());
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, LongReport, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ItemReport" : "MessageReport"; });
+
+// The pictures of a PDF file (pdfimages -list): their encoding and pixels an inch on the page.
+struct PdfImage
+{
+    std::string encoding;
+    int xPpi = 0;
+    int yPpi = 0;
+};
+
+std::vector<PdfImage> pdfImages(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    std::vector<PdfImage> images;
+    if (!p.waitForFinished(30000))
+        return images;
+    const QStringList rows = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (qsizetype i = 2; i < rows.size(); ++i) // below the heading and its rule
+    {
+        const QStringList f = rows[i].simplified().split(QLatin1Char(' '));
+        if (f.size() >= 14)
+            images.push_back({f[8].toStdString(), f[12].toInt(), f[13].toInt()});
+    }
+    return images;
+}
+
+// A full 24U rack of thin items with four identification lines: the rack picture, the items and
+// every caption move down below the header text together, and the window, keeping its size,
+// scrolls to what runs past its bottom; a printed page shows all of it.
+TEST_F(PdfPages, GraphicalReportOfAFullRackKeepsClearOfTheHeader)
+{
+    reportFullRackOfThinItems();
+    GrForm* g = findGraphReportForm(*w);
+    EXPECT_EQ(g->size(), twipRect(300, 540, 8310, 6300).size());
+    const int textBottom = int(std::ceil(qreal(g->surface->lines().size()) * g->surface->lineHeight()));
+    std::vector<QWidget*> placed = {g->Label1, g->Label2, g->Label3, g->Label4, g->grRackPic};
+    for (int i = 0; i < 20; ++i)
+    {
+        ASSERT_FALSE(g->grpic[i]->isHidden()) << i;
+        placed.push_back(g->grpic[i]);
+        placed.push_back(g->itemdesc[i]);
+    }
+    int top = g->height();
+    int bottom = 0;
+    for (QWidget* widget : placed)
+    {
+        EXPECT_EQ(widget->parentWidget(), g->page) << widget->objectName().toStdString();
+        EXPECT_GE(widget->y(), textBottom - 1) << widget->objectName().toStdString();
+        top = std::min(top, widget->y());
+        bottom = std::max(bottom, widget->geometry().bottom() + 1);
+    }
+    EXPECT_LE(top, textBottom + 1); // moved by just enough
+    // The captions keep their order and distance from one another.
+    for (int i = 1; i < 20; ++i)
+        EXPECT_EQ(g->itemdescTwips[i - 1].top - g->itemdescTwips[i].top, 150) << i;
+    EXPECT_EQ(g->page->height(), std::max(g->height(), bottom));
+    EXPECT_EQ(g->scrollBar->isVisible(), bottom > g->height());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("graphical report.pdf"));
+    hooks().fontFamilies = [] { return QStringList{"Arial", "Bookman Old Style", "Britannic Bold"}; };
+    saveAsPdf(*g, path);
+    ASSERT_EQ(boxes.size(), 1u) << boxes.back().text;
+    const QString text = pdfText(path).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Identification line 4 of the long rack"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Corsant Rack"))); // (the next caption may come with a ligature)
+    EXPECT_EQ(text.count(QStringLiteral("Switch Box")), 10) << text.toStdString();
+    // The rack and its 20 items as pictures of at least 300 pixels an inch, not JPEG.
+    const std::vector<PdfImage> images = pdfImages(path);
+    EXPECT_EQ(images.size(), 21u);
+    for (const PdfImage& image : images)
+    {
+        EXPECT_NE(image.encoding, "jpeg");
+        EXPECT_GE(image.xPpi, 300);
+        EXPECT_GE(image.yPpi, 300);
+    }
+    dir.setAutoRemove(!HasFailure());
+}
+
+// With the print system out of reach (a stopped scheduler), nothing counts as printed: the box
+// says so with the reason, and the window is as it was.
+TEST_F(ReportWindows, PrintSystemOutOfReachIsReported)
+{
+    reportRack();
+    hooks().defaultPrinter = [] { return QStringLiteral("PDF"); };
+    hooks().pdfFile = [](QWidget*) -> QString
+    {
+        ADD_FAILURE() << "no file is asked for";
+        return {};
+    };
+    QTemporaryDir dir;
+    const QByteArray socket = dir.filePath(QStringLiteral("no-scheduler.sock")).toLocal8Bit();
+    cupsSetServer(socket.constData());
     ItemReportForm* item = findItemReportForm(*w);
     click(item->printmebutton);
+    cupsSetServer(nullptr);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "The report could not be printed on the printer \"No Such Printer\".");
+    EXPECT_TRUE(boxes[0].text.starts_with("The report could not be printed on the printer \"PDF\".\n\n"
+                                          "The print system gave this reason: the print system cannot be reached ("))
+        << boxes[0].text;
     EXPECT_EQ(boxes[0].title, "Kelvane Tierwright");
     EXPECT_EQ(boxes[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(boxes[0].buttons, MessageButtons::Ok);
@@ -698,7 +1010,9 @@ INSTANTIATE_TEST_SUITE_P(
             "NamesCompareExactly", {"arial", "Arial Black", "Bookman Old Style", "Britannic Bold"}, {"Arial"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The default printer of a machine with a print scheduler, as in CI: a cups-pdf queue.
+// The print queues of a machine with a print scheduler, as in CI (dev.sh sets them up): the
+// default, a cups-pdf queue that writes every job into $HOME/PDF, and PDF-rejects, which refuses
+// every job.
 bool schedulerRunning()
 {
     QProcess p;
@@ -708,64 +1022,88 @@ bool schedulerRunning()
     return QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("scheduler is running"));
 }
 
+bool queueExists(const QString& queue)
+{
+    QProcess p;
+    p.start(QStringLiteral("lpstat"), {QStringLiteral("-p"), queue});
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
 QString pdfOutputDir()
 {
     return QDir::home().filePath(QStringLiteral("PDF"));
 }
 
-TEST_F(ReportWindows, PrintMePutsTheItemReportOnTheDefaultPrinter)
+const QString rejectingQueue = QStringLiteral("PDF-rejects");
+
+class PrintQueue : public ReportWindows
 {
-    const bool ci = qgetenv("CI") == "true";
-    const QString printer = defaultPrinterName();
-    if (!schedulerRunning() || printer.isEmpty() || !havePdfTools())
+protected:
+    void SetUp() override
     {
-        const std::string why = !schedulerRunning() ? "no print scheduler is running"
-                                : printer.isEmpty() ? "the print scheduler has no default printer"
-                                                    : "pdftotext/pdfinfo (poppler-utils) not installed";
-        if (ci)
-            FAIL() << "CI needs a real printer: " << why;
-        GTEST_SKIP() << why;
+        ReportWindows::SetUp();
+        printer = defaultPrinterName();
+        const char* missing = !schedulerRunning()            ? "no print scheduler is running"
+                              : printer.isEmpty()            ? "the print scheduler has no default printer"
+                              : !queueExists(rejectingQueue) ? "the print scheduler has no queue PDF-rejects"
+                              : !havePdfTools() ? "pdftotext/pdfinfo/pdfimages (poppler-utils) not installed"
+                                                : nullptr;
+        if (missing == nullptr)
+            return;
+        if (qgetenv("CI") == "true" || !qEnvironmentVariableIsEmpty("TIERWRIGHT_REQUIRE_PRINTER"))
+            FAIL() << "the printing tests must print here: " << missing;
+        GTEST_SKIP() << missing;
     }
-    // The identification line tells this page from pages that other runs print at the same time.
-    const QString token = QStringLiteral("Print check %1-%2")
-                              .arg(QCoreApplication::applicationPid())
-                              .arg(QDateTime::currentMSecsSinceEpoch());
-    w->idinfo[0]->setText(token);
+
+    // A line that tells this run's page from pages that other runs print at the same time, put
+    // in the first identification field.
+    QString identify(const char* what)
+    {
+        const QString token = QStringLiteral("%1 %2-%3")
+                                  .arg(QLatin1String(what))
+                                  .arg(QCoreApplication::applicationPid())
+                                  .arg(QDateTime::currentMSecsSinceEpoch());
+        w->idinfo[0]->setText(token);
+        return token;
+    }
+
+    // Print Me of the window; then the PDF the queue writes, the one whose text has the token.
+    QString printAndWait(ReportForm& form, const QString& token)
+    {
+        QDir out(pdfOutputDir());
+        const QStringList before = out.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        click(form.printmebutton);
+        EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text);
+        EXPECT_TRUE(form.okbutton->isVisible());
+        EXPECT_TRUE(form.printmebutton->isVisible());
+        // The queue writes the job into the output folder a moment later; a file still being
+        // written does not read yet, so look again until one new file reads with the token.
+        for (int i = 0; i < 300; ++i)
+        {
+            QTest::qWait(200);
+            out.refresh();
+            for (const QString& name : out.entryList({QStringLiteral("*.pdf")}, QDir::Files))
+                if (!before.contains(name) && pdfText(out.filePath(name)).contains(token))
+                    return out.filePath(name);
+        }
+        ADD_FAILURE() << "no PDF with \"" << token.toStdString() << "\" arrived in " << out.path().toStdString()
+                      << " from printer " << printer.toStdString();
+        return {};
+    }
+
+    QString printer;
+};
+
+TEST_F(PrintQueue, PrintMePutsTheItemReportOnTheDefaultPrinter)
+{
+    const QString token = identify("Print check");
     click(w->Rack44);
     add(Server, 0);
     add(SwitchBox, 1);
     reportRack();
-
-    QDir out(pdfOutputDir());
-    const QStringList before = out.entryList({QStringLiteral("*.pdf")}, QDir::Files);
-    ItemReportForm* item = findItemReportForm(*w);
-    click(item->printmebutton);
-    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text);
-    EXPECT_TRUE(item->okbutton->isVisible());
-    EXPECT_TRUE(item->printmebutton->isVisible());
-
-    // The queue writes the job into the output folder a moment later; a file still being written
-    // does not read yet, so look again until one new file reads with our line in it.
-    QString arrived;
-    QString text;
-    for (int i = 0; i < 300 && arrived.isEmpty(); ++i)
-    {
-        QTest::qWait(200);
-        out.refresh();
-        for (const QString& name : out.entryList({QStringLiteral("*.pdf")}, QDir::Files))
-        {
-            if (before.contains(name))
-                continue;
-            const QString candidate = pdfText(out.filePath(name));
-            if (candidate.contains(token))
-            {
-                arrived = out.filePath(name);
-                text = candidate;
-            }
-        }
-    }
-    ASSERT_FALSE(arrived.isEmpty()) << "no PDF with \"" << token.toStdString() << "\" arrived in "
-                                    << out.path().toStdString() << " from printer " << printer.toStdString();
+    const QString arrived = printAndWait(*findItemReportForm(*w), token);
+    ASSERT_FALSE(arrived.isEmpty());
+    const QString text = pdfText(arrived);
     EXPECT_EQ(pdfPages(arrived), 1);
     EXPECT_TRUE(text.contains(QStringLiteral("Kelvane Rack Item Report"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Corsant XP4 166-512")));
@@ -775,4 +1113,72 @@ TEST_F(ReportWindows, PrintMePutsTheItemReportOnTheDefaultPrinter)
     if (!HasFailure())
         QFile::remove(arrived); // a failed run leaves the page for a look
 }
+
+// A printed graphical report keeps its pictures fine and lossless through the print system.
+TEST_F(PrintQueue, PrintMePutsTheGraphicalReportOnTheDefaultPrinter)
+{
+    const QString token = identify("Picture check");
+    click(w->Rack24);
+    add(Server, 0);
+    add(SwitchBox, 1);
+    reportRack();
+    hooks().fontFamilies = [] { return QStringList{"Arial", "Bookman Old Style", "Britannic Bold"}; };
+    const QString arrived = printAndWait(*findGraphReportForm(*w), token);
+    ASSERT_FALSE(arrived.isEmpty());
+    const QString text = pdfText(arrived).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Kelvane Graphical Report"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Corsant XP4 166-512")));
+    const std::vector<PdfImage> images = pdfImages(arrived);
+    EXPECT_GE(images.size(), 3u); // the rack and its two items
+    for (const PdfImage& image : images)
+    {
+        EXPECT_NE(image.encoding, "jpeg");
+        EXPECT_GE(image.xPpi, 300);
+        EXPECT_GE(image.yPpi, 300);
+    }
+    if (!HasFailure())
+        QFile::remove(arrived);
+}
+
+// A job the print system does not take is not printed: the box gives the print system's reason,
+// and no file is offered in its place.
+struct RefusalCase
+{
+    const char* name;
+    QString queue;
+    std::string reason;
+};
+
+class RefusedJob : public PrintQueue, public ::testing::WithParamInterface<RefusalCase>
+{
+};
+
+TEST_P(RefusedJob, IsReportedWithThePrintSystemsReason)
+{
+    reportRack();
+    const QString queue = GetParam().queue;
+    hooks().defaultPrinter = [queue] { return queue; };
+    hooks().pdfFile = [](QWidget*) -> QString
+    {
+        ADD_FAILURE() << "no file is asked for";
+        return {};
+    };
+    MessageReportForm* message = findMessageReportForm(*w);
+    click(message->printmebutton);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "The report could not be printed on the printer \"" + queue.toStdString() +
+                                 "\".\n\nThe print system gave this reason: " + GetParam().reason);
+    EXPECT_EQ(boxes[0].title, "Kelvane Tierwright");
+    EXPECT_EQ(boxes[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(boxes[0].buttons, MessageButtons::Ok);
+    EXPECT_TRUE(message->okbutton->isVisible());
+    EXPECT_TRUE(message->printmebutton->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Queue, RefusedJob,
+                         ::testing::Values(RefusalCase{"Rejecting", rejectingQueue,
+                                                       "Destination \"PDF-rejects\" is not accepting jobs."},
+                                           RefusalCase{"Missing", QStringLiteral("No Such Printer"),
+                                                       "The printer or class does not exist."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 } // namespace

@@ -820,3 +820,121 @@ INSTANTIATE_TEST_SUITE_P(
         FaceOrderRow{"OtherFacesOnlyKeepTheOrder", {"Noto Mono", "Liberation Sans Narrow"}, designFormFaces}),
     [](const auto& info) { return std::string(info.param.name); });
 } // namespace
+
+namespace
+{
+// How far a pixel is from the window's ground, in grey levels.
+int contrast(QRgb pixel, const QColor& ground)
+{
+    return qAbs(qGray(pixel) - qGray(ground.rgb()));
+}
+
+// Whether some pixel of the column x, rows top to bottom, stands out from the ground.
+bool columnShowsALine(const QImage& shot, int x, int top, int bottom, const QColor& ground)
+{
+    for (int y = top; y <= bottom; ++y)
+        if (contrast(shot.pixel(x, y), ground) >= 12)
+            return true;
+    return false;
+}
+
+bool rowShowsALine(const QImage& shot, int y, int left, int right, const QColor& ground)
+{
+    for (int x = left; x <= right; ++x)
+        if (contrast(shot.pixel(x, y), ground) >= 12)
+            return true;
+    return false;
+}
+} // namespace
+
+// The fields as the platform style draws them: white inside, a frame that stands out from the
+// window round them.
+TEST_F(MainWindowTest, FieldsShowAWhiteInsideWithinAFrame)
+{
+    const QColor ground = window->palette().window().color();
+    QWidget* fields[] = {window->ItemText,  window->PNText,    window->AmpsTextTot, window->ItemNoText,
+                         window->idinfo[0], window->idinfo[3], window->DescText};
+    for (QWidget* field : fields)
+    {
+        const QImage shot = field->grab().toImage();
+        const std::string name = field->objectName().toStdString();
+        ASSERT_GT(shot.height(), 6) << name;
+        const int midX = shot.width() / 2;
+        const int midY = shot.height() / 2;
+        EXPECT_EQ(shot.pixel(midX, midY), QColor(Qt::white).rgb()) << name;
+        EXPECT_TRUE(rowShowsALine(shot, 0, midX - 2, midX + 2, ground) ||
+                    rowShowsALine(shot, 1, midX - 2, midX + 2, ground))
+            << name << ": top edge";
+        EXPECT_TRUE(columnShowsALine(shot, 0, midY - 2, midY + 2, ground) ||
+                    columnShowsALine(shot, 1, midY - 2, midY + 2, ground))
+            << name << ": left edge";
+    }
+}
+
+// Every frame with a caption shows its caption's letters on the top edge of a frame round its
+// controls, the edge running through the middle of the caption's line, as on a form.
+TEST_F(MainWindowTest, FramesShowTheirCaptionOnTheTopEdgeOfAnOutline)
+{
+    const QColor ground = window->palette().window().color();
+    QGroupBox* frames[] = {window->Frame1, window->Frame2, window->Frame3,
+                           window->Frame4, window->Frame5, window->SSFrame1};
+    for (QGroupBox* frame : frames)
+    {
+        const QImage shot = frame->grab().toImage();
+        const std::string name = frame->objectName().toStdString();
+        const int title = frame->fontMetrics().height();
+        ASSERT_GT(shot.height(), title + 8) << name;
+        bool letters = false;
+        for (int y = 0; y < title && !letters; ++y)
+            letters = rowShowsALine(shot, y, 0, qMin(shot.width() - 1, 40), ground);
+        EXPECT_TRUE(letters) << name << ": the caption";
+        bool top = false;
+        for (int y = title / 2 - 2; y <= title / 2 + 2 && !top; ++y)
+            top = rowShowsALine(shot, y, shot.width() - 8, shot.width() - 4, ground);
+        EXPECT_TRUE(top) << name << ": top edge, through the caption's line";
+        const int midY = (title + shot.height()) / 2;
+        EXPECT_TRUE(columnShowsALine(shot, 0, midY - 2, midY + 2, ground) ||
+                    columnShowsALine(shot, 1, midY - 2, midY + 2, ground))
+            << name << ": left edge";
+        bool bottom = false;
+        for (int y = shot.height() - 3; y < shot.height() && !bottom; ++y)
+            bottom = rowShowsALine(shot, y, shot.width() / 2 - 2, shot.width() / 2 + 2, ground);
+        EXPECT_TRUE(bottom) << name << ": bottom edge";
+    }
+}
+
+// A button held down looks different from one at rest.
+TEST_F(MainWindowTest, ButtonsLookPressedWhileHeldDown)
+{
+    for (QPushButton* button : {window->MoveUpButton, window->Command1})
+    {
+        const QImage atRest = button->grab().toImage();
+        button->setDown(true);
+        const QImage pressed = button->grab().toImage();
+        button->setDown(false);
+        EXPECT_NE(atRest, pressed) << button->objectName().toStdString();
+        EXPECT_EQ(button->grab().toImage(), atRest) << button->objectName().toStdString();
+    }
+}
+
+// The two headings are drawn in their colours: "Corsant" in magenta, the heading under it in
+// purple.
+TEST_F(MainWindowTest, HeadingsShowTheirLettersInTheirColours)
+{
+    auto shows = [](QWidget* label, const QColor& colour)
+    {
+        const QImage shot = label->grab().toImage();
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+            {
+                const QColor c = shot.pixelColor(x, y);
+                if (qAbs(c.red() - colour.red()) < 24 && qAbs(c.green() - colour.green()) < 24 &&
+                    qAbs(c.blue() - colour.blue()) < 24)
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(shows(window->Label16, QColor(0xFF, 0x00, 0xFF)));
+    EXPECT_TRUE(shows(window->Label20, QColor(0x80, 0x00, 0x80)));
+    EXPECT_FALSE(shows(window->Label16, QColor(0x80, 0x00, 0x80)));
+}

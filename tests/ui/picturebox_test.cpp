@@ -138,6 +138,25 @@ TEST_F(PictureBoxTest, TheBorderIsOneLineAndThePictureSitsInsideIt)
     EXPECT_EQ(shot.pixelColor(0, 0), QColor(Qt::red));
 }
 
+// A picture given by name is drawn when first shown or asked for, and is then what the picture
+// code draws; a pixmap or a clear set afterwards wins over it.
+TEST_F(PictureBoxTest, NamedPictureIsShownAsDrawnAndGivesWayToLaterSettings)
+{
+    box->setTwips(0, 0, toTwips(68), toTwips(48));
+    box->setPicture(Pic::Cpu2);
+    const QImage drawn = picture(Pic::Cpu2).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(box->grab().toImage().convertToFormat(QImage::Format_ARGB32), drawn);
+    EXPECT_EQ(box->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), drawn);
+
+    box->setPicture(Pic::Filler);
+    box->setPixmap(solid(68, 48, Qt::red));
+    EXPECT_EQ(box->pixmap().toImage().pixelColor(30, 20), QColor(Qt::red));
+
+    box->setPicture(Pic::Filler);
+    box->clearPixmap();
+    EXPECT_TRUE(box->pixmap().isNull());
+}
+
 TEST_F(PictureBoxTest, ClearedPictureShowsTheBackground)
 {
     box->setTwips(0, 0, toTwips(8), toTwips(8));

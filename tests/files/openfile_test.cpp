@@ -1,0 +1,324 @@
+// Opening a named rack file in the window: the file named on the command line and a file dropped
+// on the main window. Each must do what File > Open of the same file does through the dialog:
+// the same boxes, the same rack, the same file name and status line.
+#include "catalog/program.h"
+#include "files/filecommands.h"
+#include "files/savingfil.h"
+#include "tests/files/filebytes.h"
+#include "tests/fresh_program.h"
+#include "ui/commandline.h"
+#include "ui/hooks.h"
+#include "ui/rackmain.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+
+#undef slots
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// What a user sees after an open.
+struct Outcome
+{
+    std::vector<std::string> boxes; // title and text of each box, in order
+    int slotCount = 0;
+    std::vector<std::pair<int, int>> slots;
+    int rackSizeU = 0;
+    bool modified = false;
+    std::string currentFileName;
+    std::string statusLine;
+    bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Outcome& o)
+{
+    out << "boxes:";
+    for (const std::string& b : o.boxes)
+        out << " [" << b << "]";
+    out << " slots " << o.slotCount << " (";
+    for (auto [t, s] : o.slots)
+        out << t << "," << s << " ";
+    return out << ") size " << o.rackSizeU << " modified " << o.modified << " file \"" << o.currentFileName
+               << "\" status \"" << o.statusLine << "\"";
+}
+
+class OpenNamedFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char name[] = "/tmp/tierwright-open-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        dir = name;
+        previousDir = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(dir.string()));
+        freshWindow();
+    }
+
+    void TearDown() override
+    {
+        window->closeGuard = {};
+        window.reset();
+        QDir::setCurrent(previousDir);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    void freshWindow()
+    {
+        if (window)
+            window->closeGuard = {};
+        window.reset();
+        FreshProgram::restart();
+        boxes.clear();
+        hooks().answer = [this](const Message& m)
+        {
+            boxes.push_back(m.title + ": " + m.text);
+            if (m.buttons == MessageButtons::Ok)
+                return MessageAnswer::Ok;
+            if (answers.empty())
+            {
+                ADD_FAILURE() << "unexpected question: " << m.text;
+                return m.defaultButton;
+            }
+            const MessageAnswer a = answers.front();
+            answers.pop_front();
+            return a;
+        };
+        window = std::make_unique<RackMain>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    Outcome outcome() const
+    {
+        Outcome o;
+        const RackState& rack = program().rack;
+        o.boxes = boxes;
+        o.slotCount = rack.slotCount;
+        for (int i = 0; i < rack.slotCount; ++i)
+            o.slots.emplace_back(rack.slots[i].itemType, rack.slots[i].subItem);
+        o.rackSizeU = rack.rackSizeU;
+        o.modified = rack.modified;
+        o.currentFileName = program().currentFileName;
+        o.statusLine = window->SSPanel1->text().toStdString();
+        return o;
+    }
+
+    // File > Open, then the dialog's Open on the file typed into its name box.
+    void openThroughDialog(const fs::path& file)
+    {
+        window->Open->trigger();
+        SAVINGFIL* d = fileDialog(*window);
+        ASSERT_NE(d, nullptr);
+        d->text1->setText(QString::fromStdString(file.string()));
+        QTest::mouseClick(d->OKButton, Qt::LeftButton);
+    }
+
+    // The file as the desktop hands it over: on the command line, opened once the window shows.
+    void openFromCommandLine(const std::string& file)
+    {
+        const ParsedDesktopArguments parsed = parseDesktopArguments({file});
+        ASSERT_EQ(parsed.error, "");
+        ASSERT_EQ(parsed.arguments.mode, DesktopMode::Window);
+        ASSERT_EQ(parsed.arguments.files.size(), 1u);
+        openWhenShown(*window, parsed.arguments.files.front());
+        EXPECT_EQ(program().currentFileName, "") << "opened before the window got to show";
+        QCoreApplication::processEvents();
+    }
+
+    void buildModifiedRack()
+    {
+        window->instant->trigger();
+        QTest::mouseClick(window->Rack24, Qt::LeftButton);
+        QTest::mouseClick(window->Itempool[7], Qt::LeftButton);
+        QTest::mouseDClick(window->Itempool[7], Qt::LeftButton);
+        window->instant->trigger();
+        ASSERT_EQ(program().rack.slotCount, 1);
+        ASSERT_TRUE(program().rack.modified);
+    }
+
+    // Drags the files' URLs onto the main window (or one of its widgets) and drops them; true when
+    // the drag was accepted.
+    bool drop(const QList<QUrl>& urls, QWidget* onto = nullptr)
+    {
+        QMimeData data;
+        data.setUrls(urls);
+        QWidget* target = onto ? onto : window.get();
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &dropped);
+        QCoreApplication::processEvents();
+        return enter.isAccepted() && dropped.isAccepted();
+    }
+
+    fs::path write(const char* name, const std::string& bytes) const
+    {
+        writeBytes(dir / name, bytes);
+        return dir / name;
+    }
+
+    FreshProgram fresh;
+    fs::path dir;
+    QString previousDir;
+    std::unique_ptr<RackMain> window;
+    std::vector<std::string> boxes;
+    std::deque<MessageAnswer> answers;
+};
+
+const std::string header = "\"Kelvane Tierwright\",\"Version 1\",\"0\"\r\n";
+
+struct FileCase
+{
+    const char* name;
+    std::string bytes;
+    std::vector<MessageAnswer> answers; // to the questions of the read, in order
+};
+
+class OpenLikeTheDialog : public OpenNamedFile, public ::testing::WithParamInterface<FileCase>
+{
+};
+
+// The same file through the dialog and from the command line, each in a fresh window.
+TEST_P(OpenLikeTheDialog, CommandLineGivesWhatTheDialogGives)
+{
+    const fs::path file = write("rack.rmf", GetParam().bytes);
+    answers.assign(GetParam().answers.begin(), GetParam().answers.end());
+    openThroughDialog(file);
+    const Outcome dialog = outcome();
+
+    freshWindow();
+    answers.assign(GetParam().answers.begin(), GetParam().answers.end());
+    openFromCommandLine(file.string());
+    EXPECT_EQ(outcome(), dialog);
+    EXPECT_TRUE(answers.empty()) << "a question was not asked";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenLikeTheDialog,
+    ::testing::Values(FileCase{"Mixed44U", header + "4\r\n44\r\n2,0\r\n0,3\r\n5,1\r\n7,2\r\n", {}},
+                      FileCase{"NoRackChosen", header + "0\r\n0\r\n", {}},
+                      FileCase{"Foreign", "\"Other Program\",\"Version 1\",\"0\"\r\n1\r\n24\r\n0,0\r\n", {}},
+                      FileCase{"Truncated", header + "3\r\n24\r\n0,0\r\n", {}},
+                      FileCase{"NewerVersionOpened",
+                               "\"Kelvane Tierwright\",\"Version 2\",\"0\"\r\n1\r\n24\r\n7,0\r\n",
+                               {MessageAnswer::Yes}},
+                      FileCase{"NewerVersionDeclined",
+                               "\"Kelvane Tierwright\",\"Version 2\",\"0\"\r\n1\r\n24\r\n7,0\r\n",
+                               {MessageAnswer::No}},
+                      FileCase{"BadModelFailsInTheReplay", header + "2\r\n24\r\n7,0\r\n0,9\r\n", {}},
+                      FileCase{"ItemThatDoesNotFitIsRefused", header + "4\r\n24\r\n0,0\r\n0,0\r\n0,0\r\n7,0\r\n", {}}),
+    [](const ::testing::TestParamInfo<FileCase>& info) { return info.param.name; });
+
+// A name that is no readable rack file: a box that names it and says why, and an empty rack
+// without a file name, so that File > Save does not write where the user never chose to.
+TEST_F(OpenNamedFile, MissingFileOrFolderSaysSoAndLeavesAnEmptyRack)
+{
+    const struct
+    {
+        std::string path;
+        std::string reason;
+    } cases[] = {{(dir / "nowhere.rmf").string(), "No such file or directory"}, {dir.string(), "it is a folder"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        freshWindow();
+        openFromCommandLine(c.path);
+        Outcome expected;
+        expected.boxes = {"Kelvane Tierwright: The rack file \"" + c.path + "\" cannot be opened: " + c.reason + "."};
+        EXPECT_EQ(outcome(), expected);
+        EXPECT_FALSE(program().rack.rackChosen);
+        EXPECT_EQ(fileDialog(*window), nullptr);
+    }
+}
+
+// The current folder may change under the window (the file dialog changes it): the file keeps the
+// name it was found by.
+TEST_F(OpenNamedFile, RelativeNameIsKeptAbsolute)
+{
+    const fs::path file = write("rack.rmf", header + "1\r\n24\r\n7,0\r\n");
+    openFromCommandLine("rack.rmf");
+    EXPECT_EQ(program().currentFileName, file.string());
+    EXPECT_EQ(program().rack.slotCount, 1);
+}
+
+TEST_F(OpenNamedFile, DroppedRackFileOpensAsTheDialogWould)
+{
+    const fs::path file = write("Dropped.RMF", header + "2\r\n24\r\n7,0\r\n5,1\r\n");
+    openThroughDialog(file);
+    const Outcome dialog = outcome();
+    ASSERT_EQ(dialog.slotCount, 2);
+
+    freshWindow();
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(QString::fromStdString(file.string()))}));
+    EXPECT_EQ(outcome(), dialog);
+}
+
+// A drag that holds other files too opens its first rack file; one without any is not taken.
+TEST_F(OpenNamedFile, OnlyRackFilesAreTakenFromADrag)
+{
+    const fs::path text = write("notes.txt", "not a rack");
+    const fs::path rack = write("rack.rmf", header + "1\r\n44\r\n2,0\r\n");
+    EXPECT_FALSE(drop({QUrl::fromLocalFile(QString::fromStdString(text.string())),
+                       QUrl(QStringLiteral("https://example.com/rack.rmf"))}));
+    EXPECT_EQ(outcome(), Outcome{});
+
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(QString::fromStdString(text.string())),
+                      QUrl::fromLocalFile(QString::fromStdString(rack.string()))}));
+    EXPECT_EQ(program().currentFileName, rack.string());
+    EXPECT_EQ(program().rack.slotCount, 1);
+}
+
+// A rack file dropped on an ID field reaches the window and opens; it is not typed into the field.
+TEST_F(OpenNamedFile, RackFileDroppedOnAnIdFieldOpens)
+{
+    const fs::path rack = write("rack.rmf", header + "1\r\n44\r\n2,0\r\n");
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(QString::fromStdString(rack.string()))}, window->idinfo[2]));
+    EXPECT_EQ(program().currentFileName, rack.string());
+    EXPECT_EQ(window->idinfo[2]->text(), QString());
+}
+
+TEST_F(OpenNamedFile, DropOnUnsavedWorkAsksFirst)
+{
+    const fs::path file = write("rack.rmf", header + "1\r\n44\r\n2,0\r\n");
+    const QList<QUrl> urls{QUrl::fromLocalFile(QString::fromStdString(file.string()))};
+    const std::string unsaved =
+        "Rack has been modified: Your rack contains unsaved work.  Are you sure you want to clear it?";
+
+    buildModifiedRack();
+    answers = {MessageAnswer::No};
+    drop(urls);
+    EXPECT_EQ(boxes, std::vector<std::string>{unsaved});
+    EXPECT_EQ(program().rack.slotCount, 1);
+    EXPECT_EQ(program().rack.rackSizeU, 24);
+    EXPECT_TRUE(program().rack.modified);
+    EXPECT_EQ(program().currentFileName, "");
+
+    boxes.clear();
+    answers = {MessageAnswer::Yes};
+    drop(urls);
+    EXPECT_EQ(boxes, std::vector<std::string>{unsaved});
+    EXPECT_EQ(program().rack.rackSizeU, 44);
+    EXPECT_EQ(program().rack.slotCount, 1);
+    EXPECT_EQ(program().rack.slots[0].itemType, 2);
+    EXPECT_FALSE(program().rack.modified);
+    EXPECT_EQ(program().currentFileName, file.string());
+}
+} // namespace

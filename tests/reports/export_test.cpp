@@ -1,0 +1,346 @@
+// tierwright --pdf and --svg as a user runs them: the built program, with no display at all, on
+// the report tool's rack files. The PDF is read back with pdfinfo and pdftotext and held against
+// what tierwright-report writes for the same files and options; the SVG is parsed as XML.
+
+#include "core/catalog/catalog.h"
+#include "core/catalog/rack.h"
+#include "core/files/rackfile.h"
+#include "tests/files/filebytes.h"
+#include "tests/packaging/runprogram.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+const std::string program = TIERWRIGHT_PROGRAM;
+const std::string tool = TIERWRIGHT_REPORT_TOOL;
+const fs::path fixtures = TIERWRIGHT_FIXTURES;
+const std::string fixedNow = "12-22-2026 14:05:00";
+
+// No display of any kind, and no platform chosen for the program.
+const std::vector<std::string> noDisplay{"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="};
+
+std::string fixture(const std::string& name)
+{
+    return (fixtures / name).string();
+}
+
+RunResult tierwright(std::vector<std::string> args, const std::vector<std::string>& env = noDisplay)
+{
+    args.insert(args.begin(), program);
+    return runProgram(args, env);
+}
+
+// Runs of blanks as one blank, line ends included, so that texts laid out on a page compare with
+// the report tool's lines.
+std::string squeezed(const std::string& text)
+{
+    std::string out;
+    for (const char c : text)
+    {
+        const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
+        if (blank && (out.empty() || out.back() == ' '))
+            continue;
+        out += blank ? ' ' : c;
+    }
+    return out;
+}
+
+int pdfPages(const fs::path& pdf)
+{
+    const RunResult info = runProgram({"pdfinfo", pdf.string()});
+    std::istringstream lines(info.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("Pages:", 0) == 0)
+            return std::stoi(line.substr(6));
+    return -1;
+}
+
+// The text of one page; letters that a face sets as one ligature glyph are read back as letters.
+std::string pageText(const fs::path& pdf, int page)
+{
+    const std::string n = std::to_string(page);
+    std::string text = runProgram({"pdftotext", "-layout", "-f", n, "-l", n, pdf.string(), "-"}).out;
+    const std::pair<std::string, std::string> ligatures[] = {{"\xef\xac\x80", "ff"},
+                                                             {"\xef\xac\x81", "fi"},
+                                                             {"\xef\xac\x82", "fl"},
+                                                             {"\xef\xac\x83", "ffi"},
+                                                             {"\xef\xac\x84", "ffl"}};
+    for (const auto& [glyph, letters] : ligatures)
+        for (size_t at = text.find(glyph); at != std::string::npos; at = text.find(glyph, at))
+            text.replace(at, glyph.size(), letters);
+    return text;
+}
+
+// Every line of the report tool's output for the file that the window shows whole (the windows
+// cut off what runs past their right edge: the long separator lines) is on the page.
+void expectReportLines(const std::string& page, const std::string& toolOutput, const std::string& report)
+{
+    const std::string onPage = squeezed(page);
+    std::istringstream lines(toolOutput);
+    int checked = 0;
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.size() > 100 || squeezed(line).empty() || squeezed(line) == " ")
+            continue;
+        EXPECT_NE(onPage.find(squeezed(line)), std::string::npos) << report << ": \"" << line << "\" missing in\n"
+                                                                  << page;
+        ++checked;
+    }
+    EXPECT_GT(checked, 5) << report;
+}
+
+bool havePdfTools()
+{
+    return runProgram({"pdfinfo", "-v"}).status == 0 && runProgram({"pdftotext", "-v"}).status == 0;
+}
+
+// The captions of the graphical report of a file: the fixed ones and each placed item's label.
+std::vector<std::string> expectedCaptions(const std::string& file)
+{
+    Catalog catalog;
+    fill(catalog);
+    RackState rack;
+    replayRecords(rack, catalog, readRackFileContents(file));
+    std::vector<std::string> captions{"Kelvane"};
+    if (rack.rackSizeU == 24 || rack.rackSizeU == 44)
+        captions.push_back(std::to_string(rack.rackSizeU) + "U");
+    captions.insert(captions.end(), {"Corsant Rack", "Configuration Display"});
+    for (int i = 0; i < rack.slotCount; ++i)
+        captions.push_back(slotLabel(catalog, rack, i));
+    return captions;
+}
+
+class Export : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dir = makeTempFolder("tierwright-export");
+        ASSERT_FALSE(dir.empty());
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
+};
+
+TEST_F(Export, PdfHoldsTheThreeReportsOfEachGoodFileInOrder)
+{
+    if (!havePdfTools())
+        GTEST_SKIP() << "pdfinfo/pdftotext (poppler-utils) not installed";
+    const fs::path pdf = dir / "reports.pdf";
+    const std::vector<std::string> options{"--metric", "--240v",      "--id",  "Customer 4711",
+                                           "--id",     "Order <A&B>", "--now", fixedNow};
+    const std::vector<std::string> good{fixture("mixed.rmf"), fixture("norack.rmf"), fixture("upsload.rmf")};
+    std::vector<std::string> args{"--pdf", pdf.string()};
+    args.insert(args.end(), options.begin(), options.end());
+    // Good and bad files interleaved: foreign, cut short, missing, a folder.
+    args.insert(args.end(), {good[0], fixture("foreign.rmf"), good[1], fixture("truncated.rmf"),
+                             (dir / "missing.rmf").string(), dir.string(), good[2]});
+    const RunResult run = tierwright(args);
+
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.out, "");
+    for (const std::string& bad :
+         {fixture("foreign.rmf"), fixture("truncated.rmf"), (dir / "missing.rmf").string(), dir.string()})
+        EXPECT_NE(run.err.find("tierwright: " + bad + ": not opened, left out of " + pdf.string() + "\n"),
+                  std::string::npos)
+            << bad << " not named in\n"
+            << run.err;
+    for (const std::string& file : good)
+        EXPECT_EQ(run.err.find(file + ": not opened"), std::string::npos) << run.err;
+
+    ASSERT_EQ(pdfPages(pdf), 3 * int(good.size()));
+    int page = 1;
+    for (const std::string& file : good)
+    {
+        SCOPED_TRACE(file);
+        std::vector<std::string> toolArgs{tool};
+        toolArgs.insert(toolArgs.end(), options.begin(), options.end());
+        toolArgs.push_back(file);
+        toolArgs.insert(toolArgs.end(), {"--report", "item"});
+        const RunResult item = runProgram(toolArgs);
+        toolArgs.back() = "message";
+        const RunResult message = runProgram(toolArgs);
+        ASSERT_EQ(item.status, 0) << item.err;
+
+        const std::string itemPage = pageText(pdf, page++);
+        EXPECT_NE(squeezed(itemPage).find("Kelvane Rack Item Report (Version 1.0)"), std::string::npos) << itemPage;
+        EXPECT_NE(itemPage.find("(kg)"), std::string::npos);
+        expectReportLines(itemPage, item.out, "item report");
+
+        const std::string messagePage = pageText(pdf, page++);
+        EXPECT_NE(squeezed(messagePage).find("Kelvane Rack Message Report (Version 1.0)"), std::string::npos)
+            << messagePage;
+        expectReportLines(messagePage, message.out, "message report");
+
+        const std::string graphPage = squeezed(pageText(pdf, page++));
+        EXPECT_NE(graphPage.find("Kelvane Graphical Report (Version 1.0)"), std::string::npos) << graphPage;
+        EXPECT_NE(graphPage.find("Customer 4711 Order <A&B>"), std::string::npos) << graphPage;
+        EXPECT_NE(graphPage.find("Date: 12-22-2026, time: 14:05:00"), std::string::npos) << graphPage;
+        for (const std::string& caption : expectedCaptions(file))
+            EXPECT_NE(graphPage.find(squeezed(caption)), std::string::npos) << caption << " not in\n" << graphPage;
+    }
+}
+
+// The pictures and text go in as they are: vectors and fonts, not one picture of the page.
+TEST_F(Export, PdfKeepsItsTextAsText)
+{
+    if (!havePdfTools())
+        GTEST_SKIP() << "pdffonts (poppler-utils) not installed";
+    const fs::path pdf = dir / "one.pdf";
+    const RunResult run = tierwright({"--pdf", pdf.string(), "--now", fixedNow, fixture("mixed.rmf")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const RunResult fonts = runProgram({"pdffonts", pdf.string()});
+    EXPECT_NE(fonts.out.find("yes"), std::string::npos) << "no embedded font:\n" << fonts.out;
+    const RunResult images = runProgram({"pdfimages", "-list", pdf.string()});
+    // One picture for the rack and one per item on the graphical report page only.
+    std::istringstream lines(images.out);
+    int pictures = 0;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(" image ") != std::string::npos)
+        {
+            ++pictures;
+            EXPECT_EQ(std::stoi(line), 3) << line;
+        }
+    EXPECT_EQ(pictures, 1 + 9);
+}
+
+TEST_F(Export, SvgDrawsTheRackTheItemsAndEveryCaptionAsText)
+{
+    for (const char* name : {"mixed.rmf", "norack.rmf", "full.rmf", "refused.rmf"})
+    {
+        SCOPED_TRACE(name);
+        const fs::path svg = dir / (std::string(name) + ".svg");
+        const RunResult run = tierwright({"--svg", svg.string(), "--now", fixedNow, fixture(name)});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "");
+
+        const QByteArray bytes = QByteArray::fromStdString(readWholeFile(svg));
+        QXmlStreamReader xml(bytes);
+        std::vector<std::string> texts;
+        int images = 0;
+        bool rootIsSvg = false;
+        while (!xml.atEnd())
+        {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("svg"))
+            {
+                rootIsSvg = xml.namespaceUri() == QLatin1String("http://www.w3.org/2000/svg");
+                EXPECT_FALSE(xml.attributes().value(QLatin1String("viewBox")).isEmpty());
+                EXPECT_TRUE(xml.attributes().value(QLatin1String("width")).endsWith(QLatin1String("pt")));
+            }
+            else if (xml.name() == QLatin1String("text"))
+                texts.push_back(xml.readElementText().toStdString());
+            else if (xml.name() == QLatin1String("image"))
+            {
+                ++images;
+                const QString href = xml.attributes()
+                                         .value(QLatin1String("http://www.w3.org/1999/xlink"), QLatin1String("href"))
+                                         .toString();
+                ASSERT_TRUE(href.startsWith(QLatin1String("data:image/png;base64,"))) << href.left(40).toStdString();
+                const QByteArray png = QByteArray::fromBase64(href.mid(22).toLatin1());
+                EXPECT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+            }
+        }
+        ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_TRUE(rootIsSvg);
+        const std::vector<std::string> captions = expectedCaptions(fixture(name));
+        EXPECT_EQ(texts, captions);
+        EXPECT_EQ(images, 1 + int(captions.size()) - (captions[1] == "Corsant Rack" ? 3 : 4));
+    }
+}
+
+TEST_F(Export, SameArgumentsGiveTheSameDrawing)
+{
+    const fs::path a = dir / "a.svg", b = dir / "b.svg";
+    ASSERT_EQ(tierwright({"--svg", a.string(), "--metric", "--now", fixedNow, fixture("mixed.rmf")}).status, 0);
+    // A display named that is not there changes nothing: the run never connects to one.
+    ASSERT_EQ(tierwright({"--svg", b.string(), "--metric", "--now", fixedNow, fixture("mixed.rmf")},
+                         {"DISPLAY=:97", "WAYLAND_DISPLAY=nowhere-0"})
+                  .status,
+              0);
+    EXPECT_EQ(readWholeFile(a), readWholeFile(b));
+}
+
+// A run that writes nothing leaves the file it would have written as it was.
+TEST_F(Export, NothingToWriteKeepsTheOldFile)
+{
+    const struct
+    {
+        const char* mode;
+        std::vector<std::string> files;
+    } cases[] = {{"--svg", {fixture("foreign.rmf")}},
+                 {"--svg", {(dir / "missing.rmf").string()}},
+                 {"--pdf", {fixture("foreign.rmf"), fixture("badsub.rmf")}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.files.front());
+        const fs::path out = dir / "old";
+        writeBytes(out, "the user's file");
+        std::vector<std::string> args{c.mode, out.string()};
+        args.insert(args.end(), c.files.begin(), c.files.end());
+        const RunResult run = tierwright(args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("tierwright: " + c.files.front() + ":"), std::string::npos) << run.err;
+        EXPECT_EQ(readWholeFile(out), "the user's file");
+        for (const fs::directory_entry& e : fs::directory_iterator(dir))
+            EXPECT_EQ(e.path(), out) << "left behind";
+    }
+}
+
+TEST(ExportArguments, UsageErrorsEndWithStatusTwoAndWriteNothing)
+{
+    const std::string out = (fs::temp_directory_path() / "tierwright-usage-never-written.svg").string();
+    const std::vector<std::vector<std::string>> cases{
+        {"--svg", out},
+        {"--svg", out, fixture("mixed.rmf"), fixture("norack.rmf")},
+        {"--pdf", out, "--svg", out, fixture("mixed.rmf")},
+        {"--pdf"},
+        {"--pdf", out, "--now", "2026-12-22 14:05:00", fixture("mixed.rmf")},
+        {"--pdf", out, "--id", "1", "--id", "2", "--id", "3", "--id", "4", "--id", "5", fixture("mixed.rmf")},
+        {"--pdf", out, "--colour", fixture("mixed.rmf")},
+        {"--metric", fixture("mixed.rmf")},
+        {fixture("mixed.rmf"), fixture("norack.rmf")},
+    };
+    for (const auto& args : cases)
+    {
+        const RunResult run = tierwright(args);
+        std::string shown;
+        for (const std::string& a : args)
+            shown += a + " ";
+        EXPECT_EQ(run.status, 2) << shown << run.err;
+        EXPECT_NE(run.err.find("(see tierwright --help)"), std::string::npos) << shown << run.err;
+        EXPECT_FALSE(fs::exists(out)) << shown;
+    }
+}
+
+TEST(ExportArguments, HelpNamesTheNewArguments)
+{
+    const RunResult run = tierwright({"--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* text : {"--pdf OUT.pdf", "--svg OUT.svg", "--metric", "--240v", "--id TEXT", "--now"})
+        EXPECT_NE(run.out.find(text), std::string::npos) << text;
+}
+
+// Without a display the window cannot show: the program says so at once instead of running unseen.
+TEST(ExportArguments, WindowWithoutADisplayEndsWithAMessage)
+{
+    const RunResult run = tierwright({fixture("mixed.rmf")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("tierwright: no display to show the window on"), std::string::npos) << run.err;
+}
+} // namespace
