@@ -91,8 +91,3 @@ std::optional<std::string> findName(std::string_view directory, std::string_view
 {
     return findEntry(directory, name, [](const std::filesystem::directory_entry&) { return true; });
 }
-
-bool FileExist(std::string_view directory, std::string_view name)
-{
-    return findFile(directory, name).has_value();
-}

@@ -31,6 +31,3 @@ std::optional<std::string> findFile(std::string_view directory, std::string_view
 // The name of whatever the entered name finds in directory, letter case disregarded as findFile
 // does: a file, a folder, a device, a pipe, or a symbolic link (also one to nothing).
 std::optional<std::string> findName(std::string_view directory, std::string_view enteredName);
-
-// True when findFile finds a file.
-bool FileExist(std::string_view directory, std::string_view enteredName);

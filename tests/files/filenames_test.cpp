@@ -100,7 +100,7 @@ TEST_F(FileSearch, FindsTheFileWhateverTheLetterCase)
 {
     EXPECT_EQ(findFile(dir.string(), "rack1.rmf"), "Rack1.RMF");
     EXPECT_EQ(findFile(dir.string(), "RACK1.rmf"), "Rack1.RMF");
-    EXPECT_TRUE(FileExist(dir.string(), "Rack1.RMF"));
+    EXPECT_EQ(findFile(dir.string(), "Rack1.RMF"), "Rack1.RMF");
 }
 
 TEST_F(FileSearch, PrefersTheExactSpellingAmongCaseVariants)
@@ -111,13 +111,13 @@ TEST_F(FileSearch, PrefersTheExactSpellingAmongCaseVariants)
 
 TEST_F(FileSearch, DirectoriesWildcardsAndMissingNamesAreNotFiles)
 {
-    EXPECT_FALSE(FileExist(dir.string(), "folder.rmf"));
-    EXPECT_FALSE(FileExist(dir.string(), "*.rmf"));
-    EXPECT_FALSE(FileExist(dir.string(), "rack?.rmf"));
-    EXPECT_FALSE(FileExist(dir.string(), "none.rmf"));
-    EXPECT_FALSE(FileExist(dir.string(), ""));
-    EXPECT_FALSE(FileExist(dir.string(), "/Rack1.RMF"));
-    EXPECT_FALSE(FileExist((dir / "missing").string(), "Rack1.RMF"));
+    EXPECT_EQ(findFile(dir.string(), "folder.rmf"), std::nullopt);
+    EXPECT_EQ(findFile(dir.string(), "*.rmf"), std::nullopt);
+    EXPECT_EQ(findFile(dir.string(), "rack?.rmf"), std::nullopt);
+    EXPECT_EQ(findFile(dir.string(), "none.rmf"), std::nullopt);
+    EXPECT_EQ(findFile(dir.string(), ""), std::nullopt);
+    EXPECT_EQ(findFile(dir.string(), "/Rack1.RMF"), std::nullopt);
+    EXPECT_EQ(findFile((dir / "missing").string(), "Rack1.RMF"), std::nullopt);
 }
 
 TEST_F(FileSearch, AnyNameIsFoundForTheReplaceQuestionLinksAndPipesIncluded)
@@ -132,6 +132,6 @@ TEST_F(FileSearch, AnyNameIsFoundForTheReplaceQuestionLinksAndPipesIncluded)
     EXPECT_EQ(findName(dir.string(), "none.rmf"), std::nullopt);
     EXPECT_EQ(findName(dir.string(), "*.rmf"), std::nullopt);
     // Opening still looks for files only.
-    EXPECT_FALSE(FileExist(dir.string(), "dangling.rmf"));
-    EXPECT_FALSE(FileExist(dir.string(), "pipe.rmf"));
+    EXPECT_EQ(findFile(dir.string(), "dangling.rmf"), std::nullopt);
+    EXPECT_EQ(findFile(dir.string(), "pipe.rmf"), std::nullopt);
 }
