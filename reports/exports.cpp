@@ -18,7 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTemporaryFile>
 
 #include <optional>
@@ -33,7 +33,7 @@ const char* const programName = "tierwright";
 std::string pngDataUrl(const QPixmap& shown)
 {
     const std::optional<Pic> pic = shownPicture(shown);
-    const QPixmap pixmap = pic ? picture(*pic, 4) : shown;
+    const QPixmap pixmap = pic ? printedPicture(*pic) : shown;
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -110,13 +110,7 @@ bool writeOutput(const std::string& path, const QByteArray& bytes, std::ostream&
 class PdfReports
 {
 public:
-    PdfReports() : temporary(QDir::temp().filePath(QStringLiteral("tierwright-pdf-XXXXXX.pdf")))
-    {
-        pdf.setOutputFormat(QPrinter::PdfFormat);
-        pdf.setDocName(QStringLiteral("Kelvane Tierwright reports"));
-        pdf.setCreator(QStringLiteral("Tierwright"));
-        prepareReportPrinter(pdf);
-    }
+    PdfReports() : temporary(QDir::temp().filePath(QStringLiteral("tierwright-pdf-XXXXXX.pdf"))) {}
     PdfReports(const PdfReports&) = delete;
     PdfReports& operator=(const PdfReports&) = delete;
 
@@ -128,20 +122,23 @@ public:
             if (!temporary.open())
                 return false;
             temporary.close();
-            pdf.setOutputFileName(temporary.fileName());
-            if (!painter.begin(&pdf))
+            pdf.emplace(temporary.fileName());
+            pdf->setTitle(QStringLiteral("Kelvane Tierwright reports"));
+            pdf->setCreator(QStringLiteral("Tierwright"));
+            prepareReportPrinter(*pdf);
+            if (!painter.begin(&*pdf))
                 return false;
         }
-        else if (!pdf.newPage())
+        else if (!pdf->newPage())
             return false;
-        return paintReportPages(window, painter, pdf);
+        return paintReportPages(window, painter, *pdf);
     }
 
     bool pagesAdded() const { return painter.isActive(); }
 
     bool finish(const std::string& output, std::ostream& err)
     {
-        if (!painter.end() || pdf.printerState() == QPrinter::Error || !temporary.open())
+        if (!painter.end() || !temporary.open())
         {
             err << programName << ": cannot write " << output << "\n";
             return false;
@@ -151,7 +148,7 @@ public:
 
 private:
     QTemporaryFile temporary;
-    QPrinter pdf{QPrinter::HighResolution};
+    std::optional<QPdfWriter> pdf; // made once the temporary file has its name
     QPainter painter;
 };
 

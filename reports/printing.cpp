@@ -4,8 +4,8 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPicture>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
 
@@ -16,18 +16,14 @@
 
 namespace
 {
-// The window's page, recorded: rendering a widget straight onto a printer would turn it into one
-// bitmap; recorded into a picture first, its text and lines reach the sheet as text and lines.
-// Only the band of text lines given is recorded.
-QPicture recorded(ReportForm& window, int firstLine, int lineCount)
+// The window's page onto the painter, only the band of text lines given. The painter's device is
+// not a printer, so the window's text and lines reach the page as text and lines, and its pictures
+// as pictures, not as one bitmap of the whole window.
+void paintBand(ReportForm& window, QPainter& painter, int firstLine, int lineCount)
 {
     window.surface->setBand(firstLine, lineCount);
-    QPicture picture;
-    QPainter recorder(&picture);
-    window.page->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    recorder.end();
+    window.page->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     window.surface->setBand(0, -1);
-    return picture;
 }
 
 // How many text lines one sheet takes: as many whole lines as fit into the printable height; for
@@ -72,19 +68,18 @@ QString defaultPrinterName()
     return QPrinterInfo::defaultPrinterName();
 }
 
-void prepareReportPrinter(QPrinter& printer)
+void prepareReportPrinter(QPdfWriter& printer)
 {
-    // The picture sizes its fonts for the resolution it was recorded at, the window's logical
-    // pixels; printing at that resolution keeps text and geometry in proportion and at their true
-    // size (text and lines stay vectors).
+    // The window paints in its logical pixels, at the toolkit's default resolution (which a
+    // picture device reports); the page at that resolution keeps text and geometry in proportion
+    // and at their true size (text and lines stay vectors).
     printer.setResolution(QPicture().logicalDpiX());
-    printer.setFullPage(false);
     printer.setPageMargins(
         QMarginsF(pageMarginMillimetres, pageMarginMillimetres, pageMarginMillimetres, pageMarginMillimetres),
         QPageLayout::Millimeter);
 }
 
-bool paintReportPages(ReportForm& window, QPainter& painter, QPrinter& printer)
+bool paintReportPages(ReportForm& window, QPainter& painter, QPdfWriter& printer)
 {
     window.fitPage();
     const QSize pageSize = window.page->size();
@@ -95,8 +90,8 @@ bool paintReportPages(ReportForm& window, QPainter& painter, QPrinter& printer)
     const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
     // Only a sheet narrower than the window makes it smaller.
     const qreal scale = std::min(1.0, area.width() / pageSize.width());
-    // A text report breaks between lines; each sheet records its own band of lines, so that a
-    // line is on one sheet only.
+    // A text report breaks between lines; each sheet paints its own band of lines, so that a line
+    // is on one sheet only.
     const int perSheet = linesPerSheet(window, area.height() / scale);
     const qreal step = perSheet < 0 ? std::max(1.0, area.height() / scale) : perSheet * window.surface->lineHeight();
     for (int sheet = 0; sheet * step < pageSize.height(); ++sheet)
@@ -104,37 +99,39 @@ bool paintReportPages(ReportForm& window, QPainter& painter, QPrinter& printer)
         if (sheet > 0 && !printer.newPage())
             return false;
         const qreal top = sheet * step;
-        const QPicture picture = recorded(window, perSheet < 0 ? 0 : sheet * perSheet, perSheet);
         painter.save();
         painter.scale(scale, scale);
         painter.translate(0, -top);
         painter.setClipRect(QRectF(0, top, pageSize.width(), std::min(step, pageSize.height() - top)));
-        painter.drawPicture(0, 0, picture);
+        paintBand(window, painter, perSheet < 0 ? 0 : sheet * perSheet, perSheet);
         painter.restore();
     }
-    return printer.printerState() != QPrinter::Error;
+    return true;
 }
 
-bool paintReportPages(ReportForm& window, QPrinter& printer)
+namespace
+{
+// Paints the window's pages into a new PDF file; false when it could not be written.
+bool writeReportPdf(ReportForm& window, const QString& pdfFile, const QPageSize& pageSize)
 {
     window.fitPage();
     if (window.page->size().isEmpty())
         return false;
-    prepareReportPrinter(printer);
+    QPdfWriter pdf(pdfFile);
+    pdf.setTitle(window.windowTitle());
+    pdf.setPageSize(pageSize);
+    prepareReportPrinter(pdf);
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&pdf))
         return false;
-    const bool painted = paintReportPages(window, painter, printer);
-    return painter.end() && painted && printer.printerState() != QPrinter::Error;
+    const bool painted = paintReportPages(window, painter, pdf);
+    return painter.end() && painted;
 }
+} // namespace
 
 bool saveReportPdf(ReportForm& window, const QString& pdfFile)
 {
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(pdfFile);
-    pdf.setDocName(window.windowTitle());
-    return paintReportPages(window, pdf);
+    return writeReportPdf(window, pdfFile, QPageSize(QPageSize::A4));
 }
 
 bool printReportPages(ReportForm& window, const QString& printerName, QString* reason)
@@ -145,14 +142,11 @@ bool printReportPages(ReportForm& window, const QString& printerName, QString* r
     if (!file.open())
         return false;
     file.close();
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(file.fileName());
-    pdf.setDocName(window.windowTitle());
+    // On the printer's own paper size when the print system knows it.
     const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
-    if (!info.isNull() && info.defaultPageSize().isValid())
-        pdf.setPageSize(info.defaultPageSize());
-    if (!paintReportPages(window, pdf))
+    const QPageSize paper =
+        !info.isNull() && info.defaultPageSize().isValid() ? info.defaultPageSize() : QPageSize(QPageSize::A4);
+    if (!writeReportPdf(window, file.fileName(), paper))
         return false;
     QString why;
     if (submitJob(printerName, file.fileName(), window.windowTitle(), why))

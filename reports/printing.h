@@ -1,13 +1,13 @@
 #pragma once
 // Printing a report window: its page (the client area without the OK and Print Me buttons, with
-// whatever runs past the window's bottom) at its true size, painted onto a printer, which may be
-// one that writes a PDF file (QPrinter::PdfFormat). The only code of the program that uses the
-// toolkit's print support and the print system.
+// whatever runs past the window's bottom) at its true size, painted into a PDF file, which goes to
+// the print system or stays a file. The only code of the program that uses the toolkit's print
+// support and the print system.
 
 #include <QString>
 
 class QPainter;
-class QPrinter;
+class QPdfWriter;
 class ReportForm;
 
 // The margin kept free on every side of a printed page.
@@ -16,19 +16,17 @@ inline constexpr double pageMarginMillimetres = 15;
 // The name of the system's default printer, empty when there is none.
 QString defaultPrinterName();
 
-// Paints the window's page onto the printer, which must not have a painter yet: at its true size
-// (15 twips a pixel, 1440 twips an inch) from the top-left corner of the printable area, within
-// margins of pageMarginMillimetres, clipped at the window's edges as on the screen, on as many
-// sheets as its height needs (a text report breaks between lines). Sets the printer's resolution
-// and margins; leaves its output and document name as the caller set them. False when the
-// printer could not be painted on.
-bool paintReportPages(ReportForm& window, QPrinter& printer);
+// Sets the PDF writer's resolution and margins for paintReportPages().
+void prepareReportPrinter(QPdfWriter& printer);
 
-// The same on a printer that prepareReportPrinter() has set up and a painter is already active
-// on, starting on the printer's current page: so that several windows go into one document, the
-// caller starting a new page before each window but the first.
-void prepareReportPrinter(QPrinter& printer);
-bool paintReportPages(ReportForm& window, QPainter& painter, QPrinter& printer);
+// Paints the window's page with the painter active on the PDF writer, which
+// prepareReportPrinter() has set up, starting on its current page: at its true size (15 twips a
+// pixel, 1440 twips an inch) from the top-left corner of the printable area, within margins of
+// pageMarginMillimetres, clipped at the window's edges as on the screen, on as many sheets as its
+// height needs (a text report breaks between lines). Several windows go into one document, the
+// caller starting a new page before each window but the first. False when the window has no page
+// or a page could not be started.
+bool paintReportPages(ReportForm& window, QPainter& painter, QPdfWriter& printer);
 
 // The window into the PDF file pdfFile, with the window's title as the document's name. False
 // when the file could not be written.

@@ -112,13 +112,13 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (!pixmap().isNull())
     {
         p.setClipRect(inside);
-        // Recorded for printing, a picture of ours is drawn again at the printer's fineness
-        // (4 pixels a screen pixel, 384 a printed inch), and goes to the page without loss.
+        // Printed, a picture of ours is drawn at the printer's fineness (4 pixels a screen pixel,
+        // 384 a printed inch), and goes to the page without loss.
         const std::optional<Pic> pic = shownPicture(pixmap_);
-        if (pic && p.paintEngine() != nullptr && p.paintEngine()->type() == QPaintEngine::Picture)
+        if (pic && p.paintEngine() != nullptr && p.paintEngine()->type() == QPaintEngine::Pdf)
         {
             p.setRenderHint(QPainter::LosslessImageRendering);
-            p.drawPixmap(inside.topLeft(), picture(*pic, 4));
+            p.drawPixmap(inside.topLeft(), printedPicture(*pic));
         }
         else
         {

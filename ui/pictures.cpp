@@ -607,6 +607,17 @@ std::optional<Pic> shownPicture(const QPixmap& pixmap)
     return *found;
 }
 
+const QPixmap& printedPicture(Pic pic)
+{
+    // One pixmap a picture for the whole run: a PDF file holds each pixmap once however many
+    // pages show it.
+    static QPixmap printed[int(Pic::MakerLogo) + 1];
+    QPixmap& pixmap = printed[int(pic)];
+    if (pixmap.isNull())
+        pixmap = picture(pic, 4);
+    return pixmap;
+}
+
 QPixmap picture(Pic pic)
 {
     const qreal ratio = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? qApp->devicePixelRatio() : 1.0;

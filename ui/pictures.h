@@ -43,6 +43,9 @@ QPixmap picture(Pic pic, qreal devicePixelRatio);
 // The picture that a pixmap from picture() shows, or a copy of it, so that it can be drawn again
 // at another resolution (for printing); nothing for any other pixmap.
 std::optional<Pic> shownPicture(const QPixmap& pixmap);
+// The picture drawn for printing, at four times the screen's fineness (384 pixels a printed
+// inch); drawn once, the same pixmap every time after.
+const QPixmap& printedPicture(Pic pic);
 // The application icon drawn at any square size in pixels.
 QImage drawAppIcon(int sizePx);
 // The application icon at each of the sizes a desktop asks for.

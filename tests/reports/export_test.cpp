@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -216,6 +218,34 @@ TEST_F(Export, PdfKeepsItsTextAsText)
             EXPECT_EQ(std::stoi(line), 3) << line;
         }
     EXPECT_EQ(pictures, 1 + 9);
+}
+
+// A picture that many pages show (the same item in many racks, the rack frame of every file) is
+// one picture in the file, shown on each of them, and stays lossless there.
+TEST_F(Export, PdfHoldsEachPictureOnceHoweverManyPagesShowIt)
+{
+    if (!havePdfTools())
+        GTEST_SKIP() << "pdfimages (poppler-utils) not installed";
+    const fs::path pdf = dir / "twice.pdf";
+    const RunResult run =
+        tierwright({"--pdf", pdf.string(), "--now", fixedNow, fixture("mixed.rmf"), fixture("mixed.rmf")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const RunResult images = runProgram({"pdfimages", "-list", pdf.string()});
+    // page num type width height color comp bpc enc interp object ID ...
+    std::map<int, std::set<int>> objectsOfPage;
+    std::istringstream lines(images.out);
+    for (std::string line; std::getline(lines, line);)
+    {
+        std::istringstream fields(line);
+        int page = 0, num = 0, width = 0, height = 0, comp = 0, bpc = 0, object = 0;
+        std::string type, colour, enc, interp;
+        if (!(fields >> page >> num >> type >> width >> height >> colour >> comp >> bpc >> enc >> interp >> object))
+            continue;
+        EXPECT_EQ(enc, "image") << line; // Flate, not JPEG
+        objectsOfPage[page].insert(object);
+    }
+    ASSERT_EQ(objectsOfPage.size(), 2u) << images.out; // the graphical report of each file
+    EXPECT_EQ(objectsOfPage.begin()->second, objectsOfPage.rbegin()->second) << images.out;
 }
 
 TEST_F(Export, SvgDrawsTheRackTheItemsAndEveryCaptionAsText)
