@@ -33,11 +33,47 @@ struct ReplayScope
     ReplayScope& operator=(const ReplayScope&) = delete;
 };
 
+// The dialog's Open on a file that exists. The dialog does not block the main window, so the rack
+// may have been built on again since File > Open emptied it; opening replaces it, with the same
+// question as Clear Rack. A file refused or failed leaves the dialog open for another choice; a
+// replay that fails has hidden it already, and the next command shows it afresh.
+bool openFromDialog(RackMain& w, SAVINGFIL& d, const std::string& path)
+{
+    const RackState& rack = program().rack;
+    if ((rack.rackChosen || rack.slotCount > 0) && !RackClear_Click(w, &d))
+        return false;
+    return ReadRackFile(w, path) == ReadOutcome::Opened;
+}
+
+// The dialog's Save under a name it has checked. The dialog stays open when the save fails.
+bool saveFromDialog(SAVINGFIL& d, const std::string& path)
+{
+    Program& p = program();
+    const std::string previousFileName = p.currentFileName;
+    p.currentFileName = path;
+    if (p.rack.slotCount == 0)
+    {
+        ask(emptyRackSaveMessage(), &d);
+        return true;
+    }
+    const SaveOutcome outcome = WriteRackFile(p.currentFileName);
+    if (outcome == SaveOutcome::Saved)
+        return true;
+    // A name refused before anything was written does not become the document's file.
+    if (outcome != SaveOutcome::Failed)
+        p.currentFileName = previousFileName;
+    ask(unsavedMessage(outcome, dialogSaveErrorMessage()), &d);
+    return false;
+}
+
 SAVINGFIL& addressFileDialog(RackMain& w)
 {
     SAVINGFIL* d = fileDialog(w);
     if (!d)
-        d = new SAVINGFIL(w);
+        d = new SAVINGFIL(w, FileDialogCommands{documentBusy,
+                                                [&w](SAVINGFIL& dialog, const std::string& path)
+                                                { return openFromDialog(w, dialog, path); },
+                                                saveFromDialog});
     else if (!d->isVisible())
         d->Form_Load(); // hidden by a read that failed in its replay: show it afresh
     return *d;
@@ -139,25 +175,9 @@ Message dialogSaveErrorMessage()
     return box("Encountered an Error", MessageIcon::Critical);
 }
 
-Message fileMissingMessage()
-{
-    return box("The file you're trying to open does not exist; Try again", MessageIcon::Critical);
-}
-
 Message unopenableFileMessage(const std::string& path, const std::string& reason)
 {
     return box("The rack file \"" + path + "\" cannot be opened: " + reason + ".", MessageIcon::Critical);
-}
-
-Message replaceFileMessage()
-{
-    return question("The file specified already exist do you want to reolace it?", MessageIcon::Question,
-                    MessageAnswer::Yes);
-}
-
-Message invalidFileNameMessage()
-{
-    return box("Invalid file name, file name should have 3 letters extension", MessageIcon::Critical);
 }
 
 Message notAFileSaveMessage()

@@ -75,10 +75,7 @@ Message saveErrorMessage();       // M4, File > Save
 Message openErrorMessage();       // M5
 Message saveAsErrorMessage();     // M6
 Message dialogSaveErrorMessage(); // the dialog's Save
-Message fileMissingMessage();
 Message unopenableFileMessage(const std::string& path, const std::string& reason);
-Message replaceFileMessage();
-Message invalidFileNameMessage();
 Message notAFileSaveMessage();
 Message readOnlySaveMessage();
 // The box of a save that did not happen: a refusal's own box, or failure (the caller's box).

@@ -1,13 +1,11 @@
 #include "files/savingfil.h"
 
-#include "catalog/program.h"
 #include "core/files/filenames.h"
-#include "files/filecommands.h"
+#include "core/files/rackfile.h"
 #include "ui/access.h"
 #include "ui/fonts.h"
 #include "ui/messagebox.h"
 #include "ui/pictures.h"
-#include "ui/rackmain.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>
@@ -178,7 +176,24 @@ void DriveList::refresh()
         setDrive(current);
 }
 
-SAVINGFIL::SAVINGFIL(RackMain& mainWindow) : QWidget(&mainWindow, Qt::Dialog), main(mainWindow)
+Message fileMissingMessage()
+{
+    return box("The file you're trying to open does not exist; Try again", MessageIcon::Critical);
+}
+
+Message replaceFileMessage()
+{
+    return question("The file specified already exist do you want to reolace it?", MessageIcon::Question,
+                    MessageAnswer::Yes);
+}
+
+Message invalidFileNameMessage()
+{
+    return box("Invalid file name, file name should have 3 letters extension", MessageIcon::Critical);
+}
+
+SAVINGFIL::SAVINGFIL(QWidget& main, FileDialogCommands dialogCommands)
+    : QWidget(&main, Qt::Dialog), commands(std::move(dialogCommands))
 {
     setObjectName(QStringLiteral("SAVINGFIL"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -274,7 +289,7 @@ std::string SAVINGFIL::enteredName() const
 
 void SAVINGFIL::OKButton_Click()
 {
-    if (documentBusy())
+    if (commands.busy())
         return;
     const std::string dir = toPath(DirList->path());
     const auto found = findFile(dir, enteredName());
@@ -284,27 +299,13 @@ void SAVINGFIL::OKButton_Click()
         finish();
         return;
     }
-    // The dialog does not block the main window, so the rack may have been built on again since
-    // File > Open emptied it; opening replaces it, with the same question as Clear Rack.
-    const RackState& rack = program().rack;
-    if ((rack.rackChosen || rack.slotCount > 0) && !RackClear_Click(main, this))
-        return;
-    switch (ReadRackFile(main, joinPath(dir, *found)))
-    {
-    case ReadOutcome::Opened:
+    if (commands.open(*this, joinPath(dir, *found)))
         finish();
-        break;
-    case ReadOutcome::Refused:
-    case ReadOutcome::Failed:
-        break; // the dialog stays open for another choice
-    case ReadOutcome::FailedInReplay:
-        break; // hidden by the read; the next command shows it afresh
-    }
 }
 
 void SAVINGFIL::SaveButton_Click()
 {
-    if (documentBusy())
+    if (commands.busy())
         return;
     const std::string dir = toPath(DirList->path());
     const std::string name = enteredName();
@@ -320,20 +321,8 @@ void SAVINGFIL::SaveButton_Click()
     }
     // The name that was checked: the existing one when the name found it, whatever its letter
     // case, else the entered name in the directory list's directory.
-    Program& p = program();
-    const std::string previousFileName = p.currentFileName;
-    p.currentFileName = joinPath(dir, found ? *found : name);
-    if (p.rack.slotCount == 0)
-        ask(emptyRackSaveMessage(), this);
-    else if (const SaveOutcome outcome = WriteRackFile(p.currentFileName); outcome != SaveOutcome::Saved)
-    {
-        // A name refused before anything was written does not become the document's file.
-        if (outcome != SaveOutcome::Failed)
-            p.currentFileName = previousFileName;
-        ask(unsavedMessage(outcome, dialogSaveErrorMessage()), this);
-        return;
-    }
-    finish();
+    if (commands.save(*this, joinPath(dir, found ? *found : name)))
+        finish();
 }
 
 void SAVINGFIL::CancelButton_Click()

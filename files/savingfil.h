@@ -5,6 +5,8 @@
 // file, keeps the full path in the file-name box, and runs the Open or Save button. Enter in the
 // file-name box runs the button of the mode, Escape cancels.
 
+#include "core/catalog/message.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +14,25 @@
 #include <QPushButton>
 #include <QWidget>
 
-class RackMain;
+#include <functional>
+#include <string>
+
+class SAVINGFIL;
+
+// What the dialog's buttons do with the file the user chose; the document commands give them.
+// open and save ask their boxes over the dialog and return true when the dialog has done its work
+// (it then closes), false when it stays open for another choice.
+struct FileDialogCommands
+{
+    std::function<bool()> busy; // true while no document command may run
+    std::function<bool(SAVINGFIL& dialog, const std::string& path)> open;
+    std::function<bool(SAVINGFIL& dialog, const std::string& path)> save;
+};
+
+// The dialog's own boxes.
+Message fileMissingMessage();
+Message replaceFileMessage();
+Message invalidFileNameMessage();
 
 // The directory list: the chain of directories from the root of the file system down to the
 // current one, then the subdirectories of the current one. Activating (double-clicking) an entry
@@ -80,9 +100,9 @@ class SAVINGFIL : public QWidget
 {
     Q_OBJECT
 public:
-    explicit SAVINGFIL(RackMain& main);
+    SAVINGFIL(QWidget& main, FileDialogCommands commands);
 
-    RackMain& main;
+    FileDialogCommands commands;
 
     DirectoryList* DirList = nullptr;
     FileList* FilList = nullptr;
