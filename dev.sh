@@ -15,7 +15,7 @@ run | test) ;;
 esac
 
 # What the build and the program need.
-packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev libcups2-dev fonts-dejavu-core fonts-liberation)
+packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev cups-client fonts-dejavu-core fonts-liberation)
 # What the tests need besides.
 test_packages=(libgtest-dev desktop-file-utils appstream libxml2-utils shared-mime-info librsvg2-bin man-db dpkg-dev
     lintian cups cups-client printer-driver-cups-pdf poppler-utils locales xvfb xauth dbus-daemon at-spi2-core)

@@ -7,9 +7,9 @@
 #include <QPdfWriter>
 #include <QPicture>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryFile>
-
-#include <cups/cups.h>
 
 #include <algorithm>
 #include <cmath>
@@ -36,30 +36,34 @@ int linesPerSheet(const ReportForm& window, qreal printableHeight)
     return std::max(1, int(std::floor(printableHeight / line)));
 }
 
-// Hands the file to the print system as one job on the named queue. True when the queue took the
-// job (it has a job number); otherwise why not, in the print system's words.
+// Hands the file to the print system's own client program as one job on the named queue. True
+// when the queue took the job; otherwise why not, in the print system's words.
 bool submitJob(const QString& printerName, const QString& file, const QString& title, QString& reason)
 {
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
-    if (http == nullptr)
+    QProcess lp;
+    lp.start(QStringLiteral("lp"),
+             {QStringLiteral("-d"), printerName, QStringLiteral("-t"), title, QStringLiteral("--"), file});
+    if (!lp.waitForStarted())
     {
-        reason =
-            QStringLiteral("the print system cannot be reached (%1)").arg(QString::fromUtf8(cupsLastErrorString()));
+        reason = QStringLiteral("the print system's client program could not be run");
         return false;
     }
-    const QByteArray name = printerName.toLocal8Bit();
-    bool taken = false;
-    if (cups_dest_t* dest = cupsGetNamedDest(http, name.constData(), nullptr))
+    if (!lp.waitForFinished(30000))
     {
-        cupsFreeDests(1, dest);
-        const QByteArray path = QFile::encodeName(file);
-        const QByteArray jobTitle = title.toUtf8();
-        taken = cupsPrintFile2(http, name.constData(), path.constData(), jobTitle.constData(), 0, nullptr) > 0;
+        lp.kill();
+        lp.waitForFinished();
+        reason = QStringLiteral("the print system did not answer");
+        return false;
     }
-    if (!taken)
-        reason = QString::fromUtf8(cupsLastErrorString());
-    httpClose(http);
-    return taken;
+    if (lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0)
+        return true;
+    // lp puts its own name (as it was started, /usr/bin/lp) and at times "Error - " before the
+    // print system's reason.
+    reason = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
+    reason.remove(QRegularExpression(QStringLiteral("^\\S*lp: (Error - )?")));
+    if (reason.isEmpty())
+        reason = QStringLiteral("the print system's client program ended without saying why");
+    return false;
 }
 } // namespace
 

@@ -107,7 +107,7 @@ TEST_F(Package, PassesLintianWithoutErrors)
 struct DependencyCase
 {
     const char* name;
-    const char* package; // the Debian package that holds the library the programs link
+    const char* package; // the Debian package that holds a library the programs link or a program they run
 };
 
 class PackageDependency : public Package, public ::testing::WithParamInterface<DependencyCase>
@@ -121,13 +121,12 @@ TEST_P(PackageDependency, IsDeclared)
     EXPECT_TRUE(std::regex_search(depends, declared)) << depends;
 }
 
-INSTANTIATE_TEST_SUITE_P(Runtime, PackageDependency,
-                         ::testing::Values(DependencyCase{"QtCore", "libqt6core6"},
-                                           DependencyCase{"QtGui", "libqt6gui6"},
-                                           DependencyCase{"QtWidgets", "libqt6widgets6"},
-                                           DependencyCase{"CLibrary", "libc6"},
-                                           DependencyCase{"CppLibrary", "libstdc\\+\\+6"}),
-                         [](const ::testing::TestParamInfo<DependencyCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Runtime, PackageDependency,
+    ::testing::Values(DependencyCase{"QtCore", "libqt6core6"}, DependencyCase{"QtGui", "libqt6gui6"},
+                      DependencyCase{"QtWidgets", "libqt6widgets6"}, DependencyCase{"CLibrary", "libc6"},
+                      DependencyCase{"CppLibrary", "libstdc\\+\\+6"}, DependencyCase{"PrintClient", "cups-client"}),
+    [](const ::testing::TestParamInfo<DependencyCase>& info) { return info.param.name; });
 
 // Whatever Qt 6 library the desktop program links, the package declares the Debian package that
 // holds it: libQt6PrintSupport.so.6 among them, in libqt6printsupport6.
