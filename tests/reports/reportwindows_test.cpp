@@ -893,6 +893,54 @@ TEST_F(ReportWindows, PrintSystemOutOfReachIsReported)
     EXPECT_TRUE(item->printmebutton->isVisible());
 }
 
+// When the print system's client program is missing or fails without a word, the box still says
+// why the report was not printed.
+struct ClientCase
+{
+    const char* name;
+    const char* script; // the lp found on PATH; none when empty
+    const char* reason;
+};
+
+class PrintClient : public ReportWindows, public ::testing::WithParamInterface<ClientCase>
+{
+};
+
+TEST_P(PrintClient, FailureIsReported)
+{
+    reportRack();
+    hooks().defaultPrinter = [] { return QStringLiteral("PDF"); };
+    QTemporaryDir dir;
+    if (*GetParam().script != '\0')
+    {
+        QFile lp(dir.filePath(QStringLiteral("lp")));
+        ASSERT_TRUE(lp.open(QIODevice::WriteOnly));
+        lp.write(GetParam().script);
+        lp.close();
+        lp.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", dir.path().toLocal8Bit());
+    ItemReportForm* item = findItemReportForm(*w);
+    click(item->printmebutton);
+    qputenv("PATH", path);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "The report could not be printed on the printer \"PDF\".\n\n"
+                             "The print system gave this reason: " +
+                                 std::string(GetParam().reason));
+    EXPECT_EQ(boxes[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(item->printmebutton->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lp, PrintClient,
+                         ::testing::Values(ClientCase{"Missing", "",
+                                                      "the print system's client program could not be run"},
+                                           ClientCase{"Silent", "#!/bin/sh\nexit 3\n",
+                                                      "the print system's client program ended without saying why"},
+                                           ClientCase{"Crashed", "#!/bin/sh\nkill -SEGV $$\n",
+                                                      "the print system's client program ended without saying why"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The graphical report's font check before printing.
 struct FontCase
 {
