@@ -207,7 +207,7 @@ void openTwentyItems(benchmark::State& state)
         clearRack(main);
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        allOpened = ReadRackFile(main, path) == ReadOutcome::Opened && allOpened;
+        allOpened = ReadRackFile(main.documentParts(), path) == ReadOutcome::Opened && allOpened;
     }
     if (!allOpened || program().rack.slotCount != maxItems)
         state.SkipWithError("the rack file did not open with its 20 items");

@@ -2,11 +2,10 @@
 
 #include "catalog/program.h"
 #include "core/checks/rules.h"
+#include "editing/rackediting.h"
 #include "reports/reportcommands.h"
 
-#include <QAction>
-
-void reportRack(RackMain& main)
+void reportRack(RackArea& r)
 {
     Program& p = program();
     checkSwitchBoxes(p.catalog, p.rack, p.messages);
@@ -14,16 +13,11 @@ void reportRack(RackMain& main)
     checkForServer(p.catalog, p.rack, p.messages);
     checkUps(p.catalog, p.rack, p.options, p.messages);
     // Each producer handles its own failure, so the command always reaches its end.
-    produceItemReport(main);
-    produceMessageReport(main);
-    produceGraphReport(main);
+    produceItemReport(r);
+    produceMessageReport(r);
+    produceGraphReport(r);
     clearMessages(p.messages);
     // The graphical report ends in front of the other two, and is the one the user works in.
-    if (GrForm* graph = findGraphReportForm(main); graph && graph->isVisible())
+    if (GrForm* graph = findGraphReportForm(*r.mainWindow); graph && graph->isVisible())
         graph->activateWindow();
-}
-
-void installReportCommands(RackMain& main, QAction& entry)
-{
-    QObject::connect(&entry, &QAction::triggered, &entry, [&main] { reportRack(main); });
 }

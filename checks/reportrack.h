@@ -2,10 +2,6 @@
 // Rack > Report Rack: the four rule groups into the message list, then the item, message and
 // graphical reports, each into its window, then the message list is emptied.
 
-class QAction;
-class RackMain;
+struct RackArea;
 
-// Connects the Report Rack entry of the main window's Rack menu.
-void installReportCommands(RackMain& main, QAction& entry);
-
-void reportRack(RackMain& main);
+void reportRack(RackArea& r);

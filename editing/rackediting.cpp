@@ -8,11 +8,10 @@
 #include "ui/access.h"
 #include "ui/browser.h"
 #include "ui/messagebox.h"
-#include "ui/options.h"
-#include "ui/rackmain.h"
+#include "ui/picturebox.h"
 
-#include <QAction>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,10 +38,10 @@ public:
 // running until the platform's next frame for the window, so that the step is on the screen
 // before the next one starts: the glide then takes as many frames as it has steps, at whatever
 // frame rate the display runs. Nothing is awaited while the window is not on the screen.
-void letTheStepShow(RackMain& w)
+void letTheStepShow(QWidget& main)
 {
     QCoreApplication::processEvents();
-    QWindow* window = w.windowHandle();
+    QWindow* window = main.windowHandle();
     if (!window || !window->isExposed())
         return;
     FrameWatch watch;
@@ -56,78 +55,78 @@ void letTheStepShow(RackMain& w)
 }
 
 // Shows the rack image of the chosen size in the rack picture, at the place the size gives.
-void showRackPicture(RackMain& w, int sizeU)
+void showRackPicture(RackArea& r, int sizeU)
 {
-    const RackPicture picture = rackPicture(sizeU, w.rackPicLeft, w.rackPicTop, w.rackPicDrop);
-    w.RackPic->setPixmap(sizeU == 44 ? w.Pic44URack->pixmap() : w.Pic24URack->pixmap());
-    w.RackPic->setTwipHeight(picture.height);
-    w.RackPic->moveTwips(w.rackPicLeft, w.rackPicTop);
-    if (picture.top != w.rackPicTop)
-        w.RackPic->moveTwips(picture.left, picture.top);
-    w.RackPic->show();
+    const RackPicture picture = rackPicture(sizeU, r.rackPicLeft, r.rackPicTop, r.rackPicDrop);
+    r.RackPic->setPixmap(sizeU == 44 ? r.Pic44URack->pixmap() : r.Pic24URack->pixmap());
+    r.RackPic->setTwipHeight(picture.height);
+    r.RackPic->moveTwips(r.rackPicLeft, r.rackPicTop);
+    if (picture.top != r.rackPicTop)
+        r.RackPic->moveTwips(picture.left, picture.top);
+    r.RackPic->show();
     StackState& stack = stackState();
     stack.stackLeft = picture.origin.stackLeft;
     stack.stackBaseline = picture.origin.stackBaseline;
-    describeRack(w);
+    describeRack(r);
 }
 
-void chooseRackSize(RackMain& w, int16_t sizeU)
+void chooseRackSize(RackArea& r, int16_t sizeU)
 {
     // The selected option can be clicked again. Once items are in the rack that must not choose
     // the rack anew: it would give back the free space they take and restart the stacking at the
     // floor, under the items already there.
     if (program().rack.rackChosen && program().rack.slotCount > 0)
         return;
-    QRadioButton* chosen = sizeU == 44 ? w.Rack44 : w.Rack24;
-    QRadioButton* other = sizeU == 44 ? w.Rack24 : w.Rack44;
+    QRadioButton* chosen = sizeU == 44 ? r.Rack44 : r.Rack24;
+    QRadioButton* other = sizeU == 44 ? r.Rack24 : r.Rack44;
     // Checking one button of the group unchecks the others.
     chosen->setChecked(true);
     other->setEnabled(false);
-    w.NoRack->setEnabled(false);
+    r.NoRack->setEnabled(false);
     chooseRack(program().rack, sizeU);
-    showRackPicture(w, sizeU);
+    showRackPicture(r, sizeU);
 }
 
 // The item picture of slot i takes the image exchanged by a move and the height of its item.
-void sizeMovedPicture(RackMain& w, int i)
+void sizeMovedPicture(const ItemBrowser& b, RackArea& r, int i)
 {
     const RackSlot slot = program().rack.slots[i];
     const TwipSize size = movedPictureSize(item(program().catalog, slot.itemType, slot.subItem).heightU,
-                                           w.Itempool[slot.itemType]->twipWidth());
-    w.RackItemPics[i]->setTwipHeight(size.height);
-    w.RackItemPics[i]->setTwipWidth(size.width);
+                                           b.Itempool[slot.itemType]->twipWidth());
+    r.RackItemPics[i]->setTwipHeight(size.height);
+    r.RackItemPics[i]->setTwipWidth(size.width);
 }
 
 // Exchanges slots a and b (adjacent, both in the rack), their pictures' images through temppic,
 // and sizes both pictures for the items now at their positions.
-void exchangeSlots(RackMain& w, int a, int b)
+void exchangeSlots(const ItemBrowser& browser, RackArea& r, int a, int b)
 {
     swapItems(program().rack, a, b);
-    w.temppic->setPixmap(w.RackItemPics[a]->pixmap());
-    w.RackItemPics[a]->setPixmap(w.RackItemPics[b]->pixmap());
-    w.RackItemPics[b]->setPixmap(w.temppic->pixmap());
-    sizeMovedPicture(w, a);
-    sizeMovedPicture(w, b);
+    r.temppic->setPixmap(r.RackItemPics[a]->pixmap());
+    r.RackItemPics[a]->setPixmap(r.RackItemPics[b]->pixmap());
+    r.RackItemPics[b]->setPixmap(r.temppic->pixmap());
+    sizeMovedPicture(browser, r, a);
+    sizeMovedPicture(browser, r, b);
 }
 } // namespace
 
-void Rack44_Click(RackMain& w)
+void Rack44_Click(RackArea& r)
 {
-    chooseRackSize(w, 44);
+    chooseRackSize(r, 44);
 }
 
-void Rack24_Click(RackMain& w)
+void Rack24_Click(RackArea& r)
 {
-    chooseRackSize(w, 24);
+    chooseRackSize(r, 24);
 }
 
-void NoRack_Click(RackMain& w)
+void NoRack_Click(RackArea& r)
 {
-    w.NoRack->setChecked(true);
+    r.NoRack->setChecked(true);
     program().rack.rackChosen = false;
 }
 
-void ItemPool_DblClick(RackMain& w, int t)
+void ItemPool_DblClick(ItemBrowser& b, RackArea& r, int t)
 {
     Program& p = program();
     RackState& rack = p.rack;
@@ -137,14 +136,14 @@ void ItemPool_DblClick(RackMain& w, int t)
         return;
     // The first click of a double-click selects the type; a double-click that comes alone does too.
     if (rack.selectedPoolType != t)
-        ItemPool_Click(w, t);
+        ItemPool_Click(b, t);
 
     const int16_t s = shownSubItem(p.catalog, t);
     const CatalogItem& model = item(p.catalog, t, s);
     const AddCheck check = checkAdd(rack, p.catalog, t, s);
     if (check != AddCheck::Ok)
     {
-        ask(addRefusal(check, rack, model), &w);
+        ask(addRefusal(check, rack, model), r.mainWindow);
         return;
     }
 
@@ -152,8 +151,8 @@ void ItemPool_DblClick(RackMain& w, int t)
     rack.modified = true;
 
     const int n = rack.slotCount;
-    PictureBox* pool = w.Itempool[t];
-    PictureBox* pic = w.RackItemPics[n];
+    PictureBox* pool = b.Itempool[t];
+    PictureBox* pic = r.RackItemPics[n];
     const TwipSize poolSize{pool->twipWidth(), pool->twipHeight()};
     const TwipSize size = addedPictureSize(t, poolSize);
     pic->setTwipHeight(size.height);
@@ -161,23 +160,23 @@ void ItemPool_DblClick(RackMain& w, int t)
     pic->setPixmap(pool->pixmap());
     pic->setBorder(false);
 
-    w.movepic->setTwips(pool->twipLeft(), pool->twipTop(), poolSize.width, poolSize.height);
-    w.movepic->setPixmap(pool->pixmap());
+    r.movepic->setTwips(pool->twipLeft(), pool->twipTop(), poolSize.width, poolSize.height);
+    r.movepic->setPixmap(pool->pixmap());
 
     rack.slots[n] = RackSlot{int16_t(t), s};
 
     if (!p.options.instantMove)
     {
-        w.movepic->raise();
-        w.movepic->show();
+        r.movepic->raise();
+        r.movepic->show();
         const StackState stack = stackState();
         const AddAnimation animation = addAnimation({pool->twipLeft(), pool->twipTop()}, poolSize.height, size.height,
                                                     stack.stackLeft, stack.stackBaseline);
-        QPointer<RackMain> window(&w);
+        QPointer<QWidget> window(r.mainWindow);
         for (const TwipPoint& at : animation.steps)
         {
-            w.movepic->moveTwips(at.left, at.top);
-            letTheStepShow(w);
+            r.movepic->moveTwips(at.left, at.top);
+            letTheStepShow(*r.mainWindow);
             // The program was ended while the picture travelled: nothing is left to place it in.
             if (!window)
                 return;
@@ -186,19 +185,19 @@ void ItemPool_DblClick(RackMain& w, int t)
 
     StackState& stack = stackState();
     pic->moveTwips(stack.stackLeft, stack.stackBaseline - size.height);
-    w.movepic->hide();
+    r.movepic->hide();
     pic->show();
 
     placeItem(rack, p.catalog, RackSlot{int16_t(t), s});
-    showRackTotals(w);
-    updateSlotCaptions(w);
+    showRackTotals(r);
+    updateSlotCaptions(*r.mainWindow);
 
     stack.stackBaseline = int16_t(stack.stackBaseline - stackingStep(t, poolSize.height));
     rack.addInProgress = false;
-    describeRack(w);
+    describeRack(r);
 }
 
-void deleteSelected(RackMain& w)
+void deleteSelected(RackArea& r)
 {
     Program& p = program();
     RackState& rack = p.rack;
@@ -206,7 +205,7 @@ void deleteSelected(RackMain& w)
         return;
     if (rack.slotCount == 0)
     {
-        ask(emptyRackDeleteMessage(), &w);
+        ask(emptyRackDeleteMessage(), r.mainWindow);
         return;
     }
     const int s = rack.selectedSlot;
@@ -214,29 +213,29 @@ void deleteSelected(RackMain& w)
         return;
 
     deleteItem(rack, p.catalog, s);
-    showRackTotals(w);
+    showRackTotals(r);
 
     const int n = rack.slotCount;
     for (int i = s; i < n; ++i)
     {
-        PictureBox* into = w.RackItemPics[i];
-        const PictureBox* from = w.RackItemPics[i + 1];
+        PictureBox* into = r.RackItemPics[i];
+        const PictureBox* from = r.RackItemPics[i + 1];
         into->setPixmap(from->pixmap());
         into->setTwipHeight(from->twipHeight());
         into->setTwipWidth(from->twipWidth());
     }
-    w.RackItemPics[n]->setTwipHeight(0);
-    w.RackItemPics[n]->setTwipWidth(0);
-    w.RackItemPics[n]->hide();
+    r.RackItemPics[n]->setTwipHeight(0);
+    r.RackItemPics[n]->setTwipWidth(0);
+    r.RackItemPics[n]->hide();
 
-    restack(w);
-    updateSlotCaptions(w);
+    restack(r);
+    updateSlotCaptions(*r.mainWindow);
     if (s > 0)
         rack.selectedSlot = int16_t(s - 1);
-    updateHighlight(w);
+    updateHighlight(r);
 }
 
-void moveSelectedDown(RackMain& w)
+void moveSelectedDown(const ItemBrowser& b, RackArea& r)
 {
     RackState& rack = program().rack;
     if (rack.addInProgress)
@@ -244,14 +243,14 @@ void moveSelectedDown(RackMain& w)
     const int s = rack.selectedSlot;
     if (!(0 < s && s < rack.slotCount))
         return;
-    exchangeSlots(w, s, s - 1);
-    restack(w);
-    updateSlotCaptions(w);
+    exchangeSlots(b, r, s, s - 1);
+    restack(r);
+    updateSlotCaptions(*r.mainWindow);
     rack.selectedSlot = int16_t(s - 1);
-    updateHighlight(w);
+    updateHighlight(r);
 }
 
-void moveSelectedUp(RackMain& w)
+void moveSelectedUp(const ItemBrowser& b, RackArea& r)
 {
     RackState& rack = program().rack;
     if (rack.addInProgress)
@@ -259,98 +258,69 @@ void moveSelectedUp(RackMain& w)
     const int s = rack.selectedSlot;
     if (!(0 <= s && s < rack.slotCount - 1))
         return;
-    exchangeSlots(w, s, s + 1);
-    restack(w);
-    updateSlotCaptions(w);
+    exchangeSlots(b, r, s, s + 1);
+    restack(r);
+    updateSlotCaptions(*r.mainWindow);
     rack.selectedSlot = int16_t(s + 1);
-    updateHighlight(w);
+    updateHighlight(r);
 }
 
-void selectRackItem(RackMain& w, int index)
+void selectRackItem(RackArea& r, int index)
 {
     program().rack.selectedSlot = int16_t(index);
-    updateHighlight(w);
+    updateHighlight(r);
 }
 
-void updateHighlight(RackMain& w)
+void updateHighlight(RackArea& r)
 {
-    for (PictureBox* pic : w.RackItemPics)
+    for (PictureBox* pic : r.RackItemPics)
         pic->setBorder(false);
     const int s = program().rack.selectedSlot;
     if (s >= 0 && s < maxItems)
-        w.RackItemPics[s]->setBorder(true);
-    describeRack(w);
+        r.RackItemPics[s]->setBorder(true);
+    describeRack(r);
 }
 
-void restack(RackMain& w)
+void restack(RackArea& r)
 {
     const RackState& rack = program().rack;
-    w.RackPic->setPixmap(rack.rackSizeU == 44 ? w.Pic44URack->pixmap() : w.Pic24URack->pixmap());
+    r.RackPic->setPixmap(rack.rackSizeU == 44 ? r.Pic44URack->pixmap() : r.Pic24URack->pixmap());
     std::vector<int> heights;
     for (int i = 0; i < rack.slotCount; ++i)
-        heights.push_back(w.RackItemPics[i]->twipHeight());
-    const Stack stack = ::restack(heights, rack.rackSizeU, w.RackPic->twipLeft(), w.RackPic->twipTop());
+        heights.push_back(r.RackItemPics[i]->twipHeight());
+    const Stack stack = ::restack(heights, rack.rackSizeU, r.RackPic->twipLeft(), r.RackPic->twipTop());
     for (int i = 0; i < rack.slotCount; ++i)
-        w.RackItemPics[i]->moveTwips(stack.origin.stackLeft, stack.tops[i]);
+        r.RackItemPics[i]->moveTwips(stack.origin.stackLeft, stack.tops[i]);
     stackState().stackLeft = stack.origin.stackLeft;
     stackState().stackBaseline = stack.stackBaseline;
 }
 
-void resetRackPicture(RackMain& w)
+void resetRackPicture(RackArea& r)
 {
-    for (PictureBox* pic : w.RackItemPics)
+    for (PictureBox* pic : r.RackItemPics)
         pic->hide();
-    w.RackPic->moveTwips(w.rackPicLeft, w.rackPicTop);
-    w.RackPic->hide();
+    r.RackPic->moveTwips(r.rackPicLeft, r.rackPicTop);
+    r.RackPic->hide();
     stackState() = StackState{};
-    describeRack(w);
+    describeRack(r);
 }
 
-void resetRackChoice(RackMain& w)
+void resetRackChoice(RackArea& r)
 {
-    NoRack_Click(w);
-    w.Rack24->setChecked(false);
-    w.Rack44->setChecked(false);
-    w.NoRack->setEnabled(true);
-    w.Rack24->setEnabled(true);
-    w.Rack44->setEnabled(true);
+    NoRack_Click(r);
+    r.Rack24->setChecked(false);
+    r.Rack44->setChecked(false);
+    r.NoRack->setEnabled(true);
+    r.Rack24->setEnabled(true);
+    r.Rack44->setEnabled(true);
 }
 
-void installEditingCommands(RackMain& w)
+void showRackTotals(RackArea& r)
 {
-    for (int i = 0; i < usedItemTypes; ++i)
-    {
-        QObject::connect(w.Itempool[i], &PictureBox::clicked, &w, [&w, i] { ItemPool_Click(w, i); });
-        QObject::connect(w.Itempool[i], &PictureBox::doubleClicked, &w, [&w, i] { ItemPool_DblClick(w, i); });
-    }
-    for (int i = 0; i < maxItems; ++i)
-        QObject::connect(w.RackItemPics[i], &PictureBox::clicked, &w, [&w, i] { selectRackItem(w, i); });
-
-    QObject::connect(w.NoRack, &QRadioButton::clicked, &w, [&w] { NoRack_Click(w); });
-    // A click on the size already chosen changes nothing: the option was selected already, and
-    // choosing again would drop the stacking point back to the floor under the items.
-    QObject::connect(w.Rack24, &QRadioButton::clicked, &w,
-                     [&w]
-                     {
-                         if (program().rack.rackSizeU != 24)
-                             Rack24_Click(w);
-                     });
-    QObject::connect(w.Rack44, &QRadioButton::clicked, &w,
-                     [&w]
-                     {
-                         if (program().rack.rackSizeU != 44)
-                             Rack44_Click(w);
-                     });
-
-    QObject::connect(w.DeleteButton, &QPushButton::clicked, &w, [&w] { deleteSelected(w); });
-    QObject::connect(w.MoveUpButton, &QPushButton::clicked, &w, [&w] { moveSelectedUp(w); });
-    QObject::connect(w.MoveDnButton, &QPushButton::clicked, &w, [&w] { moveSelectedDown(w); });
-
-    QObject::connect(w.MoreScrollLeft, &QPushButton::clicked, &w, [&w] { MoreScrollLeft_Click(w); });
-    QObject::connect(w.MoreScrollRight, &QPushButton::clicked, &w, [&w] { MoreScrollRight_Click(w); });
-
-    QObject::connect(w.autoplace, &QAction::triggered, &w, [&w] { autoplace_Click(w); });
-    QObject::connect(w.instant, &QAction::triggered, &w, [&w] { instant_Click(w); });
-    QObject::connect(w.metric, &QAction::triggered, &w, [&w] { metric_Click(w); });
-    QObject::connect(w.curr120, &QAction::triggered, &w, [&w] { curr120_Click(w); });
+    const Program& p = program();
+    const TotalsTexts texts = totalsTexts(p.rack, p.options);
+    r.AmpsTextTot->setText(QString::fromStdString(texts.amps));
+    r.BtusTextTot->setText(QString::fromStdString(texts.heat));
+    r.HeightTextTot->setText(QString::fromStdString(texts.height));
+    r.WeightTextTot->setText(QString::fromStdString(texts.weight));
 }

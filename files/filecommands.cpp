@@ -8,7 +8,7 @@
 #include "ui/hooks.h"
 #include "ui/messagebox.h"
 #include "ui/options.h"
-#include "ui/rackmain.h"
+#include "ui/picturebox.h"
 
 #include <QAction>
 #include <QDropEvent>
@@ -37,10 +37,10 @@ struct ReplayScope
 // may have been built on again since File > Open emptied it; opening replaces it, with the same
 // question as Clear Rack. A file refused or failed leaves the dialog open for another choice; a
 // replay that fails has hidden it already, and the next command shows it afresh.
-bool openFromDialog(RackMain& w, SAVINGFIL& d, const std::string& path)
+bool openFromDialog(const DocumentParts& w, SAVINGFIL& d, const std::string& path)
 {
     const RackState& rack = program().rack;
-    if ((rack.rackChosen || rack.slotCount > 0) && !RackClear_Click(w, &d))
+    if ((rack.rackChosen || rack.slotCount > 0) && !RackClear_Click(w.rack, &d))
         return false;
     return ReadRackFile(w, path) == ReadOutcome::Opened;
 }
@@ -66,14 +66,14 @@ bool saveFromDialog(SAVINGFIL& d, const std::string& path)
     return false;
 }
 
-SAVINGFIL& addressFileDialog(RackMain& w)
+SAVINGFIL& addressFileDialog(const DocumentParts& w)
 {
-    SAVINGFIL* d = fileDialog(w);
+    SAVINGFIL* d = fileDialog(*w.rack.mainWindow);
     if (!d)
-        d = new SAVINGFIL(w, FileDialogCommands{documentBusy,
-                                                [&w](SAVINGFIL& dialog, const std::string& path)
-                                                { return openFromDialog(w, dialog, path); },
-                                                saveFromDialog});
+        d = new SAVINGFIL(*w.rack.mainWindow, FileDialogCommands{documentBusy,
+                                                                 [w](SAVINGFIL& dialog, const std::string& path)
+                                                                 { return openFromDialog(w, dialog, path); },
+                                                                 saveFromDialog});
     else if (!d->isVisible())
         d->Form_Load(); // hidden by a read that failed in its replay: show it afresh
     return *d;
@@ -86,9 +86,9 @@ void showFileDialog(SAVINGFIL& d)
     d.activateWindow();
 }
 
-void closeFileDialog(RackMain& w)
+void closeFileDialog(QWidget& main)
 {
-    if (SAVINGFIL* d = fileDialog(w))
+    if (SAVINGFIL* d = fileDialog(main))
         d->finish();
 }
 
@@ -99,7 +99,7 @@ void closeFileDialog(RackMain& w)
 class RackFileDrop : public QObject
 {
 public:
-    explicit RackFileDrop(RackMain& w) : QObject(&w), w(w) {}
+    explicit RackFileDrop(const DocumentParts& w) : QObject(w.rack.mainWindow), w(w) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -118,12 +118,13 @@ public:
         drop->acceptProposedAction();
         if (type == QEvent::Drop)
             QMetaObject::invokeMethod(
-                &w, [&w = w, file = path.toStdString()] { openNamedFile(w, file); }, Qt::QueuedConnection);
+                w.rack.mainWindow, [w = w, file = path.toStdString()] { openNamedFile(w, file); },
+                Qt::QueuedConnection);
         return true;
     }
 
 private:
-    RackMain& w;
+    DocumentParts w;
 };
 } // namespace
 
@@ -231,9 +232,9 @@ bool documentBusy()
     return program().rack.addInProgress || program().replaying;
 }
 
-SAVINGFIL* fileDialog(RackMain& w)
+SAVINGFIL* fileDialog(QWidget& main)
 {
-    return w.findChild<SAVINGFIL*>(QStringLiteral("SAVINGFIL"), Qt::FindDirectChildrenOnly);
+    return main.findChild<SAVINGFIL*>(QStringLiteral("SAVINGFIL"), Qt::FindDirectChildrenOnly);
 }
 
 void prepareOpenMode(SAVINGFIL& d)
@@ -269,22 +270,22 @@ SaveOutcome WriteRackFile(const std::string& path)
     return writeRackFile(program().rack, path, nullptr, hooks().writeFault);
 }
 
-bool ReplayRack(RackMain& w, int16_t rackSize, const std::array<RackSlot, fileRecordCapacity>& fileRecords,
+bool ReplayRack(const DocumentParts& w, int16_t rackSize, const std::array<RackSlot, fileRecordCapacity>& fileRecords,
                 int16_t count)
 {
     ReplayScope scope;
     Program& p = program();
     if (rackSize == 24)
     {
-        Rack24_Click(w);
-        w.Rack24->setChecked(true);
+        Rack24_Click(w.rack);
+        w.rack.Rack24->setChecked(true);
     }
     else if (rackSize == 44)
     {
-        Rack44_Click(w);
-        w.Rack44->setChecked(true);
+        Rack44_Click(w.rack);
+        w.rack.Rack44->setChecked(true);
     }
-    instant_Click(w);
+    instant_Click(w.options);
     bool ok = true;
     for (int i = 0; i < count && i < fileRecordCapacity; ++i)
     {
@@ -294,30 +295,31 @@ bool ReplayRack(RackMain& w, int16_t rackSize, const std::array<RackSlot, fileRe
             ok = false;
             break;
         }
-        ItemPool_Click(w, record.itemType);
+        ItemPool_Click(w.browser, record.itemType);
         // Each step moves on by one model, so the wanted one comes within modelCount steps.
         for (int step = 0; shownSubItem(p.catalog, record.itemType) != record.subItem &&
                            step < modelCount(p.catalog, record.itemType);
              ++step)
-            MoreScrollRight_Click(w);
+            MoreScrollRight_Click(w.browser);
         if (shownSubItem(p.catalog, record.itemType) != record.subItem)
         {
             ok = false;
             break;
         }
-        ItemPool_DblClick(w, record.itemType); // returns once the item has arrived, or refused it
+        ItemPool_DblClick(w.browser, w.rack, record.itemType); // returns once the item has arrived, or refused it
     }
-    instant_Click(w);
+    instant_Click(w.options);
     return ok;
 }
 
-ReadOutcome ReadRackFile(RackMain& w, const std::string& path)
+ReadOutcome ReadRackFile(const DocumentParts& w, const std::string& path)
 {
     Program& p = program();
     // The file dialog's Open button reads; once the dialog is hidden for the replay, the boxes
     // come over the main window, where the replay shows its work.
-    SAVINGFIL* dialog = fileDialog(w);
-    QWidget* asker = dialog != nullptr && dialog->isVisible() ? static_cast<QWidget*>(dialog) : &w;
+    QWidget* main = w.rack.mainWindow;
+    SAVINGFIL* dialog = fileDialog(*main);
+    QWidget* asker = dialog != nullptr && dialog->isVisible() ? static_cast<QWidget*>(dialog) : main;
     p.currentFileName = path;
     const RackFileContents contents = readRackFileContents(path);
     if (contents.status == ReadStatus::CannotOpen || contents.status == ReadStatus::BadHeader)
@@ -341,32 +343,32 @@ ReadOutcome ReadRackFile(RackMain& w, const std::string& path)
         ask(wrongFormatMessage(), asker);
         return ReadOutcome::Failed;
     }
-    w.SSPanel1->setText(QString::fromStdString(p.currentFileName));
+    w.rack.SSPanel1->setText(QString::fromStdString(p.currentFileName));
     if (dialog != nullptr)
         dialog->hide();
     if (!ReplayRack(w, contents.rackSize, contents.fileRecords, contents.count))
     {
-        ask(wrongFormatMessage(), &w);
+        ask(wrongFormatMessage(), main);
         return ReadOutcome::FailedInReplay;
     }
     markSaved(p.rack);
     return ReadOutcome::Opened;
 }
 
-bool RackClear_Click(RackMain& w, QWidget* asker)
+bool RackClear_Click(RackArea& r, QWidget* asker)
 {
     if (documentBusy())
         return false;
     Program& p = program();
-    if (p.rack.modified && ask(unsavedClearMessage(), asker != nullptr ? asker : &w) == MessageAnswer::No)
+    if (p.rack.modified && ask(unsavedClearMessage(), asker != nullptr ? asker : r.mainWindow) == MessageAnswer::No)
         return false;
 
     p.currentFileName.clear();
-    w.SSPanel1->setText(QString());
-    GrForm* graph = findGraphReportForm(w);
+    r.SSPanel1->setText(QString());
+    GrForm* graph = findGraphReportForm(*r.mainWindow);
     for (int i = 0; i < p.rack.slotCount && i < maxItems; ++i)
     {
-        w.RackItemPics[i]->hide();
+        r.RackItemPics[i]->hide();
         if (graph)
         {
             graph->grpic[i]->hide();
@@ -375,28 +377,28 @@ bool RackClear_Click(RackMain& w, QWidget* asker)
         }
     }
     clear(p.rack);
-    for (QLineEdit* total : {w.AmpsTextTot, w.BtusTextTot, w.HeightTextTot, w.WeightTextTot})
+    for (QLineEdit* total : {r.AmpsTextTot, r.BtusTextTot, r.HeightTextTot, r.WeightTextTot})
         total->setText(QStringLiteral("0"));
     clearMessages(p.messages);
-    resetRackChoice(w);
-    resetRackPicture(w);
+    resetRackChoice(r);
+    resetRackPicture(r);
     return true;
 }
 
-bool openNamedFile(RackMain& w, const std::string& path)
+bool openNamedFile(const DocumentParts& w, const std::string& path)
 {
-    if (documentBusy() || !RackClear_Click(w))
+    if (documentBusy() || !RackClear_Click(w.rack))
         return false;
     const std::string unreadable = unreadableReason(path);
     if (!unreadable.empty())
     {
-        ask(unopenableFileMessage(path, unreadable), &w);
+        ask(unopenableFileMessage(path, unreadable), w.rack.mainWindow);
         return false;
     }
     return ReadRackFile(w, path) == ReadOutcome::Opened;
 }
 
-void openWhenShown(RackMain& w, const std::string& path)
+void openWhenShown(const DocumentParts& w, const std::string& path)
 {
     // File > Save writes to the name later, when the file dialog may have changed the current
     // folder: the name is made absolute now, as the dialog's names are.
@@ -404,14 +406,14 @@ void openWhenShown(RackMain& w, const std::string& path)
     const std::filesystem::path absolute = std::filesystem::absolute(path, failed);
     const std::string file = failed ? path : absolute.string();
     QMetaObject::invokeMethod(
-        &w, [&w, file] { openNamedFile(w, file); }, Qt::QueuedConnection);
+        w.rack.mainWindow, [w, file] { openNamedFile(w, file); }, Qt::QueuedConnection);
 }
 
-void Open_Click(RackMain& w)
+void Open_Click(const DocumentParts& w)
 {
     if (documentBusy())
         return;
-    if (!RackClear_Click(w))
+    if (!RackClear_Click(w.rack))
         return;
     try
     {
@@ -421,18 +423,18 @@ void Open_Click(RackMain& w)
     }
     catch (const std::exception&)
     {
-        closeFileDialog(w);
-        ask(openErrorMessage(), &w);
+        closeFileDialog(*w.rack.mainWindow);
+        ask(openErrorMessage(), w.rack.mainWindow);
     }
 }
 
-void SaveAs_Click(RackMain& w)
+void SaveAs_Click(const DocumentParts& w)
 {
     if (documentBusy())
         return;
     if (program().rack.slotCount == 0)
     {
-        ask(emptyRackSaveMessage(), &w);
+        ask(emptyRackSaveMessage(), w.rack.mainWindow);
         return;
     }
     try
@@ -443,19 +445,19 @@ void SaveAs_Click(RackMain& w)
     }
     catch (const std::exception&)
     {
-        closeFileDialog(w);
-        ask(saveAsErrorMessage(), &w);
+        closeFileDialog(*w.rack.mainWindow);
+        ask(saveAsErrorMessage(), w.rack.mainWindow);
     }
 }
 
-void Save_Click(RackMain& w)
+void Save_Click(const DocumentParts& w)
 {
     if (documentBusy())
         return;
     Program& p = program();
     if (p.rack.slotCount == 0)
     {
-        ask(emptyRackSaveMessage(), &w);
+        ask(emptyRackSaveMessage(), w.rack.mainWindow);
         return;
     }
     if (p.currentFileName.empty())
@@ -465,27 +467,22 @@ void Save_Click(RackMain& w)
     }
     const SaveOutcome outcome = WriteRackFile(p.currentFileName);
     if (outcome != SaveOutcome::Saved)
-        ask(unsavedMessage(outcome, saveErrorMessage()), &w);
+        ask(unsavedMessage(outcome, saveErrorMessage()), w.rack.mainWindow);
 }
 
-bool confirmClose(RackMain& w)
+bool confirmClose(QWidget& main)
 {
     // Closing under a running add would pull the window away from its animation.
     if (documentBusy())
         return false;
-    if (program().rack.modified && ask(unsavedExitMessage(), &w) == MessageAnswer::No)
+    if (program().rack.modified && ask(unsavedExitMessage(), &main) == MessageAnswer::No)
         return false;
-    closeFileDialog(w);
+    closeFileDialog(main);
     return true;
 }
 
-void installFileCommands(RackMain& w)
+void acceptRackFileDrops(const DocumentParts& w)
 {
-    QObject::connect(w.Open, &QAction::triggered, &w, [&w] { Open_Click(w); });
-    QObject::connect(w.Save, &QAction::triggered, &w, [&w] { Save_Click(w); });
-    QObject::connect(w.SaveAs, &QAction::triggered, &w, [&w] { SaveAs_Click(w); });
-    QObject::connect(w.RackClear, &QAction::triggered, &w, [&w] { RackClear_Click(w); });
-    w.closeGuard = [&w] { return confirmClose(w); };
-    w.setAcceptDrops(true);
-    w.installEventFilter(new RackFileDrop(w));
+    w.rack.mainWindow->setAcceptDrops(true);
+    w.rack.mainWindow->installEventFilter(new RackFileDrop(w));
 }

@@ -18,8 +18,20 @@
 class QMimeData;
 class QString;
 class QWidget;
-class RackMain;
 class SAVINGFIL;
+struct ItemBrowser;
+struct OptionsMenu;
+struct RackArea;
+
+// The parts of the main window the document commands act on: a read rebuilds the rack through
+// the pool, the rack area and the Options menu as a user would. Their boxes, and the file dialog,
+// belong to the rack area's main window.
+struct DocumentParts
+{
+    ItemBrowser& browser;
+    RackArea& rack;
+    OptionsMenu& options;
+};
 
 enum class ReadOutcome
 {
@@ -30,42 +42,45 @@ enum class ReadOutcome
 };
 
 // Reads the file at path and rebuilds the rack from it, with every message of a read.
-ReadOutcome ReadRackFile(RackMain& w, const std::string& path);
+ReadOutcome ReadRackFile(const DocumentParts& w, const std::string& path);
 // Writes the rack to path, clearing modified when it was saved; the caller shows the box.
 SaveOutcome WriteRackFile(const std::string& path);
 // Rebuilds the rack through the editing commands. False when a record names no item.
-bool ReplayRack(RackMain& w, int16_t rackSize, const std::array<RackSlot, fileRecordCapacity>& fileRecords,
+bool ReplayRack(const DocumentParts& w, int16_t rackSize, const std::array<RackSlot, fileRecordCapacity>& fileRecords,
                 int16_t count);
 
 // Opens the rack file at path as File > Open of that file from the dialog would: the unsaved-work
 // question first (No leaves everything as it was), then the read with all its boxes. A path that
 // names no readable regular file gives unopenableFileMessage and an empty rack. For the file named
 // on the command line and a file dropped on the main window. True when the file was opened.
-bool openNamedFile(RackMain& w, const std::string& path);
+bool openNamedFile(const DocumentParts& w, const std::string& path);
 // The file named on the command line: opened by openNamedFile, by its absolute name, as soon as
 // the event loop runs, after the window has been shown.
-void openWhenShown(RackMain& w, const std::string& path);
+void openWhenShown(const DocumentParts& w, const std::string& path);
 // The first local file with the extension .rmf (any letter case) among dragged URLs, else empty.
 QString droppedRackFile(const QMimeData* data);
 
 // Rack > Clear Rack. True when the rack was cleared, false when the user declined (or an add is
-// still running). The question comes over asker, the window whose command clears (default: w).
-bool RackClear_Click(RackMain& w, QWidget* asker = nullptr);
-void Open_Click(RackMain& w);
-void Save_Click(RackMain& w);
-void SaveAs_Click(RackMain& w);
-// The close confirmation: false keeps the main window open.
-bool confirmClose(RackMain& w);
+// still running). The question comes over asker, the window whose command clears (default: the
+// main window).
+bool RackClear_Click(RackArea& r, QWidget* asker = nullptr);
+void Open_Click(const DocumentParts& w);
+void Save_Click(const DocumentParts& w);
+void SaveAs_Click(const DocumentParts& w);
+// The close confirmation of the main window: false keeps it open.
+bool confirmClose(QWidget& main);
 
 // True while an add animates or a file is replayed; the document commands refuse to run then.
 bool documentBusy();
 
 // The file dialog of this main window while it is open (shown or hidden), else null.
-SAVINGFIL* fileDialog(RackMain& w);
+SAVINGFIL* fileDialog(QWidget& main);
 void prepareOpenMode(SAVINGFIL& d);
 void prepareSaveMode(SAVINGFIL& d);
 
-void installFileCommands(RackMain& w);
+// Lets the main window take rack files dropped on it: the first .rmf file of a drop is opened by
+// openNamedFile once the drop has ended.
+void acceptRackFileDrops(const DocumentParts& w);
 
 // The boxes of the document commands and the dialog.
 Message unsavedClearMessage();    // M1

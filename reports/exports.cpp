@@ -74,9 +74,9 @@ void applyReportOptions(RackMain& w, const ReportOptions& report)
 {
     Program& p = program();
     if (p.options.metricUnits != report.options.metricUnits)
-        metric_Click(w);
+        metric_Click(w, w, w);
     if (p.options.currentAt120V != report.options.currentAt120V)
-        curr120_Click(w);
+        curr120_Click(w, w, w);
     for (int i = 0; i < 4; ++i)
         w.idinfo[i]->setText(QString::fromStdString(report.idTexts[size_t(i)]));
     if (report.nowGiven)
@@ -89,7 +89,7 @@ bool openForExport(RackMain& w, const std::string& path, const std::string& outp
     writeBoxesToStandardError(std::string(programName) + ": " + path + ":");
     // The rack of the file before has been written: nothing unsaved is lost by clearing it.
     markSaved(program().rack);
-    if (openNamedFile(w, path))
+    if (openNamedFile(w.documentParts(), path))
         return true;
     err << programName << ": " << path << ": not opened, left out of " << output << "\n";
     return false;
@@ -153,12 +153,12 @@ private:
 };
 
 // The three reports of the window's rack, as Report Rack writes them and Print Me prints them.
-bool addReports(RackMain& w, PdfReports& pdf, bool firstGraph)
+bool addReports(RackArea& w, PdfReports& pdf, bool firstGraph)
 {
     reportRack(w);
-    ItemReportForm* item = findItemReportForm(w);
-    MessageReportForm* message = findMessageReportForm(w);
-    GrForm* graph = findGraphReportForm(w);
+    ItemReportForm* item = findItemReportForm(*w.mainWindow);
+    MessageReportForm* message = findMessageReportForm(*w.mainWindow);
+    GrForm* graph = findGraphReportForm(*w.mainWindow);
     if (!item || !message || !graph)
         return false; // a producer failed, and said so
     if (!pdf.add(*item) || !pdf.add(*message))
@@ -174,17 +174,17 @@ bool addReports(RackMain& w, PdfReports& pdf, bool firstGraph)
 }
 } // namespace
 
-QByteArray graphReportSvg(RackMain& main)
+QByteArray graphReportSvg(RackArea& r)
 {
-    const GraphLayout layout = graphReportLayout(main);
-    GrForm& form = graphReportForm(main);
+    const GraphLayout layout = graphReportLayout(r);
+    GrForm& form = graphReportForm(*r.mainWindow);
     SvgDrawing drawing;
     drawing.title = "Kelvane Graphical Report";
 
-    const PictureBox* rackSource = layout.bigRack ? main.Pic44URack : main.Pic24URack;
+    const PictureBox* rackSource = layout.bigRack ? r.Pic44URack : r.Pic24URack;
     drawing.images.push_back({layout.rackPic, pngDataUrl(rackSource->pixmap())});
     for (size_t i = 0; i < layout.itemPics.size(); ++i)
-        drawing.images.push_back({layout.itemPics[i], pngDataUrl(main.RackItemPics[i]->pixmap())});
+        drawing.images.push_back({layout.itemPics[i], pngDataUrl(r.RackItemPics[i]->pixmap())});
 
     QLabel* fixed[] = {form.Label1, form.Label2, form.Label3, form.Label4};
     for (size_t i = 0; i < 4; ++i)

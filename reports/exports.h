@@ -11,13 +11,13 @@
 
 #include <iosfwd>
 
-class RackMain;
+struct RackArea;
 
 // The whole run; returns its exit status (exportWritten, or exportFileFailed when a file could not
 // be read or was refused, or the output could not be written). Every file that fails is named on
 // err; the others are still written.
 int exportReports(const DesktopArguments& arguments, std::ostream& err);
 
-// The graphical report's picture of the main window's rack as an SVG document: the rack picture,
+// The graphical report's picture of the rack as an SVG document: the rack picture,
 // the item pictures (PNG images), the four fixed captions and one caption per item (SVG text).
-QByteArray graphReportSvg(RackMain& main);
+QByteArray graphReportSvg(RackArea& r);

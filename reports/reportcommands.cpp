@@ -1,12 +1,13 @@
 #include "reports/reportcommands.h"
 
 #include "catalog/program.h"
+#include "editing/rackediting.h"
 #include "reports/printing.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/hooks.h"
 #include "ui/messagebox.h"
-#include "ui/rackmain.h"
+#include "ui/picturebox.h"
 #include "ui/twips.h"
 
 #include <QAction>
@@ -51,16 +52,16 @@ QStringList reportFontFamilies()
     return hooks().fontFamilies ? hooks().fontFamilies() : QFontDatabase::families();
 }
 
-ReportInputs inputsFrom(RackMain& main, const ReportClock& clock)
+ReportInputs inputsFrom(const RackArea& r, const ReportClock& clock)
 {
     Program& p = program();
     std::array<std::string, 4> ids;
     for (int i = 0; i < 4; ++i)
-        ids[i] = main.idinfo[i] ? main.idinfo[i]->text().toStdString() : std::string();
+        ids[i] = r.idinfo[i] ? r.idinfo[i]->text().toStdString() : std::string();
     return {p.catalog, p.rack, p.options, p.messages, ids, clock.date, clock.time};
 }
 
-template <class Form> Form* findForm(RackMain& main, const char* name)
+template <class Form> Form* findForm(QWidget& main, const char* name)
 {
     return main.findChild<Form*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
 }
@@ -137,22 +138,22 @@ Message pdfFailedMessage(const QString& path)
     return box("The PDF file \"" + path.toStdString() + "\" could not be written.", MessageIcon::Exclamation);
 }
 
-ItemReportForm* findItemReportForm(RackMain& main)
+ItemReportForm* findItemReportForm(QWidget& main)
 {
     return findForm<ItemReportForm>(main, "ItemReportForm");
 }
 
-MessageReportForm* findMessageReportForm(RackMain& main)
+MessageReportForm* findMessageReportForm(QWidget& main)
 {
     return findForm<MessageReportForm>(main, "MessageReportForm");
 }
 
-GrForm* findGraphReportForm(RackMain& main)
+GrForm* findGraphReportForm(QWidget& main)
 {
     return findForm<GrForm>(main, "grForm");
 }
 
-ItemReportForm& itemReportForm(RackMain& main)
+ItemReportForm& itemReportForm(QWidget& main)
 {
     if (ItemReportForm* form = findItemReportForm(main))
         return *form;
@@ -162,7 +163,7 @@ ItemReportForm& itemReportForm(RackMain& main)
     return *form;
 }
 
-MessageReportForm& messageReportForm(RackMain& main)
+MessageReportForm& messageReportForm(QWidget& main)
 {
     if (MessageReportForm* form = findMessageReportForm(main))
         return *form;
@@ -172,7 +173,7 @@ MessageReportForm& messageReportForm(RackMain& main)
     return *form;
 }
 
-GrForm& graphReportForm(RackMain& main)
+GrForm& graphReportForm(QWidget& main)
 {
     if (GrForm* form = findGraphReportForm(main))
         return *form;
@@ -202,7 +203,7 @@ void showReport(QWidget& window, bool activate)
         window.activateWindow();
 }
 
-void updateSlotCaptions(RackMain& main)
+void updateSlotCaptions(QWidget& main)
 {
     GrForm* form = findGraphReportForm(main);
     if (!form)
@@ -229,74 +230,74 @@ void closeReport(QWidget* window)
     delete window;
 }
 
-GraphLayout graphReportLayout(RackMain& main)
+GraphLayout graphReportLayout(RackArea& r)
 {
     const RackState& rack = program().rack;
     GraphPictures pictures;
-    if (main.Pic24URack && main.Pic24URack->twipWidth() > 0)
-        pictures.rack24 = {main.Pic24URack->twipWidth(), main.Pic24URack->twipHeight()};
-    if (main.Pic44URack && main.Pic44URack->twipWidth() > 0)
-        pictures.rack44 = {main.Pic44URack->twipWidth(), main.Pic44URack->twipHeight()};
+    if (r.Pic24URack && r.Pic24URack->twipWidth() > 0)
+        pictures.rack24 = {r.Pic24URack->twipWidth(), r.Pic24URack->twipHeight()};
+    if (r.Pic44URack && r.Pic44URack->twipWidth() > 0)
+        pictures.rack44 = {r.Pic44URack->twipWidth(), r.Pic44URack->twipHeight()};
     for (int i = 0; i < rack.slotCount && i < maxItems; ++i)
     {
-        const PictureBox* pic = main.RackItemPics[i];
+        const PictureBox* pic = r.RackItemPics[i];
         if (!pic)
             break;
         pictures.itemPics.push_back({pic->twipWidth(), pic->twipHeight()});
     }
-    pictures.textLineHeight = int(std::ceil(graphReportForm(main).surface->lineHeight() * twipsPerPixel));
-    return produceGraphReport(inputsFrom(main, reportClock()), pictures);
+    pictures.textLineHeight = int(std::ceil(graphReportForm(*r.mainWindow).surface->lineHeight() * twipsPerPixel));
+    return produceGraphReport(inputsFrom(r, reportClock()), pictures);
 }
 
-void produceItemReport(RackMain& main)
+void produceItemReport(RackArea& r)
 {
     try
     {
-        ItemReportForm& form = itemReportForm(main);
+        ItemReportForm& form = itemReportForm(*r.mainWindow);
         form.surface->clear();
         showReport(form, false);
-        ReportText text = produceItemReport(inputsFrom(main, reportClock()));
+        ReportText text = produceItemReport(inputsFrom(r, reportClock()));
         form.surface->setLines(std::move(text.lines));
         showPageTop(form);
     }
     catch (...)
     {
-        ask(box("Can NOT load Items report.  Could be running low on memory", MessageIcon::Exclamation), &main);
-        closeReport(findItemReportForm(main));
+        ask(box("Can NOT load Items report.  Could be running low on memory", MessageIcon::Exclamation), r.mainWindow);
+        closeReport(findItemReportForm(*r.mainWindow));
     }
 }
 
-void produceMessageReport(RackMain& main)
+void produceMessageReport(RackArea& r)
 {
     try
     {
-        MessageReportForm& form = messageReportForm(main);
+        MessageReportForm& form = messageReportForm(*r.mainWindow);
         form.surface->clear();
         showReport(form, false);
-        ReportText text = produceMessageReport(inputsFrom(main, reportClock()));
+        ReportText text = produceMessageReport(inputsFrom(r, reportClock()));
         form.surface->setLines(std::move(text.lines));
         showPageTop(form);
     }
     catch (...)
     {
-        ask(box("Can NOT load report.  Could be running low on memory", MessageIcon::Exclamation), &main);
-        closeReport(findMessageReportForm(main));
+        ask(box("Can NOT load report.  Could be running low on memory", MessageIcon::Exclamation), r.mainWindow);
+        closeReport(findMessageReportForm(*r.mainWindow));
     }
 }
 
-void produceGraphReport(RackMain& main)
+void produceGraphReport(RackArea& r)
 {
     try
     {
-        GrForm& form = graphReportForm(main);
+        GrForm& form = graphReportForm(*r.mainWindow);
         form.surface->clear();
         showReport(form, false);
 
-        GraphLayout layout = graphReportLayout(main);
+        GraphLayout layout = graphReportLayout(r);
         form.Label2->setText(QString::fromStdString(layout.rackSizeCaption));
         form.surface->setLines(std::move(layout.text.lines));
 
-        const PictureBox* source = layout.bigRack ? main.Pic44URack : main.Pic24URack;
+        const PictureBox* source = layout.bigRack ? r.Pic44URack : r.Pic24URack;
         if (source)
             form.grRackPic->setPixmap(source->pixmap());
         form.grRackPic->setAccessibleName(layout.bigRack ? QStringLiteral("44U rack") : QStringLiteral("24U rack"));
@@ -316,10 +317,10 @@ void produceGraphReport(RackMain& main)
                 continue;
             }
             const TwipBox& p = layout.itemPics[i];
-            if (main.RackItemPics[i])
+            if (r.RackItemPics[i])
             {
-                form.grpic[i]->setPixmap(main.RackItemPics[i]->pixmap());
-                form.grpic[i]->setAccessibleName(main.RackItemPics[i]->accessibleName());
+                form.grpic[i]->setPixmap(r.RackItemPics[i]->pixmap());
+                form.grpic[i]->setAccessibleName(r.RackItemPics[i]->accessibleName());
             }
             form.grpic[i]->setTwips(p.left, p.top, p.width, p.height);
             form.grpic[i]->show();
@@ -334,8 +335,8 @@ void produceGraphReport(RackMain& main)
     }
     catch (...)
     {
-        ask(box(" Can NOT Load Graphics Report.  Could be running low on memory", MessageIcon::Critical), &main);
-        closeReport(findGraphReportForm(main));
+        ask(box(" Can NOT Load Graphics Report.  Could be running low on memory", MessageIcon::Critical), r.mainWindow);
+        closeReport(findGraphReportForm(*r.mainWindow));
     }
 }
 

@@ -12,23 +12,26 @@
 #include <QString>
 #include <QStringList>
 
-class RackMain;
+class QWidget;
+struct RackArea;
 
-void produceItemReport(RackMain& main);
-void produceMessageReport(RackMain& main);
-void produceGraphReport(RackMain& main);
-// What the graphical report shows of the main window's rack now: its text, and where its rack
-// picture, item pictures and captions go.
-GraphLayout graphReportLayout(RackMain& main);
+// Each writes its window from the rack area's rack and ID fields; the windows belong to the area's
+// main window.
+void produceItemReport(RackArea& r);
+void produceMessageReport(RackArea& r);
+void produceGraphReport(RackArea& r);
+// What the graphical report shows of the rack now: its text, and where its rack picture, item
+// pictures and captions go.
+GraphLayout graphReportLayout(RackArea& r);
 
 // The report windows of a main window, created on first use; the find functions return nullptr
 // for a window that does not exist (never used, or closed after a failure).
-ItemReportForm& itemReportForm(RackMain& main);
-MessageReportForm& messageReportForm(RackMain& main);
-GrForm& graphReportForm(RackMain& main);
-ItemReportForm* findItemReportForm(RackMain& main);
-MessageReportForm* findMessageReportForm(RackMain& main);
-GrForm* findGraphReportForm(RackMain& main);
+ItemReportForm& itemReportForm(QWidget& main);
+MessageReportForm& messageReportForm(QWidget& main);
+GrForm& graphReportForm(QWidget& main);
+ItemReportForm* findItemReportForm(QWidget& main);
+MessageReportForm* findMessageReportForm(QWidget& main);
+GrForm* findGraphReportForm(QWidget& main);
 
 // Shows the window in front of the others; activating it too costs a round trip to the display,
 // so a command that shows several windows activates only the last one.
@@ -39,7 +42,7 @@ void writeReportsHidden();
 // Keeps the graphical report's captions in step with the slots after an add, a delete or a move:
 // captions of the slots hold their labels and are shown, the caption and picture of a position
 // the rack no longer fills are hidden. Nothing is done before the window exists.
-void updateSlotCaptions(RackMain& main);
+void updateSlotCaptions(QWidget& main);
 // Discards the window and its text.
 void closeReport(QWidget* window);
 

@@ -4,7 +4,7 @@
 #include "editing/rackediting.h"
 #include "reports/reportwindows.h"
 #include "ui/browser.h"
-#include "ui/rackmain.h"
+#include "ui/picturebox.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -172,12 +172,12 @@ void caption(QLabel* label, QWidget* field, const char* name)
 }
 
 // The chosen type: the only picture with the border. Before the first click all have it.
-int chosenType(const RackMain& w)
+int chosenType(const ItemBrowser& b)
 {
     int chosen = -1;
     for (int t = 0; t < usedItemTypes; ++t)
     {
-        if (!w.Itempool[t]->hasBorder())
+        if (!b.Itempool[t]->hasBorder())
             continue;
         if (chosen >= 0)
             return -1;
@@ -203,17 +203,17 @@ template <std::size_t N> void setTabStop(PictureBox* const (&pictures)[N], Pictu
 class KeyCommands : public QObject
 {
 public:
-    explicit KeyCommands(RackMain& window) : QObject(&window), w(window) {}
+    KeyCommands(ItemBrowser& browser, RackArea& rack) : QObject(rack.mainWindow), b(browser), r(rack) {}
 
     bool eventFilter(QObject* target, QEvent* event) override
     {
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        for (PictureBox* pool : w.Itempool)
+        for (PictureBox* pool : b.Itempool)
             if (target == pool)
                 return poolKey(pool->property("index").toInt(), *key);
-        for (PictureBox* pic : w.RackItemPics)
+        for (PictureBox* pic : r.RackItemPics)
             if (target == pic)
                 return rackKey(*key);
         if (auto* option = qobject_cast<QRadioButton*>(target))
@@ -231,22 +231,22 @@ private:
         case Qt::Key_Up:
         case Qt::Key_Down:
         {
-            const int chosen = chosenType(w);
+            const int chosen = chosenType(b);
             const int step = key.key() == Qt::Key_Up ? -1 : 1;
             const int next = chosen < 0 ? t : std::clamp(chosen + step, 0, usedItemTypes - 1);
             if (next != chosen)
-                ItemPool_Click(w, next);
+                ItemPool_Click(b, next);
             return true;
         }
         case Qt::Key_Left:
-            w.MoreScrollLeft->click();
+            b.MoreScrollLeft->click();
             return true;
         case Qt::Key_Right:
-            w.MoreScrollRight->click();
+            b.MoreScrollRight->click();
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            ItemPool_DblClick(w, t);
+            ItemPool_DblClick(b, r, t);
             return true;
         default:
             return false;
@@ -260,14 +260,14 @@ private:
         const bool up = key.key() == Qt::Key_Up;
         if ((up || key.key() == Qt::Key_Down) && mods == Qt::ControlModifier)
         {
-            (up ? w.MoveUpButton : w.MoveDnButton)->click();
+            (up ? r.MoveUpButton : r.MoveDnButton)->click();
             return true;
         }
         if (mods != Qt::NoModifier)
             return false;
         if (key.key() == Qt::Key_Delete)
         {
-            w.DeleteButton->click();
+            r.DeleteButton->click();
             // The picture that had the focus may have gone with the item: the focus stays in the rack.
             if (rack.slotCount > 0)
                 focusRackStop();
@@ -280,9 +280,9 @@ private:
             return true;
         const int s = rack.selectedSlot;
         // Until a picture shows the selection, the first key selects the one with the focus.
-        const bool shown = s >= 0 && s < n && w.RackItemPics[s]->hasBorder();
+        const bool shown = s >= 0 && s < n && r.RackItemPics[s]->hasBorder();
         const int next = shown ? std::clamp(s + (up ? 1 : -1), 0, n - 1) : std::clamp<int>(s, 0, n - 1);
-        selectRackItem(w, next);
+        selectRackItem(r, next);
         return true;
     }
 
@@ -296,7 +296,7 @@ private:
         else
             return false;
         // The focus moves, the choice stays: Space chooses.
-        QRadioButton* const options[3] = {w.NoRack, w.Rack24, w.Rack44};
+        QRadioButton* const options[3] = {r.NoRack, r.Rack24, r.Rack44};
         int at = int(std::find(std::begin(options), std::end(options), option) - std::begin(options));
         for (at += step; at >= 0 && at < 3; at += step)
             if (options[at]->isEnabled())
@@ -309,12 +309,13 @@ private:
 
     void focusRackStop()
     {
-        for (PictureBox* pic : w.RackItemPics)
+        for (PictureBox* pic : r.RackItemPics)
             if (pic->focusPolicy() != Qt::NoFocus && pic->isVisible() && !pic->hasFocus())
                 pic->setFocus(Qt::OtherFocusReason);
     }
 
-    RackMain& w;
+    ItemBrowser& b;
+    RackArea& r;
 };
 
 // The toolkit shows the focus of buttons and options only after a Tab in the window; the window
@@ -417,33 +418,33 @@ void announceCheck(QAction* entry)
     }
 }
 
-void describePool(RackMain& w)
+void describePool(ItemBrowser& b)
 {
     const Program& p = program();
-    const int chosen = chosenType(w);
+    const int chosen = chosenType(b);
     for (int t = 0; t < usedItemTypes; ++t)
     {
         const CatalogItem& model = item(p.catalog, t, shownSubItem(p.catalog, t));
-        rename(w.Itempool[t],
+        rename(b.Itempool[t],
                QString::fromLatin1(typeNames[t]) + QStringLiteral(": ") + QString::fromStdString(model.name));
-        w.Itempool[t]->setSelected(t == chosen);
+        b.Itempool[t]->setSelected(t == chosen);
     }
     const bool lit = chosen >= 0 && hasSubItems(p.catalog, chosen);
-    rename(w.SubItemPic,
+    rename(b.SubItemPic,
            lit ? QStringLiteral("Sub-items light bulb, lit") : QStringLiteral("Sub-items light bulb, not lit"));
     const int stop = std::clamp<int>(p.rack.selectedPoolType, 0, usedItemTypes - 1);
-    setTabStop(w.Itempool, w.Itempool[stop]);
+    setTabStop(b.Itempool, b.Itempool[stop]);
 }
 
-void describeRack(RackMain& w)
+void describeRack(RackArea& r)
 {
     const Program& p = program();
     const RackState& rack = p.rack;
-    rename(w.RackPic, rack.rackSizeU == 44 ? QStringLiteral("44U rack") : QStringLiteral("24U rack"));
+    rename(r.RackPic, rack.rackSizeU == 44 ? QStringLiteral("44U rack") : QStringLiteral("24U rack"));
     const int n = rack.slotCount;
     for (int i = 0; i < maxItems; ++i)
     {
-        PictureBox* pic = w.RackItemPics[i];
+        PictureBox* pic = r.RackItemPics[i];
         if (i < n)
             rename(pic, QStringLiteral("Slot %1 of %2: %3")
                             .arg(i + 1)
@@ -452,67 +453,64 @@ void describeRack(RackMain& w)
         pic->setSelected(i < n && pic->hasBorder());
     }
     const int stop = rack.selectedSlot >= 0 && rack.selectedSlot < n ? rack.selectedSlot : std::max(0, n - 1);
-    setTabStop(w.RackItemPics, w.RackItemPics[stop]);
+    setTabStop(r.RackItemPics, r.RackItemPics[stop]);
 }
 
-void installAccess(RackMain& w)
+void installAccess(ItemBrowser& b, RackArea& r)
 {
     useAccessibleInterfaces();
 
     // The attribute panel and the totals: each field is named after its caption.
-    caption(w.Label10, w.ItemText, "Item");
-    caption(w.Label13, w.PNText, "P/N");
-    caption(w.Label5, w.WidthText, "Width");
-    caption(w.Label6, w.HeightText, "Height");
-    caption(w.Label7, w.WeightText, "Weight");
-    caption(w.Label3, w.AmpsText, "Current");
-    caption(w.Label4, w.BtusText, "Heat");
-    w.DescText->setAccessibleName(QStringLiteral("Description"));
-    caption(w.Label15, w.ItemNoText, "Item number");
-    caption(w.Label1, w.SubItemPic, "Sub-items light bulb");
-    caption(w.Label12, w.AmpsTextTot, "Total current");
-    caption(w.Label11, w.BtusTextTot, "Total heat");
-    caption(w.Label9, w.HeightTextTot, "Total height");
-    caption(w.Label8, w.WeightTextTot, "Total weight");
-    w.MoreScrollLeft->setAccessibleName(QStringLiteral("Previous model"));
-    w.MoreScrollRight->setAccessibleName(QStringLiteral("Next model"));
+    caption(b.Label10, b.ItemText, "Item");
+    caption(b.Label13, b.PNText, "P/N");
+    caption(b.Label5, b.WidthText, "Width");
+    caption(b.Label6, b.HeightText, "Height");
+    caption(b.Label7, b.WeightText, "Weight");
+    caption(b.Label3, b.AmpsText, "Current");
+    caption(b.Label4, b.BtusText, "Heat");
+    b.DescText->setAccessibleName(QStringLiteral("Description"));
+    caption(b.Label15, b.ItemNoText, "Item number");
+    caption(b.Label1, b.SubItemPic, "Sub-items light bulb");
+    caption(r.Label12, r.AmpsTextTot, "Total current");
+    caption(r.Label11, r.BtusTextTot, "Total heat");
+    caption(r.Label9, r.HeightTextTot, "Total height");
+    caption(r.Label8, r.WeightTextTot, "Total weight");
+    b.MoreScrollLeft->setAccessibleName(QStringLiteral("Previous model"));
+    b.MoreScrollRight->setAccessibleName(QStringLiteral("Next model"));
     for (int i = 0; i < 4; ++i)
-        w.idinfo[i]->setAccessibleName(QStringLiteral("ID line %1").arg(i + 1));
-    caption(w.Label17, w.NoRack, "No rack");
-    caption(w.Label19, w.Rack24, "24U rack");
-    caption(w.Label18, w.Rack44, "44U rack");
-    w.logopic->setAccessibleName(QStringLiteral("Kelvane, Systems for the rack; Corsant rack systems"));
-    w.menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
-    w.movepic->setAccessibleName(QStringLiteral("Item on its way into the rack"));
+        r.idinfo[i]->setAccessibleName(QStringLiteral("ID line %1").arg(i + 1));
+    caption(r.Label17, r.NoRack, "No rack");
+    caption(r.Label19, r.Rack24, "24U rack");
+    caption(r.Label18, r.Rack44, "44U rack");
+    r.movepic->setAccessibleName(QStringLiteral("Item on its way into the rack"));
 
     // The Tab order: the top of the window from left to right (the Available Items, the model
-    // arrows, the rack), then the ID fields, the rack size, the edit buttons and END.
-    std::vector<QWidget*> order(std::begin(w.Itempool), std::end(w.Itempool));
-    order.push_back(w.MoreScrollLeft);
-    order.push_back(w.MoreScrollRight);
-    order.insert(order.end(), std::begin(w.RackItemPics), std::end(w.RackItemPics));
-    order.insert(order.end(), std::begin(w.idinfo), std::end(w.idinfo));
-    for (QWidget* c :
-         {static_cast<QWidget*>(w.NoRack), static_cast<QWidget*>(w.Rack24), static_cast<QWidget*>(w.Rack44),
-          static_cast<QWidget*>(w.MoveUpButton), static_cast<QWidget*>(w.DeleteButton),
-          static_cast<QWidget*>(w.MoveDnButton), static_cast<QWidget*>(w.Command1)})
+    // arrows, the rack), then the ID fields, the rack size and the edit buttons; the main window
+    // puts END last.
+    std::vector<QWidget*> order(std::begin(b.Itempool), std::end(b.Itempool));
+    order.push_back(b.MoreScrollLeft);
+    order.push_back(b.MoreScrollRight);
+    order.insert(order.end(), std::begin(r.RackItemPics), std::end(r.RackItemPics));
+    order.insert(order.end(), std::begin(r.idinfo), std::end(r.idinfo));
+    for (QWidget* c : {static_cast<QWidget*>(r.NoRack), static_cast<QWidget*>(r.Rack24),
+                       static_cast<QWidget*>(r.Rack44), static_cast<QWidget*>(r.MoveUpButton),
+                       static_cast<QWidget*>(r.DeleteButton), static_cast<QWidget*>(r.MoveDnButton)})
         order.push_back(c);
-    for (PictureBox* pic : w.Itempool)
+    for (PictureBox* pic : b.Itempool)
         pic->setFocusPolicy(Qt::TabFocus);
-    for (PictureBox* pic : w.RackItemPics)
+    for (PictureBox* pic : r.RackItemPics)
         pic->setFocusPolicy(Qt::TabFocus);
     for (size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
-    auto* keys = new KeyCommands(w);
-    for (PictureBox* pic : w.Itempool)
+    auto* keys = new KeyCommands(b, r);
+    for (PictureBox* pic : b.Itempool)
         pic->installEventFilter(keys);
-    for (PictureBox* pic : w.RackItemPics)
+    for (PictureBox* pic : r.RackItemPics)
         pic->installEventFilter(keys);
-    for (QRadioButton* option : {w.NoRack, w.Rack24, w.Rack44})
+    for (QRadioButton* option : {r.NoRack, r.Rack24, r.Rack44})
         option->installEventFilter(keys);
 
-    describePool(w);
-    describeRack(w);
-    showFocusFromStart(w);
+    describePool(b);
+    describeRack(r);
 }

@@ -15,7 +15,8 @@
 class QAction;
 class QPushButton;
 class QWidget;
-class RackMain;
+struct ItemBrowser;
+struct RackArea;
 
 // A rack-size option: its caption is a label of its own, so the toolkit's focus mark (drawn about
 // the text) has nothing to surround; this one draws a mark about the option while it has the focus.
@@ -28,8 +29,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// The names, captions, Tab order and keys of the main window; run once by its constructor.
-void installAccess(RackMain& w);
+// The names, captions, Tab order and keys of the item browser and the rack area; run once by the
+// main window's constructor.
+void installAccess(ItemBrowser& b, RackArea& r);
 
 // Registers the accessible interfaces of the program's own widgets (pictures, the report text,
 // the secondary windows). Safe to run any number of times.
@@ -37,9 +39,9 @@ void useAccessibleInterfaces();
 
 // Renames the Available Items pictures and the bulb after what they show, marks the chosen type
 // selected and makes its picture the Tab stop (the keyboard focus follows it there).
-void describePool(RackMain& w);
+void describePool(ItemBrowser& b);
 // The same for the rack picture and the item pictures in the rack.
-void describeRack(RackMain& w);
+void describeRack(RackArea& r);
 
 // Tells a screen reader that a checkable menu entry changed its tick.
 void announceCheck(QAction* entry);

@@ -4,7 +4,7 @@
 #include "core/editing/geometry.h"
 #include "core/editing/texts.h"
 #include "ui/access.h"
-#include "ui/rackmain.h"
+#include "ui/picturebox.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,89 +12,89 @@
 
 namespace
 {
-PictureBox* imageSource(RackMain& w, PoolImage image)
+PictureBox* imageSource(ItemBrowser& b, PoolImage image)
 {
     switch (image)
     {
     case PoolImage::Cpu2:
-        return w.cpu2;
+        return b.cpu2;
     case PoolImage::Cpu1:
-        return w.cpu1;
+        return b.cpu1;
     case PoolImage::Qhs2:
-        return w.qhs2;
+        return b.qhs2;
     case PoolImage::Qhs1:
-        return w.qhs1;
+        return b.qhs1;
     case PoolImage::Msexp:
-        return w.msexp;
+        return b.msexp;
     case PoolImage::Ups5u:
-        return w.ups5u;
+        return b.ups5u;
     case PoolImage::Ups3u:
-        return w.ups3u;
+        return b.ups3u;
     case PoolImage::Unchanged:
         break;
     }
     return nullptr;
 }
 
-void showModel(RackMain& w, int16_t s)
+void showModel(ItemBrowser& b, int16_t s)
 {
     Program& p = program();
     setShownSubItem(p.catalog, p.rack.selectedPoolType, s);
-    w.ItemNoText->setText(QString::number(s + 1));
-    showItemAttributes(w);
+    b.ItemNoText->setText(QString::number(s + 1));
+    showItemAttributes(b);
 }
 } // namespace
 
-void ItemPool_Click(RackMain& w, int t)
+void ItemPool_Click(ItemBrowser& b, int t)
 {
     if (t < 0 || t >= usedItemTypes)
         return;
     Program& p = program();
     p.rack.selectedPoolType = int16_t(t);
-    for (PictureBox* pool : w.Itempool)
+    for (PictureBox* pool : b.Itempool)
         pool->setBorder(false);
-    w.Itempool[t]->setBorder(true);
-    showItemAttributes(w);
+    b.Itempool[t]->setBorder(true);
+    showItemAttributes(b);
     const bool several = hasSubItems(p.catalog, t);
-    w.MoreScrollLeft->setEnabled(several);
-    w.MoreScrollRight->setEnabled(several);
-    w.SubItemPic->setPixmap(several ? w.BulbOnPic->pixmap() : w.BulbOffPic->pixmap());
-    describePool(w);
+    b.MoreScrollLeft->setEnabled(several);
+    b.MoreScrollRight->setEnabled(several);
+    b.SubItemPic->setPixmap(several ? b.BulbOnPic->pixmap() : b.BulbOffPic->pixmap());
+    describePool(b);
 }
 
-void MoreScrollRight_Click(RackMain& w)
+void MoreScrollRight_Click(ItemBrowser& b)
 {
     const Program& p = program();
     const int t = p.rack.selectedPoolType;
-    showModel(w, nextSubItem(p.catalog, t, shownSubItem(p.catalog, t)));
+    showModel(b, nextSubItem(p.catalog, t, shownSubItem(p.catalog, t)));
 }
 
-void MoreScrollLeft_Click(RackMain& w)
+void MoreScrollLeft_Click(ItemBrowser& b)
 {
     const Program& p = program();
     const int t = p.rack.selectedPoolType;
-    showModel(w, previousSubItem(p.catalog, t, shownSubItem(p.catalog, t)));
+    showModel(b, previousSubItem(p.catalog, t, shownSubItem(p.catalog, t)));
 }
 
-void showItemAttributes(RackMain& w)
+void showItemAttributes(ItemBrowser& b)
 {
     const Program& p = program();
     const int t = p.rack.selectedPoolType;
     const int16_t s = shownSubItem(p.catalog, t);
     const AttributeTexts texts = attributeTexts(item(p.catalog, t, s), s, p.options);
-    w.ItemText->setText(QString::fromStdString(texts.item));
-    w.DescText->setPlainText(QString::fromStdString(texts.description));
-    w.PNText->setText(QString::fromStdString(texts.partNumber));
-    w.AmpsText->setText(QString::fromStdString(texts.amps));
-    w.BtusText->setText(QString::fromStdString(texts.heat));
-    w.HeightText->setText(QString::fromStdString(texts.height));
-    w.WidthText->setText(QString::fromStdString(texts.width));
-    w.WeightText->setText(QString::fromStdString(texts.weight));
-    w.ItemNoText->setText(QString::fromStdString(texts.itemNumber));
+    b.ItemText->setText(QString::fromStdString(texts.item));
+    b.DescText->setPlainText(QString::fromStdString(texts.description));
+    b.PNText->setText(QString::fromStdString(texts.partNumber));
+    b.AmpsText->setText(QString::fromStdString(texts.amps));
+    b.BtusText->setText(QString::fromStdString(texts.heat));
+    b.HeightText->setText(QString::fromStdString(texts.height));
+    b.WidthText->setText(QString::fromStdString(texts.width));
+    b.WeightText->setText(QString::fromStdString(texts.weight));
+    b.ItemNoText->setText(QString::fromStdString(texts.itemNumber));
 
-    PictureBox* pool = w.Itempool[t];
+    PictureBox* pool = b.Itempool[t];
     pool->setTwipHeight(poolPictureHeight(p.catalog, t, s));
-    if (PictureBox* source = imageSource(w, poolPictureImage(t, s)))
+    if (PictureBox* source = imageSource(b, poolPictureImage(t, s)))
         pool->setPixmap(source->pixmap());
-    describePool(w);
+    describePool(b);
 }

@@ -2,13 +2,12 @@
 
 #include "catalog/program.h"
 #include "core/editing/texts.h"
+#include "editing/rackediting.h"
 #include "ui/access.h"
 #include "ui/browser.h"
 #include "ui/messagebox.h"
-#include "ui/rackmain.h"
 
 #include <QAction>
-#include <QLineEdit>
 
 namespace
 {
@@ -22,37 +21,27 @@ void flip(bool& flag, QAction* entry)
 }
 } // namespace
 
-void autoplace_Click(RackMain& w)
+void autoplace_Click(OptionsMenu& menu, QWidget& window)
 {
-    flip(program().options.autoPlace, w.autoplace);
-    ask(autoplaceMessage(), &w);
+    flip(program().options.autoPlace, menu.autoplace);
+    ask(autoplaceMessage(), &window);
 }
 
-void instant_Click(RackMain& w)
+void instant_Click(OptionsMenu& menu)
 {
-    flip(program().options.instantMove, w.instant);
+    flip(program().options.instantMove, menu.instant);
 }
 
-void metric_Click(RackMain& w)
+void metric_Click(OptionsMenu& menu, ItemBrowser& b, RackArea& r)
 {
-    flip(program().options.metricUnits, w.metric);
-    showItemAttributes(w);
-    showRackTotals(w);
+    flip(program().options.metricUnits, menu.metric);
+    showItemAttributes(b);
+    showRackTotals(r);
 }
 
-void curr120_Click(RackMain& w)
+void curr120_Click(OptionsMenu& menu, ItemBrowser& b, RackArea& r)
 {
-    flip(program().options.currentAt120V, w.curr120);
-    showItemAttributes(w);
-    showRackTotals(w);
-}
-
-void showRackTotals(RackMain& w)
-{
-    const Program& p = program();
-    const TotalsTexts texts = totalsTexts(p.rack, p.options);
-    w.AmpsTextTot->setText(QString::fromStdString(texts.amps));
-    w.BtusTextTot->setText(QString::fromStdString(texts.heat));
-    w.HeightTextTot->setText(QString::fromStdString(texts.height));
-    w.WeightTextTot->setText(QString::fromStdString(texts.weight));
+    flip(program().options.currentAt120V, menu.curr120);
+    showItemAttributes(b);
+    showRackTotals(r);
 }

@@ -1,11 +1,24 @@
 #pragma once
-// The Options menu commands and the rack totals display.
+// The Options menu commands.
 
-class RackMain;
+class QAction;
+class QMenu;
+class QWidget;
+struct ItemBrowser;
+struct RackArea;
 
-void autoplace_Click(RackMain& w);
-void instant_Click(RackMain& w);
-void metric_Click(RackMain& w);
-void curr120_Click(RackMain& w);
-// Rewrites the four totals fields from the rack model in the units of the options.
-void showRackTotals(RackMain& w);
+struct OptionsMenu
+{
+    QMenu* options = nullptr;
+    QAction* autoplace = nullptr;
+    QAction* instant = nullptr;
+    QAction* metric = nullptr;
+    QAction* curr120 = nullptr;
+};
+
+// The box that follows the flip comes over window.
+void autoplace_Click(OptionsMenu& menu, QWidget& window);
+void instant_Click(OptionsMenu& menu);
+// The units change in the attribute panel and in the totals.
+void metric_Click(OptionsMenu& menu, ItemBrowser& b, RackArea& r);
+void curr120_Click(OptionsMenu& menu, ItemBrowser& b, RackArea& r);

@@ -199,16 +199,64 @@ RackMain::RackMain(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Custo
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(twipPoint(1080, 690));
 
-    // The commands of each subsystem.
-    installHelpCommands(*this, HelpMenu{Basics, whatU, whatid, contactKelvane, About});
-    installEditingCommands(*this);
-    installFileCommands(*this);
-    installReportCommands(*this, *ReportRack);
+    mainWindow = this;
+    connectCommands();
+    Form_Load();
+
+    installAccess(*this, *this);
+    QWidget::setTabOrder(MoveDnButton, Command1);
+    logopic->setAccessibleName(QStringLiteral("Kelvane, Systems for the rack; Corsant rack systems"));
+    menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
+    showFocusFromStart(*this);
+}
+
+void RackMain::connectCommands()
+{
+    for (int i = 0; i < usedItemTypes; ++i)
+    {
+        connect(Itempool[i], &PictureBox::clicked, this, [this, i] { ItemPool_Click(*this, i); });
+        connect(Itempool[i], &PictureBox::doubleClicked, this, [this, i] { ItemPool_DblClick(*this, *this, i); });
+    }
+    connect(MoreScrollLeft, &QPushButton::clicked, this, [this] { MoreScrollLeft_Click(*this); });
+    connect(MoreScrollRight, &QPushButton::clicked, this, [this] { MoreScrollRight_Click(*this); });
+
+    for (int i = 0; i < maxItems; ++i)
+        connect(RackItemPics[i], &PictureBox::clicked, this, [this, i] { selectRackItem(*this, i); });
+    connect(NoRack, &QRadioButton::clicked, this, [this] { NoRack_Click(*this); });
+    // A click on the size already chosen changes nothing: the option was selected already, and
+    // choosing again would drop the stacking point back to the floor under the items.
+    connect(Rack24, &QRadioButton::clicked, this,
+            [this]
+            {
+                if (program().rack.rackSizeU != 24)
+                    Rack24_Click(*this);
+            });
+    connect(Rack44, &QRadioButton::clicked, this,
+            [this]
+            {
+                if (program().rack.rackSizeU != 44)
+                    Rack44_Click(*this);
+            });
+    connect(DeleteButton, &QPushButton::clicked, this, [this] { deleteSelected(*this); });
+    connect(MoveUpButton, &QPushButton::clicked, this, [this] { moveSelectedUp(*this, *this); });
+    connect(MoveDnButton, &QPushButton::clicked, this, [this] { moveSelectedDown(*this, *this); });
+
+    connect(autoplace, &QAction::triggered, this, [this] { autoplace_Click(*this, *this); });
+    connect(instant, &QAction::triggered, this, [this] { instant_Click(*this); });
+    connect(metric, &QAction::triggered, this, [this] { metric_Click(*this, *this, *this); });
+    connect(curr120, &QAction::triggered, this, [this] { curr120_Click(*this, *this, *this); });
+
+    connect(Open, &QAction::triggered, this, [this] { Open_Click(documentParts()); });
+    connect(Save, &QAction::triggered, this, [this] { Save_Click(documentParts()); });
+    connect(SaveAs, &QAction::triggered, this, [this] { SaveAs_Click(documentParts()); });
+    connect(RackClear, &QAction::triggered, this, [this] { RackClear_Click(*this); });
     connect(Exit, &QAction::triggered, this, &QWidget::close);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    closeGuard = [this] { return confirmClose(*this); };
+    acceptRackFileDrops(documentParts());
 
-    Form_Load();
-    installAccess(*this);
+    connect(ReportRack, &QAction::triggered, this, [this] { reportRack(*this); });
+    installHelpCommands(*this, HelpMenu{Basics, whatU, whatid, contactKelvane, About});
 }
 
 RackMain::~RackMain() = default;

@@ -234,7 +234,7 @@ TEST_F(AddingItems, DoubleClickAloneSelectsItsTypeFirst)
     instantMoveOn();
     click(w->Rack44);
     click(w->Itempool[Server]);
-    ItemPool_DblClick(*w, SwitchBox); // no click came before it
+    ItemPool_DblClick(*w, *w, SwitchBox); // no click came before it
     EXPECT_EQ(rack().selectedPoolType, SwitchBox);
     EXPECT_TRUE(w->Itempool[SwitchBox]->hasBorder());
     EXPECT_FALSE(w->Itempool[Server]->hasBorder());
@@ -408,7 +408,7 @@ TEST_F(AddingItems, GlideEndsWhileTheWindowIsOffTheScreen)
     click(w->Rack44);
     click(w->Itempool[Server]);
     w->hide();
-    ItemPool_DblClick(*w, Server);
+    ItemPool_DblClick(*w, *w, Server);
     EXPECT_EQ(rack().slotCount, 1);
     EXPECT_FALSE(rack().addInProgress);
     EXPECT_EQ(pic(0)->twipTop(), 3670);

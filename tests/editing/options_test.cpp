@@ -2,9 +2,9 @@
 
 #include "ui/options.h"
 
-using OptionsMenu = MainWindowTest;
+using OptionsMenuCommands = MainWindowTest;
 
-TEST_F(OptionsMenu, CheckMarksAgreeWithTheFlags)
+TEST_F(OptionsMenuCommands, CheckMarksAgreeWithTheFlags)
 {
     const Options& o = program().options;
     auto agree = [&]
@@ -34,7 +34,7 @@ TEST_F(OptionsMenu, CheckMarksAgreeWithTheFlags)
     EXPECT_TRUE(o.instantMove);
 }
 
-TEST_F(OptionsMenu, AutoplaceTwiceShowsTheBoxBothTimes)
+TEST_F(OptionsMenuCommands, AutoplaceTwiceShowsTheBoxBothTimes)
 {
     w->autoplace->trigger();
     EXPECT_FALSE(program().options.autoPlace);
@@ -54,7 +54,7 @@ TEST_F(OptionsMenu, AutoplaceTwiceShowsTheBoxBothTimes)
     EXPECT_TRUE(w->AmpsTextTot->text().isEmpty());
 }
 
-TEST_F(OptionsMenu, InstantMoveRedisplaysNothing)
+TEST_F(OptionsMenuCommands, InstantMoveRedisplaysNothing)
 {
     w->instant->trigger();
     EXPECT_TRUE(w->ItemText->text().isEmpty());
@@ -62,7 +62,7 @@ TEST_F(OptionsMenu, InstantMoveRedisplaysNothing)
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(OptionsMenu, MetricRightAfterStartUp)
+TEST_F(OptionsMenuCommands, MetricRightAfterStartUp)
 {
     w->metric->trigger();
     EXPECT_EQ(w->AmpsTextTot->text(), " 0 A@120V");

@@ -81,7 +81,7 @@ TEST_P(DesktopAndTool, ShowTheSameReportsAndMessages)
         w.metric->trigger();
     if (c.at240V)
         w.curr120->trigger();
-    const ReadOutcome outcome = ReadRackFile(w, path);
+    const ReadOutcome outcome = ReadRackFile(w.documentParts(), path);
     EXPECT_EQ(tool.err, boxes) << "the boxes of File > Open";
 
     if (outcome != ReadOutcome::Opened)
