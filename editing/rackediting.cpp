@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QWindow>
 

@@ -10,7 +10,6 @@
 #include "ui/options.h"
 #include "ui/picturebox.h"
 
-#include <QAction>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>

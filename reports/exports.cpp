@@ -12,7 +12,6 @@
 #include "ui/pictures.h"
 #include "ui/rackmain.h"
 
-#include <QAction>
 #include <QBuffer>
 #include <QDir>
 #include <QLabel>
