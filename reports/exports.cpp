@@ -152,12 +152,12 @@ private:
 };
 
 // The three reports of the window's rack, as Report Rack writes them and Print Me prints them.
-bool addReports(RackArea& w, PdfReports& pdf, bool firstGraph)
+bool addReports(RackArea& r, PdfReports& pdf, bool firstGraph)
 {
-    reportRack(w);
-    ItemReportForm* item = findItemReportForm(*w.mainWindow);
-    MessageReportForm* message = findMessageReportForm(*w.mainWindow);
-    GrForm* graph = findGraphReportForm(*w.mainWindow);
+    reportRack(r);
+    ItemReportForm* item = findItemReportForm(*r.mainWindow);
+    MessageReportForm* message = findMessageReportForm(*r.mainWindow);
+    GrForm* graph = findGraphReportForm(*r.mainWindow);
     if (!item || !message || !graph)
         return false; // a producer failed, and said so
     if (!pdf.add(*item) || !pdf.add(*message))
