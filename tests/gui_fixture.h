@@ -16,8 +16,31 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
+
+// An answer hook for tests that foresee every question: each box is handed to record, a box with
+// OK alone is answered OK, a question with the next of answers; a question nobody queued an answer
+// for fails the test and gets its default button.
+inline std::function<MessageAnswer(const AskedMessage&)> answerQuestionsFrom(std::deque<MessageAnswer>& answers,
+                                                                             std::function<void(const Message&)> record)
+{
+    return [&answers, record](const AskedMessage& m)
+    {
+        record(m);
+        if (m.buttons == MessageButtons::Ok)
+            return MessageAnswer::Ok;
+        if (answers.empty())
+        {
+            ADD_FAILURE() << "unexpected question: " << m.title << ": " << m.text;
+            return m.defaultButton;
+        }
+        const MessageAnswer a = answers.front();
+        answers.pop_front();
+        return a;
+    };
+}
 
 // A fresh main window per test, shown on the offscreen screen. Every message box is recorded in
 // boxes and answered with the next of answers, or OK when none is left.

@@ -8,8 +8,10 @@
 #include "files/filecommands.h"
 #include "files/savingfil.h"
 #include "reports/reportcommands.h"
+#include "tests/current_folder.h"
 #include "tests/files/filebytes.h"
 #include "tests/fresh_program.h"
+#include "tests/gui_fixture.h"
 #include "ui/hooks.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
@@ -108,25 +110,8 @@ protected:
 
     void SetUp() override
     {
-        char name[] = "/tmp/tierwright-dialog-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dir = name;
-        previousDir = QDir::currentPath();
-        QDir::setCurrent(QString::fromStdString(dir.string()));
-        hooks().answer = [this](const Message& m)
-        {
-            boxes.push_back(m);
-            if (m.buttons == MessageButtons::Ok)
-                return MessageAnswer::Ok;
-            if (answers.empty())
-            {
-                ADD_FAILURE() << "unexpected question: " << describe(m);
-                return m.defaultButton;
-            }
-            const MessageAnswer a = answers.front();
-            answers.pop_front();
-            return a;
-        };
+        ASSERT_FALSE(dir.empty());
+        hooks().answer = answerQuestionsFrom(answers, [this](const Message& m) { boxes.push_back(m); });
         window = std::make_unique<RackMain>();
         window->show();
     }
@@ -135,9 +120,6 @@ protected:
     {
         window->closeGuard = {};
         window.reset();
-        QDir::setCurrent(previousDir);
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 
     std::string path(const char* name) const { return (dir / name).string(); }
@@ -198,8 +180,8 @@ protected:
 
     bool dialogShown() { return dialog() && dialog()->isVisible(); }
 
-    fs::path dir;
-    QString previousDir;
+    CurrentFolder folder{"tierwright-dialog"};
+    const fs::path dir = folder.path;
     std::unique_ptr<RackMain> window;
     std::vector<Message> boxes;
     std::deque<MessageAnswer> answers;

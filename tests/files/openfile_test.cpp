@@ -4,8 +4,10 @@
 #include "catalog/program.h"
 #include "files/filecommands.h"
 #include "files/savingfil.h"
+#include "tests/current_folder.h"
 #include "tests/files/filebytes.h"
 #include "tests/fresh_program.h"
+#include "tests/gui_fixture.h"
 #include "ui/commandline.h"
 #include "ui/hooks.h"
 #include "ui/rackmain.h"
@@ -62,11 +64,7 @@ class OpenNamedFile : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char name[] = "/tmp/tierwright-open-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dir = name;
-        previousDir = QDir::currentPath();
-        QDir::setCurrent(QString::fromStdString(dir.string()));
+        ASSERT_FALSE(dir.empty());
         freshWindow();
     }
 
@@ -74,9 +72,6 @@ protected:
     {
         window->closeGuard = {};
         window.reset();
-        QDir::setCurrent(previousDir);
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 
     void freshWindow()
@@ -86,20 +81,8 @@ protected:
         window.reset();
         FreshProgram::restart();
         boxes.clear();
-        hooks().answer = [this](const Message& m)
-        {
-            boxes.push_back(m.title + ": " + m.text);
-            if (m.buttons == MessageButtons::Ok)
-                return MessageAnswer::Ok;
-            if (answers.empty())
-            {
-                ADD_FAILURE() << "unexpected question: " << m.text;
-                return m.defaultButton;
-            }
-            const MessageAnswer a = answers.front();
-            answers.pop_front();
-            return a;
-        };
+        hooks().answer =
+            answerQuestionsFrom(answers, [this](const Message& m) { boxes.push_back(m.title + ": " + m.text); });
         window = std::make_unique<RackMain>();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -176,8 +159,8 @@ protected:
     }
 
     FreshProgram fresh;
-    fs::path dir;
-    QString previousDir;
+    CurrentFolder folder{"tierwright-open"};
+    const fs::path dir = folder.path;
     std::unique_ptr<RackMain> window;
     std::vector<std::string> boxes;
     std::deque<MessageAnswer> answers;

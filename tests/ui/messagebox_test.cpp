@@ -6,8 +6,8 @@
 #include "files/savingfil.h"
 #include "reports/reportcommands.h"
 #include "reports/reportwindows.h"
+#include "tests/current_folder.h"
 #include "tests/fresh_program.h"
-#include "tests/packaging/runprogram.h"
 #include "ui/hooks.h"
 #include "ui/messagebox.h"
 #include "ui/rackmain.h"
@@ -37,10 +37,7 @@ class BoxParents : public ::testing::Test
 public:
     void SetUp() override
     {
-        dir = makeTempFolder("tierwright-boxes");
         ASSERT_FALSE(dir.empty());
-        previousDir = QDir::currentPath();
-        QDir::setCurrent(QString::fromStdString(dir.string()));
         hooks().answer = [this](const AskedMessage& m)
         {
             asked.push_back(m);
@@ -58,9 +55,6 @@ public:
         if (w)
             w->closeGuard = {};
         w.reset();
-        QDir::setCurrent(previousDir);
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 
     void addServer()
@@ -89,8 +83,8 @@ public:
     }
 
     FreshProgram fresh; // first: it outlives the windows
-    fs::path dir;
-    QString previousDir;
+    CurrentFolder folder{"tierwright-boxes"};
+    const fs::path dir = folder.path;
     std::unique_ptr<RackMain> w;
     std::vector<AskedMessage> asked;
 };
