@@ -1,8 +1,10 @@
 #include "reports/printing.h"
 
 #include "reports/reportwindows.h"
+#include "ui/fonts.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
@@ -13,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -25,6 +29,32 @@ void paintBand(ReportForm& window, QPainter& painter, int firstLine, int lineCou
     window.page->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     window.surface->setBand(0, -1);
 }
+
+// The captions of a page with their printed fonts (printedFont()) while it lives: the screen's
+// hinting would stand the letters of their words apart in the PDF file. The text surface sets
+// its printed letters itself.
+class PrintedCaptions
+{
+public:
+    explicit PrintedCaptions(QWidget& page)
+    {
+        for (QLabel* label : page.findChildren<QLabel*>())
+        {
+            shown.push_back({label, label->font()});
+            label->setFont(printedFont(label->font()));
+        }
+    }
+    ~PrintedCaptions()
+    {
+        for (const auto& [label, font] : shown)
+            label->setFont(font);
+    }
+    PrintedCaptions(const PrintedCaptions&) = delete;
+    PrintedCaptions& operator=(const PrintedCaptions&) = delete;
+
+private:
+    std::vector<std::pair<QLabel*, QFont>> shown;
+};
 
 // How many text lines one sheet takes: as many whole lines as fit into the printable height; for
 // the graphical report, whose pictures and captions lie between the lines, all of them.
@@ -98,6 +128,7 @@ bool paintReportPages(ReportForm& window, QPainter& painter, QPdfWriter& printer
     // is on one sheet only.
     const int perSheet = linesPerSheet(window, area.height() / scale);
     const qreal step = perSheet < 0 ? std::max(1.0, area.height() / scale) : perSheet * window.surface->lineHeight();
+    const PrintedCaptions printedCaptions(*window.page);
     for (int sheet = 0; sheet * step < pageSize.height(); ++sheet)
     {
         if (sheet > 0 && !printer.newPage())
