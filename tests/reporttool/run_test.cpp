@@ -9,7 +9,10 @@
 #include <filesystem>
 #include <regex>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -483,6 +486,25 @@ TEST(UsageError, NamedPipeIsNoRackFile)
     fs::remove_all(dir);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "tierwright-report: cannot open " + pipe.string() + " for reading: it is not a regular file\n");
+}
+
+// A file that another program keeps locked for writing, longer than any save takes: the tool
+// waits for it a moment, then reports that it cannot read it, without a report of half a file.
+TEST(UsageError, FileLockedForWritingIsExplained)
+{
+    const fs::path dir = makeTempFolder("tierwright-writing");
+    const fs::path file = dir / "busy.rmf";
+    fs::copy_file(fixture("mixed.rmf"), file);
+    const int held = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const RunResult run = report({file.string()});
+    ::close(held);
+    fs::remove_all(dir);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "tierwright-report: cannot open " + file.string() + " for reading: another program is writing it\n");
 }
 
 TEST(Help, PrintsTheUsageAndExitsWithZero)
