@@ -63,11 +63,10 @@ std::string xDisplayProblem()
     if (display.empty())
         return "DISPLAY is not set";
     const size_t colon = display.rfind(':');
-    const std::string host = colon == std::string::npos ? std::string() : display.substr(0, colon);
-    if (colon != std::string::npos && !host.empty() && host != "unix")
+    if (colon != std::string::npos && colon > 0 && display.compare(0, colon, "unix") != 0)
         return {};
     const std::string number =
-        colon == std::string::npos ? std::string() : display.substr(colon + 1, display.find('.', colon) - colon - 1);
+        colon == std::string::npos ? "" : display.substr(colon + 1, display.find('.', colon) - colon - 1);
     const std::string socket = "/tmp/.X11-unix/X" + number;
     if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos &&
         (socketAnswers(socket, true) || socketAnswers(socket)))
