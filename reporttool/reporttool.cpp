@@ -219,12 +219,8 @@ int runReportTool(const std::vector<std::string>& args, std::ostream& out, std::
                 header.insert(header.begin(), "File");
             if (firstWritten)
                 out << csvRecord(header);
-            for (TableRow& row : itemTableRows(catalog, rack, a.options))
-            {
-                if (severalFiles)
-                    row.insert(row.begin(), file);
-                out << csvRecord(row);
-            }
+            for (const TableRow& row : itemTableRows(catalog, rack, a.options))
+                out << (severalFiles ? csvTextField(file) + "," : std::string()) << csvRecord(row);
         }
         else
         {

@@ -602,6 +602,11 @@ std::string unreadableReason(const std::string& path)
     return {};
 }
 
+bool hasRackFileHeader(const RackFileContents& contents)
+{
+    return contents.status == ReadStatus::Ok || contents.status == ReadStatus::BadBody;
+}
+
 bool isOwnProduct(const RackFileHeader& header)
 {
     return equalsIgnoringCase(header.product, productTitle);

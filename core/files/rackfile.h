@@ -130,6 +130,10 @@ RackFileContents readRackFileContents(const std::string& path);
 // "it is a folder", "it is not a regular file", "Permission denied", ...).
 std::string unreadableReason(const std::string& path);
 
+// Whether the read bytes begin with a rack file's header line (three fields, this product's
+// title), whatever follows: a rack file, if perhaps a broken one or of another version.
+bool hasRackFileHeader(const RackFileContents& contents);
+
 // Product and version checks, letter case disregarded.
 bool isOwnProduct(const RackFileHeader& header);
 bool isOwnVersion(const RackFileHeader& header);

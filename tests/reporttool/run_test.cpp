@@ -393,6 +393,26 @@ TEST(CsvTable, SeveralFilesGetAFileColumn)
     EXPECT_EQ(run.out, expected);
 }
 
+// File names that a spreadsheet would run as formulas, and one that is not UTF-8, are written as
+// text in valid UTF-8: the first with a ' in quotes, the last with U+FFFD for its bad byte. Named as
+// a user types them, in the folder that holds them.
+TEST(CsvTable, FileNamesStayText)
+{
+    const fs::path dir = makeTempFolder("tierwright-csv");
+    for (const char* name : {"=1+1.rmf", "-2.rmf", "B\xfcro.rmf"})
+        fs::copy_file(fixture("norack.rmf"), dir / name);
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir);
+    const RunResult run = report({"--csv", "--", "=1+1.rmf", "-2.rmf", "B\xfcro.rmf"});
+    fs::current_path(previous);
+    fs::remove_all(dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "File,Position,Name,Part number,Height (U),Weight (lbs),Heat (BTU/hr),Current at 120V (A)\r\n"
+                       "\"'=1+1.rmf\",,Totals,,0,0,0,0\r\n"
+                       "\"'-2.rmf\",,Totals,,0,0,0,0\r\n"
+                       "B\xef\xbf\xbdro.rmf,,Totals,,0,0,0,0\r\n");
+}
+
 // A file that fails alone writes nothing, not even the header row.
 TEST(CsvTable, NothingForARefusedFile)
 {
