@@ -119,11 +119,14 @@ void TextSurface::paintEvent(QPaintEvent* event)
     // Printing paints into a PDF file: there the runs go as plain text items, in the face's own
     // design metrics, spaced so that each letter stands at its column as on the screen.
     const bool onScreen = painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::Raster;
-    QFont printed = printedFont(font());
+    QFont shown = font();
     if (!onScreen)
-        printed.setLetterSpacing(QFont::AbsoluteSpacing,
-                                 column - QFontMetricsF(printed, painter.device()).horizontalAdvance(QLatin1Char('0')));
-    painter.setFont(onScreen ? font() : printed);
+    {
+        shown = printedFont(shown);
+        shown.setLetterSpacing(QFont::AbsoluteSpacing,
+                               column - QFontMetricsF(shown, painter.device()).horizontalAdvance(QLatin1Char('0')));
+    }
+    painter.setFont(shown);
     const size_t first = size_t(std::max(0, bandFirst_));
     const size_t end = bandCount_ < 0 ? lines_.size() : std::min(lines_.size(), first + size_t(bandCount_));
     for (size_t i = first; i < end; ++i)
