@@ -1,6 +1,7 @@
 #include "reports/printing.h"
 
 #include "reports/reportwindows.h"
+#include "ui/colours.h"
 
 #include <QDir>
 #include <QPainter>
@@ -67,6 +68,16 @@ bool submitJob(const QString& printerName, const QString& file, const QString& t
 }
 } // namespace
 
+PaperColours::PaperColours(ReportForm& window) : page(window.page), shown(window.page->palette())
+{
+    page->setPalette(paperPalette());
+}
+
+PaperColours::~PaperColours()
+{
+    page->setPalette(shown);
+}
+
 QString defaultPrinterName()
 {
     return QPrinterInfo::defaultPrinterName();
@@ -89,6 +100,7 @@ bool paintReportPages(ReportForm& window, QPainter& painter, QPdfWriter& printer
     const QSize pageSize = window.page->size();
     if (pageSize.isEmpty())
         return false;
+    const PaperColours paper(window);
     // Pictures go to the page as they are, not as JPEG.
     painter.setRenderHint(QPainter::LosslessImageRendering);
     const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
