@@ -214,8 +214,12 @@ INSTANTIATE_TEST_SUITE_P(Schemes, ColourScheme,
                              return "";
                          });
 
+class UsualColours : public MainWindowTest
+{
+};
+
 // A desktop that goes dark and back gives every window back its usual look, pixel for pixel.
-TEST_F(MainWindowTest, UsualColoursComeBackWhole)
+TEST_F(UsualColours, ComeBackWholeAfterADarkScheme)
 {
     instantMoveOn();
     click(w->Rack24);
