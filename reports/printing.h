@@ -40,9 +40,9 @@ QString defaultPrinterName();
 void prepareReportPrinter(QPdfWriter& printer);
 
 // Paints the window's page with the painter active on the PDF writer, which
-// prepareReportPrinter() has set up, starting on its current page: at its true size (15 twips a
-// pixel, 1440 twips an inch) in the colours of paper from the top-left corner of the printable area, within margins of
-// pageMarginMillimetres, clipped at the window's edges as on the screen, on as many sheets as its
+// prepareReportPrinter() has set up, starting on its current page: in the colours of paper, at its
+// true size (15 twips a pixel, 1440 twips an inch) from the top-left corner of the printable area,
+// within margins of pageMarginMillimetres, clipped at the window's edges as on the screen, on as many sheets as its
 // height needs (a text report breaks between lines). Several windows go into one document, the
 // caller starting a new page before each window but the first. False when the window has no page
 // or a page could not be started.

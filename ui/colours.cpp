@@ -3,16 +3,33 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
 {
 const char* const captionColourProperty = "captionColour";
 const char* const keeperName = "captionColourKeeper";
+constexpr double readableContrast = 4.5;
 
 double linear(double channel)
 {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+// Relative luminance and contrast ratio as the guidelines define them: from 1:1 for the same
+// colour to 21:1 for black on white.
+double relativeLuminance(const QColor& colour)
+{
+    const QColor c = colour.toRgb();
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 void applyCaptionColour(QWidget* caption)
@@ -42,19 +59,6 @@ protected:
     }
 };
 } // namespace
-
-double relativeLuminance(const QColor& colour)
-{
-    const QColor c = colour.toRgb();
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-
-double contrastRatio(const QColor& a, const QColor& b)
-{
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 bool isDarkGround(const QColor& ground)
 {

@@ -9,18 +9,13 @@
 
 class QWidget;
 
-// Relative luminance and contrast ratio as the web's accessibility guidelines define them (WCAG
-// 2.1): from 1:1 for the same colour to 21:1 for black on white.
-double relativeLuminance(const QColor& colour);
-double contrastRatio(const QColor& a, const QColor& b);
-// The least contrast of text against its ground that reads easily.
-inline constexpr double readableContrast = 4.5;
-
-// True when light text reads better on the ground than dark text.
+// True when light text reads better on the ground than dark text: it has the greater contrast
+// there, as the web's accessibility guidelines measure contrast (WCAG 2.1).
 bool isDarkGround(const QColor& ground);
 
 // The colour itself on a light ground; on a dark ground, the colour if it reads there, else the
-// darkest shade of its hue, lighter than the colour, that reaches readableContrast.
+// darkest shade of its hue, lighter than the colour, that reads: one with a contrast of at least
+// 4.5:1, the least the guidelines ask of text.
 QColor readableOn(const QColor& colour, const QColor& ground);
 
 // Gives the caption the colour, readable on the window colour of its palette (what its parent

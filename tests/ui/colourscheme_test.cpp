@@ -4,6 +4,7 @@
 #include "reports/reportwindows.h"
 #include "tests/colour_scheme.h"
 #include "tests/gui_fixture.h"
+#include "ui/colours.h"
 #include "ui/helpwindows.h"
 
 #include <QGroupBox>
@@ -213,6 +214,48 @@ INSTANTIATE_TEST_SUITE_P(Schemes, ColourScheme,
                              }
                              return "";
                          });
+
+struct ShadeCase
+{
+    const char* name;
+    QColor colour;
+    QColor ground;
+    bool kept;
+};
+
+class CaptionShade : public ::testing::TestWithParam<ShadeCase>
+{
+};
+
+// A colour that does not read on a dark ground turns to the darkest lighter shade of its hue that
+// does; any other colour stays as it is.
+TEST_P(CaptionShade, IsTheLayoutsColourOrTheDarkestReadableShadeOfIt)
+{
+    const ShadeCase& c = GetParam();
+    const QColor shown = readableOn(c.colour, c.ground);
+    if (c.kept)
+    {
+        EXPECT_EQ(shown, c.colour);
+        return;
+    }
+    EXPECT_EQ(shown.hslHue(), c.colour.hslHue());
+    EXPECT_EQ(shown.hslSaturation(), c.colour.hslSaturation());
+    EXPECT_GE(wcagContrast(shown.rgb(), c.ground.rgb()), leastTextContrast);
+    const QColor darker = QColor::fromHsl(shown.hslHue(), shown.hslSaturation(), shown.lightness() - 1);
+    EXPECT_LT(wcagContrast(darker.rgb(), c.ground.rgb()), leastTextContrast);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grounds, CaptionShade,
+    ::testing::Values(ShadeCase{"PurpleOnWhite", QColor(0x80, 0x00, 0x80), Qt::white, true},
+                      ShadeCase{"MagentaOnLightGreyAsDesigned", QColor(0xFF, 0x00, 0xFF), QColor(0xEF, 0xEF, 0xEF),
+                                true},
+                      ShadeCase{"PurpleOnDarkGrey", QColor(0x80, 0x00, 0x80), QColor(53, 53, 53), false},
+                      ShadeCase{"PurpleOnDarkTextGround", QColor(0x80, 0x00, 0x80), QColor(42, 42, 42), false},
+                      ShadeCase{"MagentaOnDarkGrey", QColor(0xFF, 0x00, 0xFF), QColor(53, 53, 53), false},
+                      ShadeCase{"PurpleOnBlack", QColor(0x80, 0x00, 0x80), Qt::black, false},
+                      ShadeCase{"PinkAlreadyReadableOnDarkGrey", QColor(0xFF, 0x99, 0xFF), QColor(53, 53, 53), true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class UsualColours : public MainWindowTest
 {
