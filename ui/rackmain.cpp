@@ -104,8 +104,8 @@ QFrame* outline(QWidget* parent, const char* name, int l, int t, int w, int h)
 // the border runs through the middle of the caption's line and the controls that the layout
 // places just below the caption lie inside it. (The platform styles draw the border below the
 // caption, through that first row of controls.) The frame itself is a one-pixel outline a shade
-// darker than the window (lighter on a dark window) round a ground a shade darker still at its top and left; drawn as
-// plain lines on the pixel grid, it looks the same under every style.
+// darker than the window (lighter on a dark window) round a ground a shade darker still at its
+// top and left; drawn as plain lines on the pixel grid, it looks the same under every style.
 class FormFrame : public QGroupBox
 {
 public:
