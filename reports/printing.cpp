@@ -1,6 +1,7 @@
 #include "reports/printing.h"
 
 #include "reports/reportwindows.h"
+#include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/hooks.h"
 
@@ -169,6 +170,16 @@ private:
 };
 } // namespace
 
+PaperColours::PaperColours(ReportForm& window) : page(window.page), shown(window.page->palette())
+{
+    page->setPalette(paperPalette());
+}
+
+PaperColours::~PaperColours()
+{
+    page->setPalette(shown);
+}
+
 QString defaultPrinterName()
 {
     return QPrinterInfo::defaultPrinterName();
@@ -191,6 +202,8 @@ bool paintReportPages(ReportForm& window, QPainter& painter, QPdfWriter& printer
     const QSize pageSize = window.page->size();
     if (pageSize.isEmpty())
         return false;
+    const PaperColours paper(window);
+    const PrintedCaptions printedCaptions(*window.page);
     // Pictures go to the page as they are, not as JPEG.
     painter.setRenderHint(QPainter::LosslessImageRendering);
     const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
@@ -200,7 +213,6 @@ bool paintReportPages(ReportForm& window, QPainter& painter, QPdfWriter& printer
     // is on one sheet only.
     const int perSheet = linesPerSheet(window, area.height() / scale);
     const qreal step = perSheet < 0 ? std::max(1.0, area.height() / scale) : perSheet * window.surface->lineHeight();
-    const PrintedCaptions printedCaptions(*window.page);
     for (int sheet = 0; sheet * step < pageSize.height(); ++sheet)
     {
         if (sheet > 0 && !printer.newPage())
