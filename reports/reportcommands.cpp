@@ -1,14 +1,15 @@
 #include "reports/reportcommands.h"
 
 #include "catalog/program.h"
+#include "catalog/rackmodel.h"
 #include "editing/rackediting.h"
+#include "kit/colours.h"
+#include "kit/fonts.h"
+#include "kit/hooks.h"
+#include "kit/messagebox.h"
+#include "kit/picturebox.h"
+#include "kit/twips.h"
 #include "reports/printing.h"
-#include "ui/colours.h"
-#include "ui/fonts.h"
-#include "ui/hooks.h"
-#include "ui/messagebox.h"
-#include "ui/picturebox.h"
-#include "ui/twips.h"
 
 #include <QAction>
 #include <QDir>
@@ -179,6 +180,7 @@ GrForm& graphReportForm(QWidget& main)
         return *form;
     auto* form = new GrForm(&main);
     connectButtons(*form);
+    QObject::connect(&rackModel(), &RackModel::rackChanged, form, [form] { updateSlotCaptions(*form); });
     QObject::connect(form->printmebutton, &QPushButton::clicked, form, [form] { printGraphReport(*form); });
     return *form;
 }
@@ -203,26 +205,23 @@ void showReport(QWidget& window, bool activate)
         window.activateWindow();
 }
 
-void updateSlotCaptions(QWidget& main)
+void updateSlotCaptions(GrForm& form)
 {
-    GrForm* form = findGraphReportForm(main);
-    if (!form)
-        return;
     const Program& p = program();
     for (int i = 0; i < maxItems; ++i)
     {
         if (i < p.rack.slotCount)
         {
-            form->itemdesc[i]->setText(QString::fromStdString(slotLabel(p.catalog, p.rack, i)));
-            form->itemdesc[i]->show();
+            form.itemdesc[i]->setText(QString::fromStdString(slotLabel(p.catalog, p.rack, i)));
+            form.itemdesc[i]->show();
         }
         else
         {
-            form->itemdesc[i]->hide();
-            form->grpic[i]->hide();
+            form.itemdesc[i]->hide();
+            form.grpic[i]->hide();
         }
     }
-    form->fitPage();
+    form.fitPage();
 }
 
 void closeReport(QWidget* window)

@@ -7,8 +7,8 @@
 // is as large as the window, or taller when its content runs past the window's bottom; then a
 // vertical scroll bar below the buttons moves the page, and the buttons stay where they are.
 
+#include "kit/picturebox.h"
 #include "reports/textsurface.h"
-#include "ui/picturebox.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include "catalog/program.h"
 #include "editing/stackstate.h"
-#include "ui/hooks.h"
+#include "kit/hooks.h"
 
 // The program-wide state and every test hook as at start, on construction and again on
 // destruction; a test fixture holds one as its first member, so that it outlives the windows.

@@ -4,14 +4,15 @@
 #include "checks/reportrack.h"
 #include "core/catalog/message.h"
 #include "core/editing/geometry.h"
+#include "editing/rackaccess.h"
 #include "editing/rackediting.h"
 #include "files/filecommands.h"
-#include "ui/access.h"
-#include "ui/colours.h"
-#include "ui/fonts.h"
+#include "kit/access.h"
+#include "kit/colours.h"
+#include "kit/fonts.h"
+#include "kit/pictures.h"
+#include "kit/twips.h"
 #include "ui/helpwindows.h"
-#include "ui/pictures.h"
-#include "ui/twips.h"
 
 #include <QAction>
 #include <QCloseEvent>

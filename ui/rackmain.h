@@ -5,8 +5,8 @@
 // options, message list, current file name) lives in program() (catalog/program.h); every
 // command reads and writes it there and then rewrites the controls. The controls are public
 // members named as in the window layout, each with the same objectName, grouped in plain records
-// by the area of the window they belong to: ItemBrowser (ui/browser.h), RackArea
-// (editing/rackediting.h) and OptionsMenu (ui/options.h). A command takes the areas it acts on,
+// by the area of the window they belong to: ItemBrowser (catalog/browser.h), RackArea
+// (editing/rackediting.h) and OptionsMenu (editing/options.h). A command takes the areas it acts on,
 // never the whole window; the document commands take the three together (DocumentParts,
 // files/filecommands.h).
 //
@@ -18,11 +18,11 @@
 // Control arrays: Itempool[i] has objectName "Itempool<i>", RackItemPics[i] "RackItemPics<i>",
 // idinfo[i] "idinfo<i>"; each also carries its index as the dynamic property "index".
 
+#include "catalog/browser.h"
+#include "editing/options.h"
 #include "editing/rackediting.h"
 #include "files/filecommands.h"
-#include "ui/browser.h"
-#include "ui/options.h"
-#include "ui/picturebox.h"
+#include "kit/picturebox.h"
 
 #include <QMainWindow>
 

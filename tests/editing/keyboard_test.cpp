@@ -2,9 +2,9 @@
 // with the mouse.
 #include "tests/gui_fixture.h"
 
+#include "catalog/browser.h"
 #include "catalog/program.h"
 #include "core/editing/texts.h"
-#include "ui/browser.h"
 
 #include "files/filecommands.h"
 #include "files/savingfil.h"

@@ -1,11 +1,11 @@
 // The main window as the user first sees it: every control in its place with its text, the
 // menus, the start-up state and the close request.
 #include "catalog/program.h"
+#include "kit/fonts.h"
+#include "kit/pictures.h"
+#include "kit/twips.h"
 #include "tests/fresh_program.h"
-#include "ui/fonts.h"
-#include "ui/pictures.h"
 #include "ui/rackmain.h"
-#include "ui/twips.h"
 
 #include <QAction>
 #include <QApplication>

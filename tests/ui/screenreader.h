@@ -5,9 +5,9 @@
 #include "editing/stackstate.h"
 #include "files/filecommands.h"
 #include "files/savingfil.h"
+#include "kit/hooks.h"
 #include "reports/reportcommands.h"
 #include "ui/helpwindows.h"
-#include "ui/hooks.h"
 #include "ui/rackmain.h"
 
 #include <QAccessible>

@@ -1,7 +1,7 @@
-#include "ui/messagebox.h"
+#include "kit/messagebox.h"
 
-#include "ui/fonts.h"
-#include "ui/hooks.h"
+#include "kit/fonts.h"
+#include "kit/hooks.h"
 
 #include <QMessageBox>
 #include <QScreen>
