@@ -8,6 +8,7 @@
 #include "kit/hooks.h"
 #include "kit/messagebox.h"
 #include "kit/picturebox.h"
+#include "kit/runmode.h"
 #include "kit/twips.h"
 #include "reports/printing.h"
 
@@ -185,19 +186,14 @@ GrForm& graphReportForm(QWidget& main)
     return *form;
 }
 
-namespace
-{
-bool reportsHidden = false;
-}
-
 void writeReportsHidden()
 {
-    reportsHidden = true;
+    runMode().reportsHidden = true;
 }
 
 void showReport(QWidget& window, bool activate)
 {
-    if (reportsHidden)
+    if (runMode().reportsHidden)
         return;
     window.show();
     window.raise();

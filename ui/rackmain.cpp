@@ -10,6 +10,7 @@
 #include "kit/access.h"
 #include "kit/colours.h"
 #include "kit/fonts.h"
+#include "kit/hooks.h"
 #include "kit/pictures.h"
 #include "kit/twips.h"
 #include "ui/helpwindows.h"
@@ -253,7 +254,6 @@ void RackMain::connectCommands()
     connect(RackClear, &QAction::triggered, this, [this] { RackClear_Click(*this); });
     connect(Exit, &QAction::triggered, this, &QWidget::close);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-    closeGuard = [this] { return confirmClose(*this); };
     acceptRackFileDrops(documentParts());
 
     connect(ReportRack, &QAction::triggered, this, [this] { reportRack(*this); });
@@ -477,7 +477,7 @@ void RackMain::Form_Load()
 
 void RackMain::closeEvent(QCloseEvent* event)
 {
-    if (closeGuard && !closeGuard())
+    if (!(hooks().closeGuard ? hooks().closeGuard() : confirmClose(*this)))
     {
         event->ignore();
         return;

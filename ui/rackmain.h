@@ -13,7 +13,7 @@
 // The constructor connects every control to its handler: a user action goes to the handler of
 // its subsystem (editing, browser, options, files, checks, help). Form_Load is the start-up
 // handler. File > Exit and the END button ask the window to close; every close request passes
-// closeGuard, which asks about unsaved work.
+// confirmClose, which asks about unsaved work.
 //
 // Control arrays: Itempool[i] has objectName "Itempool<i>", RackItemPics[i] "RackItemPics<i>",
 // idinfo[i] "idinfo<i>"; each also carries its index as the dynamic property "index".
@@ -25,8 +25,6 @@
 #include "kit/picturebox.h"
 
 #include <QMainWindow>
-
-#include <functional>
 
 class QAction;
 class QMenu;
@@ -48,9 +46,6 @@ public:
 
     // The areas the document commands act on.
     DocumentParts documentParts() { return {*this, *this, *this}; }
-
-    // Asked on every close request; returning false keeps the window open. Default: confirmClose.
-    std::function<bool()> closeGuard;
 
     // The client area below the menu bar; every position of the layout is relative to it.
     QWidget* client = nullptr;

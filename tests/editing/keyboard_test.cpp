@@ -201,8 +201,7 @@ TEST_F(Keyboard, BuildingARackByKeysGivesWhatTheMouseGives)
 
     // The same tasks with the mouse in a fresh window.
     w.reset();
-    program() = Program{};
-    stackState() = StackState{};
+    FreshProgram::restart();
     w = std::make_unique<RackMain>();
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));

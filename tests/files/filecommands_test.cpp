@@ -118,7 +118,7 @@ protected:
 
     void TearDown() override
     {
-        window->closeGuard = {};
+        hooks().closeGuard = [] { return true; };
         window.reset();
     }
 

@@ -70,14 +70,14 @@ protected:
 
     void TearDown() override
     {
-        window->closeGuard = {};
+        hooks().closeGuard = [] { return true; };
         window.reset();
     }
 
     void freshWindow()
     {
         if (window)
-            window->closeGuard = {};
+            hooks().closeGuard = [] { return true; };
         window.reset();
         FreshProgram::restart();
         boxes.clear();

@@ -223,8 +223,9 @@ TEST(HelpWindows, ShowingAgainReusesTheSameUnchangedWindow)
 
 TEST(HelpWindows, ClosingTheMainWindowTakesThemAlong)
 {
+    FreshProgram fresh;
+    hooks().closeGuard = [] { return true; };
     RackMain window;
-    window.closeGuard = nullptr;
     window.show();
     window.About->trigger();
     window.contactKelvane->trigger();

@@ -52,8 +52,7 @@ public:
 
     void TearDown() override
     {
-        if (w)
-            w->closeGuard = {};
+        hooks().closeGuard = [] { return true; };
         w.reset();
     }
 
