@@ -6,8 +6,8 @@
 #include "catalog/program.h"
 #include "core/files/rackfile.h"
 #include "files/filecommands.h"
-#include "ui/hooks.h"
-#include "ui/messagebox.h"
+#include "kit/hooks.h"
+#include "kit/messagebox.h"
 #include "ui/rackmain.h"
 
 #include <QAction>

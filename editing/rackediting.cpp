@@ -1,14 +1,14 @@
 #include "editing/rackediting.h"
 
+#include "catalog/browser.h"
 #include "catalog/program.h"
+#include "catalog/rackmodel.h"
 #include "core/editing/geometry.h"
 #include "core/editing/texts.h"
+#include "editing/rackaccess.h"
 #include "editing/stackstate.h"
-#include "reports/reportcommands.h"
-#include "ui/access.h"
-#include "ui/browser.h"
-#include "ui/messagebox.h"
-#include "ui/picturebox.h"
+#include "kit/messagebox.h"
+#include "kit/picturebox.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -189,7 +189,7 @@ void ItemPool_DblClick(ItemBrowser& b, RackArea& r, int t)
 
     placeItem(rack, p.catalog, RackSlot{int16_t(t), s});
     showRackTotals(r);
-    updateSlotCaptions(*r.mainWindow);
+    emit rackModel().rackChanged();
 
     stack.stackBaseline = int16_t(stack.stackBaseline - stackingStep(t, poolSize.height));
     rack.addInProgress = false;
@@ -228,7 +228,7 @@ void deleteSelected(RackArea& r)
     r.RackItemPics[n]->hide();
 
     restack(r);
-    updateSlotCaptions(*r.mainWindow);
+    emit rackModel().rackChanged();
     if (s > 0)
         rack.selectedSlot = int16_t(s - 1);
     updateHighlight(r);
@@ -244,7 +244,7 @@ void moveSelectedDown(const ItemBrowser& b, RackArea& r)
         return;
     exchangeSlots(b, r, s, s - 1);
     restack(r);
-    updateSlotCaptions(*r.mainWindow);
+    emit rackModel().rackChanged();
     rack.selectedSlot = int16_t(s - 1);
     updateHighlight(r);
 }
@@ -259,7 +259,7 @@ void moveSelectedUp(const ItemBrowser& b, RackArea& r)
         return;
     exchangeSlots(b, r, s, s + 1);
     restack(r);
-    updateSlotCaptions(*r.mainWindow);
+    emit rackModel().rackChanged();
     rack.selectedSlot = int16_t(s + 1);
     updateHighlight(r);
 }

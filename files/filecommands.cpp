@@ -1,14 +1,14 @@
 #include "files/filecommands.h"
 
+#include "catalog/browser.h"
 #include "catalog/program.h"
+#include "editing/options.h"
 #include "editing/rackediting.h"
 #include "files/savingfil.h"
+#include "kit/hooks.h"
+#include "kit/messagebox.h"
+#include "kit/picturebox.h"
 #include "reports/reportcommands.h"
-#include "ui/browser.h"
-#include "ui/hooks.h"
-#include "ui/messagebox.h"
-#include "ui/options.h"
-#include "ui/picturebox.h"
 
 #include <QDropEvent>
 #include <QFileInfo>

@@ -2,11 +2,11 @@
 
 #include "core/files/filenames.h"
 #include "core/files/rackfile.h"
-#include "ui/access.h"
-#include "ui/fonts.h"
-#include "ui/messagebox.h"
-#include "ui/pictures.h"
-#include "ui/twips.h"
+#include "kit/access.h"
+#include "kit/fonts.h"
+#include "kit/messagebox.h"
+#include "kit/pictures.h"
+#include "kit/twips.h"
 
 #include <QCloseEvent>
 #include <QDir>

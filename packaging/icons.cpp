@@ -3,7 +3,7 @@
 //
 //   tierwright_icons OUTPUT-FOLDER ICON-NAME
 
-#include "ui/pictures.h"
+#include "kit/pictures.h"
 
 #include <QDir>
 #include <QFile>

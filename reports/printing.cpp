@@ -1,9 +1,9 @@
 #include "reports/printing.h"
 
+#include "kit/colours.h"
+#include "kit/fonts.h"
+#include "kit/hooks.h"
 #include "reports/reportwindows.h"
-#include "ui/colours.h"
-#include "ui/fonts.h"
-#include "ui/hooks.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,14 +1,16 @@
 #include "reports/reportcommands.h"
 
 #include "catalog/program.h"
+#include "catalog/rackmodel.h"
 #include "editing/rackediting.h"
+#include "kit/colours.h"
+#include "kit/fonts.h"
+#include "kit/hooks.h"
+#include "kit/messagebox.h"
+#include "kit/picturebox.h"
+#include "kit/runmode.h"
+#include "kit/twips.h"
 #include "reports/printing.h"
-#include "ui/colours.h"
-#include "ui/fonts.h"
-#include "ui/hooks.h"
-#include "ui/messagebox.h"
-#include "ui/picturebox.h"
-#include "ui/twips.h"
 
 #include <QAction>
 #include <QDir>
@@ -179,23 +181,19 @@ GrForm& graphReportForm(QWidget& main)
         return *form;
     auto* form = new GrForm(&main);
     connectButtons(*form);
+    QObject::connect(&rackModel(), &RackModel::rackChanged, form, [form] { updateSlotCaptions(*form); });
     QObject::connect(form->printmebutton, &QPushButton::clicked, form, [form] { printGraphReport(*form); });
     return *form;
 }
 
-namespace
-{
-bool reportsHidden = false;
-}
-
 void writeReportsHidden()
 {
-    reportsHidden = true;
+    runMode().reportsHidden = true;
 }
 
 void showReport(QWidget& window, bool activate)
 {
-    if (reportsHidden)
+    if (runMode().reportsHidden)
         return;
     window.show();
     window.raise();
@@ -203,26 +201,23 @@ void showReport(QWidget& window, bool activate)
         window.activateWindow();
 }
 
-void updateSlotCaptions(QWidget& main)
+void updateSlotCaptions(GrForm& form)
 {
-    GrForm* form = findGraphReportForm(main);
-    if (!form)
-        return;
     const Program& p = program();
     for (int i = 0; i < maxItems; ++i)
     {
         if (i < p.rack.slotCount)
         {
-            form->itemdesc[i]->setText(QString::fromStdString(slotLabel(p.catalog, p.rack, i)));
-            form->itemdesc[i]->show();
+            form.itemdesc[i]->setText(QString::fromStdString(slotLabel(p.catalog, p.rack, i)));
+            form.itemdesc[i]->show();
         }
         else
         {
-            form->itemdesc[i]->hide();
-            form->grpic[i]->hide();
+            form.itemdesc[i]->hide();
+            form.grpic[i]->hide();
         }
     }
-    form->fitPage();
+    form.fitPage();
 }
 
 void closeReport(QWidget* window)

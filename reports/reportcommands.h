@@ -39,10 +39,10 @@ void showReport(QWidget& window, bool activate = true);
 // For the runs without a window (--pdf, --svg): from now on the producers write their windows but
 // leave them hidden; they are printed all the same.
 void writeReportsHidden();
-// Keeps the graphical report's captions in step with the slots after an add, a delete or a move:
+// Keeps the graphical report's captions in step with the slots, on every change of the rack:
 // captions of the slots hold their labels and are shown, the caption and picture of a position
-// the rack no longer fills are hidden. Nothing is done before the window exists.
-void updateSlotCaptions(QWidget& main);
+// the rack no longer fills are hidden.
+void updateSlotCaptions(GrForm& form);
 // Discards the window and its text.
 void closeReport(QWidget* window);
 

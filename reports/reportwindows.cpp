@@ -1,10 +1,11 @@
 #include "reports/reportwindows.h"
+#include "reports/textaccess.h"
 
 #include "core/reports/producers.h"
-#include "ui/access.h"
-#include "ui/colours.h"
-#include "ui/fonts.h"
-#include "ui/twips.h"
+#include "kit/access.h"
+#include "kit/colours.h"
+#include "kit/fonts.h"
+#include "kit/twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -82,6 +83,7 @@ ReportForm::ReportForm(const char* name, const char* caption, int left, int top,
     scrollBar->hide();
     connect(scrollBar, &QScrollBar::valueChanged, page, [this](int value) { page->move(0, -value); });
     setGeometry(twipRect(left, top, width, height));
+    useReportTextAccessible();
     useDialogKeys(*this, *okbutton);
 }
 

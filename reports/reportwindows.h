@@ -8,8 +8,8 @@
 // vertical scroll bar below the buttons moves the page, and the buttons stay where they are. The
 // bar stands beside the text: the report text's font leaves it room right of the widest line.
 
+#include "kit/picturebox.h"
 #include "reports/textsurface.h"
-#include "ui/picturebox.h"
 
 #include <QWidget>
 

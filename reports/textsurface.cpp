@@ -1,7 +1,7 @@
 #include "reports/textsurface.h"
 
-#include "ui/fonts.h"
-#include "ui/twips.h"
+#include "kit/fonts.h"
+#include "kit/twips.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>

@@ -2,10 +2,12 @@
 
 #include "catalog/program.h"
 #include "editing/stackstate.h"
-#include "ui/hooks.h"
+#include "kit/hooks.h"
+#include "kit/runmode.h"
 
-// The program-wide state and every test hook as at start, on construction and again on
-// destruction; a test fixture holds one as its first member, so that it outlives the windows.
+// The program-wide state, its run mode and every test hook as at start, on construction and again
+// on destruction; a test fixture holds one as its first member, so that it outlives the windows.
+// Every test that touches them starts from here.
 struct FreshProgram
 {
     FreshProgram() { reset(); }
@@ -23,5 +25,6 @@ struct FreshProgram
     {
         program() = Program{};
         stackState() = StackState{};
+        runMode() = RunMode{};
     }
 };

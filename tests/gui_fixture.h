@@ -2,9 +2,9 @@
 // What the GUI tests start from: a fresh program, and for most of them a fresh main window.
 
 #include "editing/rackediting.h"
+#include "kit/hooks.h"
+#include "kit/messagebox.h"
 #include "tests/fresh_program.h"
-#include "ui/hooks.h"
-#include "ui/messagebox.h"
 #include "ui/rackmain.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 // The main of every GUI test: one QApplication for all cases, set up as the desktop program sets
 // up its own.
-#include "ui/application.h"
+#include "kit/application.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

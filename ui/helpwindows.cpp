@@ -1,10 +1,10 @@
 #include "ui/helpwindows.h"
 
-#include "ui/access.h"
-#include "ui/fonts.h"
-#include "ui/messagebox.h"
-#include "ui/pictures.h"
-#include "ui/twips.h"
+#include "kit/access.h"
+#include "kit/fonts.h"
+#include "kit/messagebox.h"
+#include "kit/pictures.h"
+#include "kit/twips.h"
 
 #include <QAction>
 #include <QLabel>

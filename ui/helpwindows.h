@@ -3,8 +3,8 @@
 // Both windows are modeless; OK hides only its own window, and showing an open one raises it.
 
 #include "core/catalog/message.h"
-#include "ui/picturebox.h"
-#include "ui/settings.h"
+#include "kit/picturebox.h"
+#include "kit/settings.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
 // The desktop program: one main window; the program ends when it closes. With --pdf or --svg it
 // writes reports of rack files instead and ends, without a window (ui/commandline.h).
 #include "files/filecommands.h"
-#include "reports/exportcheck.h"
-#include "reports/exports.h"
-#include "ui/application.h"
+#include "kit/application.h"
 #include "ui/commandline.h"
+#include "ui/exportcheck.h"
+#include "ui/exports.h"
 #include "ui/rackmain.h"
 
 #include <QApplication>

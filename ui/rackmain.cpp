@@ -4,14 +4,16 @@
 #include "checks/reportrack.h"
 #include "core/catalog/message.h"
 #include "core/editing/geometry.h"
+#include "editing/rackaccess.h"
 #include "editing/rackediting.h"
 #include "files/filecommands.h"
-#include "ui/access.h"
-#include "ui/colours.h"
-#include "ui/fonts.h"
+#include "kit/access.h"
+#include "kit/colours.h"
+#include "kit/fonts.h"
+#include "kit/hooks.h"
+#include "kit/pictures.h"
+#include "kit/twips.h"
 #include "ui/helpwindows.h"
-#include "ui/pictures.h"
-#include "ui/twips.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -246,7 +248,6 @@ void RackMain::connectCommands()
     connect(RackClear, &QAction::triggered, this, [this] { RackClear_Click(*this); });
     connect(Exit, &QAction::triggered, this, &QWidget::close);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-    closeGuard = [this] { return confirmClose(*this); };
     acceptRackFileDrops(documentParts());
 
     connect(ReportRack, &QAction::triggered, this, [this] { reportRack(*this); });
@@ -469,7 +470,7 @@ void RackMain::Form_Load()
 
 void RackMain::closeEvent(QCloseEvent* event)
 {
-    if (closeGuard && !closeGuard())
+    if (!(hooks().closeGuard ? hooks().closeGuard() : confirmClose(*this)))
     {
         event->ignore();
         return;

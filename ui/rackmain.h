@@ -5,28 +5,26 @@
 // options, message list, current file name) lives in program() (catalog/program.h); every
 // command reads and writes it there and then rewrites the controls. The controls are public
 // members named as in the window layout, each with the same objectName, grouped in plain records
-// by the area of the window they belong to: ItemBrowser (ui/browser.h), RackArea
-// (editing/rackediting.h) and OptionsMenu (ui/options.h). A command takes the areas it acts on,
+// by the area of the window they belong to: ItemBrowser (catalog/browser.h), RackArea
+// (editing/rackediting.h) and OptionsMenu (editing/options.h). A command takes the areas it acts on,
 // never the whole window; the document commands take the three together (DocumentParts,
 // files/filecommands.h).
 //
 // The constructor connects every control to its handler: a user action goes to the handler of
 // its subsystem (editing, browser, options, files, checks, help). Form_Load is the start-up
 // handler. File > Exit and the END button ask the window to close; every close request passes
-// closeGuard, which asks about unsaved work.
+// confirmClose, which asks about unsaved work.
 //
 // Control arrays: Itempool[i] has objectName "Itempool<i>", RackItemPics[i] "RackItemPics<i>",
 // idinfo[i] "idinfo<i>"; each also carries its index as the dynamic property "index".
 
+#include "catalog/browser.h"
+#include "editing/options.h"
 #include "editing/rackediting.h"
 #include "files/filecommands.h"
-#include "ui/browser.h"
-#include "ui/options.h"
-#include "ui/picturebox.h"
+#include "kit/picturebox.h"
 
 #include <QMainWindow>
-
-#include <functional>
 
 class QAction;
 class QMenu;
@@ -48,9 +46,6 @@ public:
 
     // The areas the document commands act on.
     DocumentParts documentParts() { return {*this, *this, *this}; }
-
-    // Asked on every close request; returning false keeps the window open. Default: confirmClose.
-    std::function<bool()> closeGuard;
 
     // The client area below the menu bar; every position of the layout is relative to it.
     QWidget* client = nullptr;

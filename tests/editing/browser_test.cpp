@@ -1,6 +1,6 @@
 #include "tests/gui_fixture.h"
 
-#include "ui/browser.h"
+#include "catalog/browser.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -2,9 +2,9 @@
 // with the mouse.
 #include "tests/gui_fixture.h"
 
+#include "catalog/browser.h"
 #include "catalog/program.h"
 #include "core/editing/texts.h"
-#include "ui/browser.h"
 
 #include "files/filecommands.h"
 #include "files/savingfil.h"
@@ -201,8 +201,7 @@ TEST_F(Keyboard, BuildingARackByKeysGivesWhatTheMouseGives)
 
     // The same tasks with the mouse in a fresh window.
     w.reset();
-    program() = Program{};
-    stackState() = StackState{};
+    FreshProgram::restart();
     w = std::make_unique<RackMain>();
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));

@@ -1,6 +1,6 @@
 #include "tests/gui_fixture.h"
 
-#include "ui/options.h"
+#include "editing/options.h"
 
 using OptionsMenuCommands = MainWindowTest;
 

@@ -7,15 +7,15 @@
 #include "editing/rackediting.h"
 #include "files/filecommands.h"
 #include "files/savingfil.h"
+#include "kit/hooks.h"
+#include "kit/messagebox.h"
+#include "kit/twips.h"
 #include "reports/reportcommands.h"
 #include "tests/current_folder.h"
 #include "tests/files/filebytes.h"
 #include "tests/fresh_program.h"
 #include "tests/gui_fixture.h"
-#include "ui/hooks.h"
-#include "ui/messagebox.h"
 #include "ui/rackmain.h"
-#include "ui/twips.h"
 
 #include <QAction>
 #include <QDir>
@@ -118,7 +118,7 @@ protected:
 
     void TearDown() override
     {
-        window->closeGuard = {};
+        hooks().closeGuard = [] { return true; };
         window.reset();
     }
 

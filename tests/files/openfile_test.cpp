@@ -4,12 +4,12 @@
 #include "catalog/program.h"
 #include "files/filecommands.h"
 #include "files/savingfil.h"
+#include "kit/hooks.h"
 #include "tests/current_folder.h"
 #include "tests/files/filebytes.h"
 #include "tests/fresh_program.h"
 #include "tests/gui_fixture.h"
 #include "ui/commandline.h"
-#include "ui/hooks.h"
 #include "ui/rackmain.h"
 
 #include <QAction>
@@ -74,14 +74,14 @@ protected:
 
     void TearDown() override
     {
-        window->closeGuard = {};
+        hooks().closeGuard = [] { return true; };
         window.reset();
     }
 
     void freshWindow()
     {
         if (window)
-            window->closeGuard = {};
+            hooks().closeGuard = [] { return true; };
         window.reset();
         FreshProgram::restart();
         boxes.clear();

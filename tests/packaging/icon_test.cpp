@@ -1,9 +1,9 @@
 // The icon theme files that the build generates: each PNG is the program's own application icon
 // at that size, and the SVG shows the same design (rendered by librsvg, as desktops do).
 
+#include "kit/pictures.h"
 #include "layout.h"
 #include "runprogram.h"
-#include "ui/pictures.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -7,11 +7,11 @@
 #include "editing/stackstate.h"
 #include "files/filecommands.h"
 #include "files/savingfil.h"
+#include "kit/hooks.h"
+#include "kit/messagebox.h"
 #include "random_user.h"
 #include "scratch.h"
 #include "tests/fresh_program.h"
-#include "ui/hooks.h"
-#include "ui/messagebox.h"
 #include "ui/rackmain.h"
 
 #include <QAction>

@@ -4,9 +4,9 @@
 #include "core/catalog/numbers.h"
 #include "core/files/rackfile.h"
 #include "editing/stackstate.h"
+#include "kit/hooks.h"
+#include "kit/messagebox.h"
 #include "reports/reportcommands.h"
-#include "ui/hooks.h"
-#include "ui/messagebox.h"
 #include "ui/rackmain.h"
 
 #include <QAction>

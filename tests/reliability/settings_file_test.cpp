@@ -6,12 +6,12 @@
 // reads, ../share/tierwright/tierwright.ini, is its own to break.
 #include "catalog/program.h"
 #include "editing/stackstate.h"
+#include "kit/hooks.h"
+#include "kit/messagebox.h"
+#include "kit/settings.h"
 #include "tests/fresh_program.h"
 #include "ui/helpwindows.h"
-#include "ui/hooks.h"
-#include "ui/messagebox.h"
 #include "ui/rackmain.h"
-#include "ui/settings.h"
 
 #include <QAction>
 #include <QApplication>

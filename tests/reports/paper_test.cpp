@@ -1,11 +1,11 @@
 // Printed and exported reports are paper under any colour scheme of the desktop: dark text on
 // white, also when the windows show light text on dark grey.
-#include "reports/exports.h"
 #include "reports/printing.h"
 #include "reports/reportcommands.h"
 #include "reports/reportwindows.h"
 #include "tests/colour_scheme.h"
 #include "tests/gui_fixture.h"
+#include "ui/exports.h"
 
 #include <QDir>
 #include <QLabel>

@@ -3,14 +3,14 @@
 #include "checks/reportrack.h"
 #include "editing/rackediting.h"
 #include "editing/stackstate.h"
+#include "kit/hooks.h"
 #include "reports/printing.h"
 #include "reports/reportcommands.h"
 #include "tests/gui_fixture.h"
-#include "ui/hooks.h"
 
-#include "ui/messagebox.h"
+#include "kit/messagebox.h"
+#include "kit/twips.h"
 #include "ui/rackmain.h"
-#include "ui/twips.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,12 +3,12 @@
 // writes, and the boxes its File > Open shows are the tool's standard error lines.
 
 #include "files/filecommands.h"
+#include "kit/hooks.h"
+#include "kit/messagebox.h"
 #include "reports/reportcommands.h"
 #include "tests/fresh_program.h"
 #include "tests/packaging/runprogram.h"
 #include "tests/scoped_locale.h"
-#include "ui/hooks.h"
-#include "ui/messagebox.h"
 #include "ui/rackmain.h"
 
 #include <QAction>

@@ -1,10 +1,10 @@
 // Every window under the usual colours and under a dark colour scheme, as a user's desktop may
 // set it: each text is measured on a screenshot of its window against the ground drawn behind it.
+#include "kit/colours.h"
 #include "reports/reportcommands.h"
 #include "reports/reportwindows.h"
 #include "tests/colour_scheme.h"
 #include "tests/gui_fixture.h"
-#include "ui/colours.h"
 #include "ui/helpwindows.h"
 
 #include <QGroupBox>

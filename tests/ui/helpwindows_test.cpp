@@ -1,12 +1,12 @@
 // The Help menu: the three explanation boxes, the about and contact windows, and the
 // installation settings the two windows show.
+#include "kit/hooks.h"
+#include "kit/messagebox.h"
+#include "kit/settings.h"
+#include "kit/twips.h"
 #include "tests/fresh_program.h"
 #include "ui/helpwindows.h"
-#include "ui/hooks.h"
-#include "ui/messagebox.h"
 #include "ui/rackmain.h"
-#include "ui/settings.h"
-#include "ui/twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -223,8 +223,9 @@ TEST(HelpWindows, ShowingAgainReusesTheSameUnchangedWindow)
 
 TEST(HelpWindows, ClosingTheMainWindowTakesThemAlong)
 {
+    FreshProgram fresh;
+    hooks().closeGuard = [] { return true; };
     RackMain window;
-    window.closeGuard = nullptr;
     window.show();
     window.About->trigger();
     window.contactKelvane->trigger();

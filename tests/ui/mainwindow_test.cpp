@@ -1,11 +1,11 @@
 // The main window as the user first sees it: every control in its place with its text, the
 // menus, the start-up state and the close request.
 #include "catalog/program.h"
+#include "kit/fonts.h"
+#include "kit/pictures.h"
+#include "kit/twips.h"
 #include "tests/fresh_program.h"
-#include "ui/fonts.h"
-#include "ui/pictures.h"
 #include "ui/rackmain.h"
-#include "ui/twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -725,6 +725,8 @@ void PrintTo(const CloseRow& row, std::ostream* os)
 
 class CloseRequest : public ::testing::TestWithParam<CloseRow>
 {
+protected:
+    FreshProgram fresh;
 };
 
 TEST_P(CloseRequest, IsRefusedByTheGuardAndOtherwiseClosesTheWindow)
@@ -735,7 +737,7 @@ TEST_P(CloseRequest, IsRefusedByTheGuardAndOtherwiseClosesTheWindow)
     QSignalSpy closed(&window, &RackMain::closed);
     int asked = 0;
     bool allow = false;
-    window.closeGuard = [&]
+    hooks().closeGuard = [&]
     {
         ++asked;
         return allow;
@@ -760,8 +762,9 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, CloseRequest,
 
 TEST(CloseRequest, EveryWindowTheMainWindowOwnsClosesWithIt)
 {
+    FreshProgram fresh;
+    hooks().closeGuard = [] { return true; };
     RackMain window;
-    window.closeGuard = nullptr;
     window.show();
     QWidget report(&window, Qt::Window);
     report.show();
@@ -772,10 +775,11 @@ TEST(CloseRequest, EveryWindowTheMainWindowOwnsClosesWithIt)
     EXPECT_TRUE(notOwned.isVisible());
 }
 
-TEST(CloseRequest, AnEmptyGuardLetsTheWindowClose)
+TEST(CloseRequest, AGuardThatAllowsLetsTheWindowClose)
 {
+    FreshProgram fresh;
+    hooks().closeGuard = [] { return true; };
     RackMain window;
-    window.closeGuard = nullptr;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.Exit->trigger();

@@ -4,12 +4,12 @@
 #include "catalog/program.h"
 #include "files/filecommands.h"
 #include "files/savingfil.h"
+#include "kit/hooks.h"
+#include "kit/messagebox.h"
 #include "reports/reportcommands.h"
 #include "reports/reportwindows.h"
 #include "tests/current_folder.h"
 #include "tests/fresh_program.h"
-#include "ui/hooks.h"
-#include "ui/messagebox.h"
 #include "ui/rackmain.h"
 
 #include <QAction>
@@ -52,8 +52,7 @@ public:
 
     void TearDown() override
     {
-        if (w)
-            w->closeGuard = {};
+        hooks().closeGuard = [] { return true; };
         w.reset();
     }
 

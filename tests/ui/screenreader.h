@@ -5,9 +5,10 @@
 #include "editing/stackstate.h"
 #include "files/filecommands.h"
 #include "files/savingfil.h"
+#include "kit/hooks.h"
 #include "reports/reportcommands.h"
+#include "tests/fresh_program.h"
 #include "ui/helpwindows.h"
-#include "ui/hooks.h"
 #include "ui/rackmain.h"
 
 #include <QAccessible>
@@ -111,8 +112,6 @@ class ScreenReader : public ::testing::Test
 protected:
     void SetUp() override
     {
-        program() = Program{};
-        stackState() = StackState{};
         hooks().answer = [](const Message&) { return MessageAnswer::Ok; };
         w = std::make_unique<RackMain>();
         w->show();
@@ -127,7 +126,6 @@ protected:
         QAccessible::installUpdateHandler(nullptr);
         QAccessible::setActive(false);
         w.reset();
-        hooks() = Hooks{};
     }
 
     void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
@@ -145,5 +143,6 @@ protected:
         ASSERT_EQ(program().rack.slotCount, 2);
     }
 
+    FreshProgram fresh;
     std::unique_ptr<RackMain> w;
 };

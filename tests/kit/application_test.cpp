@@ -1,8 +1,8 @@
 // The set-up the desktop program makes before its first window (gui_main.cpp makes it for every
 // GUI test).
-#include "ui/application.h"
-#include "ui/fonts.h"
-#include "ui/pictures.h"
+#include "kit/application.h"
+#include "kit/fonts.h"
+#include "kit/pictures.h"
 
 #include "core/catalog/numbers.h"
 #include "tests/packaging/runprogram.h"

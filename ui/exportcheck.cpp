@@ -1,4 +1,4 @@
-#include "reports/exportcheck.h"
+#include "ui/exportcheck.h"
 
 #include "core/files/rackfile.h"
 

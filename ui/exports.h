@@ -2,7 +2,7 @@
 // The desktop program's runs without a window: --pdf writes the three reports of each rack file,
 // as Print Me prints them, into one PDF file; --svg draws the graphical report's picture of a rack
 // file as an SVG drawing. Both open each file as File > Open would, in a main window that is never
-// shown, with the boxes written to standard error (ui/messagebox.h), and apply the report options
+// shown, with the boxes written to standard error (kit/messagebox.h), and apply the report options
 // (units, identification fields, date and time) as the user would set them in the window.
 
 #include "ui/commandline.h"

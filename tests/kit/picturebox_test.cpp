@@ -1,7 +1,7 @@
 // The picture control and the drawn pictures.
-#include "ui/picturebox.h"
-#include "ui/pictures.h"
-#include "ui/twips.h"
+#include "kit/picturebox.h"
+#include "kit/pictures.h"
+#include "kit/twips.h"
 
 #include <QPainter>
 #include <QSet>

@@ -1,7 +1,7 @@
-#include "ui/application.h"
+#include "kit/application.h"
 
-#include "ui/fonts.h"
-#include "ui/pictures.h"
+#include "kit/fonts.h"
+#include "kit/pictures.h"
 
 #include <QApplication>
 

@@ -61,3 +61,9 @@ void MoreScrollRight_Click(ItemBrowser& b);
 void MoreScrollLeft_Click(ItemBrowser& b);
 // Rewrites the attribute panel, the item number and the pool picture of the selected type.
 void showItemAttributes(ItemBrowser& b);
+// The chosen type: the only pool picture with the border; -1 before the first click, when all
+// have it.
+int chosenPoolType(const ItemBrowser& b);
+// Renames the Available Items pictures and the bulb after what they show, marks the chosen type
+// selected and makes its picture the Tab stop (the keyboard focus follows it there).
+void describePool(ItemBrowser& b);

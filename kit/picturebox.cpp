@@ -1,7 +1,7 @@
-#include "ui/picturebox.h"
+#include "kit/picturebox.h"
 
-#include "ui/pictures.h"
-#include "ui/twips.h"
+#include "kit/pictures.h"
+#include "kit/twips.h"
 
 #include <QAccessible>
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
-#include "ui/options.h"
+#include "editing/options.h"
 
+#include "catalog/browser.h"
 #include "catalog/program.h"
 #include "core/editing/texts.h"
 #include "editing/rackediting.h"
-#include "ui/access.h"
-#include "ui/browser.h"
-#include "ui/messagebox.h"
+#include "kit/access.h"
+#include "kit/messagebox.h"
 
 #include <QAction>
 

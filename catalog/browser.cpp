@@ -1,17 +1,23 @@
-#include "ui/browser.h"
+#include "catalog/browser.h"
 
 #include "catalog/program.h"
 #include "core/editing/geometry.h"
 #include "core/editing/texts.h"
-#include "ui/access.h"
-#include "ui/picturebox.h"
+#include "kit/access.h"
+#include "kit/picturebox.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace
 {
+// What each Available Items picture shows, before the model on show.
+const char* const typeNames[usedItemTypes] = {"Server drawer", "Storage drawer", "UPS",         "Monitor alcove",
+                                              "Keyboard tray", "Switch box",     "Tape drawer", "Filler plate"};
+
 PictureBox* imageSource(ItemBrowser& b, PoolImage image)
 {
     switch (image)
@@ -97,4 +103,36 @@ void showItemAttributes(ItemBrowser& b)
     if (PictureBox* source = imageSource(b, poolPictureImage(t, s)))
         pool->setPixmap(source->pixmap());
     describePool(b);
+}
+
+int chosenPoolType(const ItemBrowser& b)
+{
+    int chosen = -1;
+    for (int t = 0; t < usedItemTypes; ++t)
+    {
+        if (!b.Itempool[t]->hasBorder())
+            continue;
+        if (chosen >= 0)
+            return -1;
+        chosen = t;
+    }
+    return chosen;
+}
+
+void describePool(ItemBrowser& b)
+{
+    const Program& p = program();
+    const int chosen = chosenPoolType(b);
+    for (int t = 0; t < usedItemTypes; ++t)
+    {
+        const CatalogItem& model = item(p.catalog, t, shownSubItem(p.catalog, t));
+        nameForScreenReader(b.Itempool[t], QString::fromLatin1(typeNames[t]) + QStringLiteral(": ") +
+                                               QString::fromStdString(model.name));
+        b.Itempool[t]->setSelected(t == chosen);
+    }
+    const bool lit = chosen >= 0 && hasSubItems(p.catalog, chosen);
+    nameForScreenReader(b.SubItemPic, lit ? QStringLiteral("Sub-items light bulb, lit")
+                                          : QStringLiteral("Sub-items light bulb, not lit"));
+    const int stop = std::clamp<int>(p.rack.selectedPoolType, 0, usedItemTypes - 1);
+    setTabStop(b.Itempool, b.Itempool[stop]);
 }

@@ -1,15 +1,15 @@
-#include "reports/exports.h"
+#include "ui/exports.h"
 
 #include "catalog/program.h"
 #include "checks/reportrack.h"
 #include "core/files/rackfile.h"
 #include "core/reports/svgdrawing.h"
+#include "editing/options.h"
 #include "files/filecommands.h"
+#include "kit/messagebox.h"
+#include "kit/pictures.h"
 #include "reports/printing.h"
 #include "reports/reportcommands.h"
-#include "ui/messagebox.h"
-#include "ui/options.h"
-#include "ui/pictures.h"
 #include "ui/rackmain.h"
 
 #include <QBuffer>

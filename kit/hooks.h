@@ -36,6 +36,9 @@ struct Hooks
     std::function<QStringList()> fontFamilies;
     // Makes a step of saving a rack file fail.
     WriteFault writeFault;
+    // Decides every close request of the main window, true to close it (default: the question
+    // about unsaved work).
+    std::function<bool()> closeGuard;
 };
 
 Hooks& hooks();

@@ -1,4 +1,4 @@
-#include "ui/colours.h"
+#include "kit/colours.h"
 
 #include <QEvent>
 #include <QWidget>

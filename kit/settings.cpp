@@ -1,4 +1,4 @@
-#include "ui/settings.h"
+#include "kit/settings.h"
 
 #include <QCoreApplication>
 #include <QDir>

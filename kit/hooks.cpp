@@ -1,4 +1,4 @@
-#include "ui/hooks.h"
+#include "kit/hooks.h"
 
 Hooks& hooks()
 {

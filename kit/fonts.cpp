@@ -1,4 +1,4 @@
-#include "ui/fonts.h"
+#include "kit/fonts.h"
 
 #include <QFontDatabase>
 

@@ -1,7 +1,8 @@
-#include "ui/messagebox.h"
+#include "kit/messagebox.h"
 
-#include "ui/fonts.h"
-#include "ui/hooks.h"
+#include "kit/fonts.h"
+#include "kit/hooks.h"
+#include "kit/runmode.h"
 
 #include <QMessageBox>
 #include <QScreen>
@@ -29,13 +30,11 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
     }
     return QMessageBox::NoIcon;
 }
-
-std::optional<std::string> standardErrorPrefix; // set when boxes go to standard error
 } // namespace
 
 void writeBoxesToStandardError(const std::string& prefix)
 {
-    standardErrorPrefix = prefix;
+    runMode().boxesToStandardError = prefix;
 }
 
 MessageAnswer ask(const Message& message, QWidget* parent)
@@ -48,7 +47,7 @@ MessageAnswer ask(const Message& message, QWidget* parent)
         asked.parent = over;
         return hooks().answer(asked);
     }
-    if (standardErrorPrefix)
+    if (const std::optional<std::string>& standardErrorPrefix = runMode().boxesToStandardError)
     {
         // Some of the boxes' texts begin with a blank; the others get one after the prefix.
         std::string line = *standardErrorPrefix;

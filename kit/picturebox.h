@@ -8,7 +8,7 @@
 // emits nothing more). Where the double-click event arrives without a click before it (as from
 // QTest::mouseDClick on a widget), clicked() is emitted first, so the order holds there too.
 
-#include "ui/pictures.h"
+#include "kit/pictures.h"
 
 #include <QColor>
 #include <QElapsedTimer>

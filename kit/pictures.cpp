@@ -1,6 +1,6 @@
-#include "ui/pictures.h"
+#include "kit/pictures.h"
 
-#include "ui/fonts.h"
+#include "kit/fonts.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

@@ -1,0 +1,7 @@
+#include "catalog/rackmodel.h"
+
+RackModel& rackModel()
+{
+    static RackModel model;
+    return model;
+}

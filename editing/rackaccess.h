@@ -1,0 +1,23 @@
+#pragma once
+// The item browser and the rack area for keyboard and screen-reader users, on top of their mouse
+// behaviour.
+//
+// Keyboard: the Available Items and the rack's item pictures are one Tab stop each, the picture
+// of the selected type or slot; the keys act as the mouse does there (Up/Down select, Left/Right
+// step the models, Enter adds; in the rack Delete deletes and Ctrl+Up/Ctrl+Down move). The
+// arrow keys move the focus among the rack-size options without choosing; Space chooses.
+//
+// Screen reader: every control has a name, each field is linked to its caption, and the pictures
+// are named after what they show (describePool, describeRack), carrying the selected state of
+// the chosen type and the selected slot.
+
+struct ItemBrowser;
+struct RackArea;
+
+// The names, captions, Tab order and keys of the item browser and the rack area; run once by the
+// main window's constructor.
+void installAccess(ItemBrowser& b, RackArea& r);
+
+// Renames the rack picture and the item pictures in the rack after what they show, marks the
+// selected slot selected and makes its picture the Tab stop.
+void describeRack(RackArea& r);

@@ -1,0 +1,48 @@
+#pragma once
+// The program's windows for keyboard and screen-reader users: the accessible interfaces of the
+// kit's pictures and of the secondary windows, focus marks from the moment a window opens, the
+// keys of a window with one default button, and the small steps the areas name and order their
+// controls with.
+
+#include <QRadioButton>
+
+#include <span>
+
+class PictureBox;
+class QAction;
+class QLabel;
+class QPushButton;
+class QString;
+class QWidget;
+
+// A rack-size option: its caption is a label of its own, so the toolkit's focus mark (drawn about
+// the text) has nothing to surround; this one draws a mark about the option while it has the focus.
+class SizeOption : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Registers the accessible interfaces of the pictures and the secondary windows. Safe to run any
+// number of times.
+void useAccessibleInterfaces();
+
+// Tells a screen reader that a checkable menu entry changed its tick.
+void announceCheck(QAction* entry);
+
+// Lets a window show its focus mark from the moment it opens, not only after the first Tab.
+void showFocusFromStart(QWidget& window);
+
+// The keys of a window with one default button: Return, Enter and Escape press it, wherever the
+// focus is in the window (Space presses the button with the focus).
+void useDialogKeys(QWidget& window, QPushButton& defaultButton);
+
+// Gives the widget the accessible name, announcing it only when it changed.
+void nameForScreenReader(QWidget* widget, const QString& name);
+// A field named after its caption, which becomes its label for a screen reader.
+void captionField(QLabel* label, QWidget* field, const char* name);
+// Makes stop the one Tab stop among pictures; the focus moves there when it was on one of them.
+void setTabStop(std::span<PictureBox* const> pictures, PictureBox* stop);

@@ -1,0 +1,7 @@
+#include "kit/runmode.h"
+
+RunMode& runMode()
+{
+    static RunMode instance;
+    return instance;
+}

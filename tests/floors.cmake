@@ -1,0 +1,40 @@
+# The floors of the program and what each may include: run by ctest over every `#include "..."`
+# line of the program's folders (cmake -DSOURCE_DIR=... -P floors.cmake). The build refuses an
+# include of a floor that a library does not link; this holds the links themselves to the order,
+# which CMake would let run in a circle.
+cmake_minimum_required(VERSION 3.25)
+
+set(core core/catalog core/editing core/checks core/reports core/files)
+set(allowed_core/catalog)
+set(allowed_core/editing core/catalog)
+set(allowed_core/checks core/catalog)
+set(allowed_core/reports core/catalog core/checks core/editing)
+set(allowed_core/files core/catalog)
+set(allowed_kit ${core})
+set(allowed_catalog ${core} kit)
+set(allowed_editing ${core} kit catalog)
+set(allowed_reports ${core} kit catalog editing)
+set(allowed_checks ${core} kit catalog editing reports)
+set(allowed_files ${core} kit catalog editing reports)
+set(allowed_ui ${core} kit catalog editing reports checks files)
+set(allowed_reporttool ${core})
+set(floors ${core} kit catalog editing reports checks files ui reporttool)
+
+set(wrong "")
+foreach(floor IN LISTS floors)
+    file(GLOB sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${floor}/*.h ${SOURCE_DIR}/${floor}/*.cpp)
+    foreach(source IN LISTS sources)
+        file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
+        foreach(line IN LISTS includes)
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*" "\\1" header "${line}")
+            get_filename_component(folder ${header} DIRECTORY)
+            # A name without a folder is a file of its own folder (the generated .moc files).
+            if(folder AND NOT folder STREQUAL floor AND NOT folder IN_LIST allowed_${floor})
+                string(APPEND wrong "  ${source} includes ${header}\n")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+if(wrong)
+    message(FATAL_ERROR "Includes against the floors of the program:\n${wrong}")
+endif()
