@@ -147,10 +147,33 @@ TEST_F(ScreenReader, AboutContactAndTheFileDialogAreNamedThroughout)
     EXPECT_EQ(nameOf(d->text1), QStringLiteral("File name"));
     EXPECT_EQ(nameOf(d->DirList), QStringLiteral("Directories"));
     EXPECT_EQ(nameOf(d->FilList), QStringLiteral("Files"));
-    // A drop-down list is named by its entry, as the toolkit does on this desktop; what it is
-    // for is its description.
-    EXPECT_EQ(nameOf(d->DrvList), d->DrvList->currentText());
-    EXPECT_EQ(of(d->DrvList)->text(QAccessible::Description), QStringLiteral("Drives"));
+    // The drive list has a name of its own; its drive is its value and its text, whole.
+    QAccessibleInterface* drives = of(d->DrvList);
+    EXPECT_EQ(drives->role(), QAccessible::ComboBox);
+    EXPECT_EQ(drives->text(QAccessible::Name), QStringLiteral("Drives"));
+    ASSERT_FALSE(d->DrvList->currentText().isEmpty());
+    EXPECT_EQ(drives->text(QAccessible::Value), d->DrvList->currentText());
+    QAccessibleTextInterface* drive = drives->textInterface();
+    ASSERT_NE(drive, nullptr);
+    EXPECT_EQ(drive->text(0, drive->characterCount()), d->DrvList->currentText());
+    int start = -1, end = -1;
+    drive->attributes(drive->characterCount() - 1, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, drive->characterCount()) << "one run of attributes over the whole text";
+
+    // The folders are named without the blanks that indent their captions.
+    QAccessibleInterface* folders = of(d->DirList);
+    EXPECT_EQ(folders->role(), QAccessible::List);
+    ASSERT_EQ(folders->childCount(), d->DirList->count());
+    ASSERT_GE(d->DirList->count(), 2);
+    EXPECT_TRUE(d->DirList->item(1)->text().startsWith(QStringLiteral("  "))) << "the caption stays indented";
+    for (int i = 0; i < d->DirList->count(); ++i)
+    {
+        const QString path = d->DirList->item(i)->data(Qt::UserRole).toString();
+        const QString name = path == QStringLiteral("/") ? path : QFileInfo(path).fileName();
+        EXPECT_EQ(folders->child(i)->text(QAccessible::Name), name);
+        EXPECT_EQ(d->DirList->item(i)->text().trimmed(), name);
+    }
     bool linked = false;
     for (const auto& [label, relation] : of(d->text1)->relations(QAccessible::Label))
         linked = linked || label->object() == d->FileName;
