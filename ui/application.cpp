@@ -1,5 +1,6 @@
 #include "ui/application.h"
 
+#include "ui/fieldaccess.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
 
@@ -24,6 +25,8 @@ void prepareApplication()
     // Every window and box shows the icon; set before the first window exists, so that no window
     // hands it to the desktop twice.
     QApplication::setWindowIcon(appIcon());
+    // The text fields read whole by a screen reader; before the first field exists.
+    useFieldInterfaces();
 }
 
 bool choosePlatform(int argc, char** argv, bool withoutWindow)

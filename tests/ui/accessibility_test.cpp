@@ -179,3 +179,52 @@ TEST_F(ScreenReader, AboutContactAndTheFileDialogAreNamedThroughout)
         linked = linked || label->object() == d->FileName;
     EXPECT_TRUE(linked);
 }
+
+// A one-line field is read whole: its text is one run of attributes from the start to the end
+// (not an empty run at each character, after which a screen reader stops one character short).
+TEST_F(ScreenReader, OneLineFieldsAreReadWholeAndEditable)
+{
+    QLineEdit* id = w->idinfo[0];
+    QTest::keyClicks(id, QStringLiteral("Cust 4711"));
+    QAccessibleInterface* field = of(id);
+    EXPECT_EQ(field->role(), QAccessible::EditableText);
+    EXPECT_EQ(field->text(QAccessible::Name), QStringLiteral("ID line 1"));
+    EXPECT_EQ(field->text(QAccessible::Value), QStringLiteral("Cust 4711"));
+    EXPECT_TRUE(field->state().editable);
+    EXPECT_FALSE(field->state().readOnly);
+    QAccessibleTextInterface* text = field->textInterface();
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->characterCount(), 9);
+    EXPECT_EQ(text->text(0, 9), QStringLiteral("Cust 4711"));
+    for (int offset : {0, 4, 8})
+    {
+        int start = -1, end = -1;
+        EXPECT_EQ(text->attributes(offset, &start, &end), QString());
+        EXPECT_EQ(start, 0) << "at " << offset;
+        EXPECT_EQ(end, 9) << "at " << offset;
+    }
+    int start = -1, end = -1;
+    EXPECT_EQ(text->textAtOffset(2, QAccessible::WordBoundary, &start, &end), QStringLiteral("Cust"));
+    EXPECT_EQ(text->cursorPosition(), 9);
+    EXPECT_GT(text->characterRect(5).x(), text->characterRect(4).x());
+
+    // The caret, the selection and editing through the interface reach the field.
+    text->setSelection(0, 5, 9);
+    EXPECT_EQ(id->selectedText(), QStringLiteral("4711"));
+    ASSERT_EQ(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(5, 9));
+    field->editableTextInterface()->replaceText(5, 9, QStringLiteral("0815"));
+    EXPECT_EQ(id->text(), QStringLiteral("Cust 0815"));
+    field->editableTextInterface()->insertText(0, QStringLiteral("A "));
+    field->editableTextInterface()->deleteText(6, 11);
+    EXPECT_EQ(id->text(), QStringLiteral("A Cust"));
+
+    // A read-only field of the attribute panel.
+    QTest::mouseClick(w->Itempool[0], Qt::LeftButton);
+    ASSERT_FALSE(w->ItemText->text().isEmpty());
+    QAccessibleInterface* item = of(w->ItemText);
+    EXPECT_TRUE(item->state().readOnly);
+    EXPECT_FALSE(item->state().editable);
+    EXPECT_EQ(item->textInterface()->text(0, item->textInterface()->characterCount()), w->ItemText->text());
+}

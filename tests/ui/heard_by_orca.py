@@ -33,14 +33,17 @@ CHECKS = [
     ("the window is read as it opens", "", "Kelvane Tierwright Version 1.0 frame"),
     ("the Available Items picture with the focus says what it shows", "", "Server drawer: Corsant XP4 166-512 image"),
     ("Tab goes on to the model arrows", "Tab", "Previous model push button"),
-    ("and past the ID lines to the rack size", "Tab Tab Tab Tab Tab Tab", "No rack"),
+    ("an ID line is read whole as the focus comes back", "Tab Tab C u s t space 4 7 1 1 Tab shift+Tab",
+     "Cust 4711 selected"),
+    ("Tab goes on past the ID lines to the rack size", "Tab Tab Tab Tab", "No rack"),
     ("the arrows move among the sizes", "Right", "24U rack"),
     ("Help > The Basics is read as it opens", "alt+h b", 'Click once on a graphic in "Available Items"'),
     ("its OK goes back to the window", "Return", "Kelvane Tierwright Version 1.0 frame"),
     ("File > Open names its dialog", "ctrl+o", "Open File dialog"),
     ("Tab goes to the file list", "Tab", "Files"),
     ("the first Down there is the first file", "Down", "a.rmf"),
-    ("the drive list has a name and says its drive", "Tab Tab", "Drives combo box"),
+    ("the name box holds that file, read whole", "Tab", "racks/a.rmf selected"),
+    ("the drive list has a name", "Tab", "Drives combo box"),
 ]
 
 # The files in the program's folder: name -> contents.
