@@ -71,27 +71,27 @@ void connectButtons(ReportForm& form)
     QObject::connect(form.okbutton, &QPushButton::clicked, &form, &QWidget::hide);
 }
 
-// The page on the default printer, or, without a printer, in a PDF file if the user wants one.
-bool printWindow(ReportForm& window)
+// The page on the default printer, or, without a printer, in a PDF file if the user wants one. The
+// print system answers later; a job it did not take gives its box then.
+void printWindow(ReportForm& window)
 {
     const QString name = hooks().defaultPrinter ? hooks().defaultPrinter() : defaultPrinterName();
     if (name.isEmpty())
     {
         if (ask(noPrinterMessage(), &window) != MessageAnswer::Yes)
-            return false;
+            return;
         const QString path = choosePdfFile(&window);
-        if (path.isEmpty())
-            return false;
-        if (saveReportPdf(window, path))
-            return true;
-        ask(pdfFailedMessage(path), &window);
-        return false;
+        if (!path.isEmpty() && !saveReportPdf(window, path))
+            ask(pdfFailedMessage(path), &window);
+        return;
     }
-    QString reason;
-    if (printReportPages(window, name, &reason))
-        return true;
-    ask(printFailedMessage(name, reason), &window);
-    return false;
+    const auto answered = [&window, name](bool taken, const QString& reason)
+    {
+        if (!taken)
+            ask(printFailedMessage(name, reason), &window);
+    };
+    if (!printReportPages(window, name, answered))
+        ask(printFailedMessage(name), &window);
 }
 
 // A report just written shows from its top, with a scroll bar when it runs past the bottom.
@@ -340,12 +340,13 @@ void produceGraphReport(RackArea& r)
     }
 }
 
-bool printReport(ReportForm& window)
+void printReport(ReportForm& window)
 {
+    if (printJobUnderWay(window))
+        return;
     setButtonsVisible(window, false);
-    const bool printed = printWindow(window);
+    printWindow(window);
     setButtonsVisible(window, true);
-    return printed;
 }
 
 void setGraphPrintFonts(GrForm& window, bool tellMissing)
@@ -354,7 +355,6 @@ void setGraphPrintFonts(GrForm& window, bool tellMissing)
     const bool arial = families.contains(QStringLiteral("Arial"));
     const bool bookman = families.contains(QStringLiteral("Bookman Old Style"));
     const bool britannic = families.contains(QStringLiteral("Britannic Bold"));
-    const QColor windowText = window.palette().color(QPalette::WindowText);
     QLabel* labels[] = {window.Label1, window.Label2, window.Label3, window.Label4};
 
     if (arial && bookman && britannic)
@@ -366,7 +366,7 @@ void setGraphPrintFonts(GrForm& window, bool tellMissing)
         window.Label3->setFont(namedFont("Britannic Bold", 14, false, true));
         window.Label4->setFont(namedFont("Britannic Bold", 10, false, true));
         for (QLabel* label : labels)
-            setTextColour(label, windowText);
+            followWindowText(label);
     }
     else
     {
@@ -382,7 +382,7 @@ void setGraphPrintFonts(GrForm& window, bool tellMissing)
             if (tellMissing)
                 ask(missingFontMessage("Bookman Old Style"), &window);
             window.Label1->setFont(namedFont("System", 16, true));
-            setTextColour(window.Label1, windowText);
+            followWindowText(window.Label1);
         }
         if (!britannic)
         {
@@ -392,7 +392,7 @@ void setGraphPrintFonts(GrForm& window, bool tellMissing)
             window.Label3->setFont(namedFont("System", 14, false, true));
             window.Label4->setFont(namedFont("System", 10, false, true));
             for (QLabel* label : {window.Label2, window.Label3, window.Label4})
-                setTextColour(label, windowText);
+                followWindowText(label);
         }
     }
 }
@@ -400,11 +400,13 @@ void setGraphPrintFonts(GrForm& window, bool tellMissing)
 void setGraphCaptionsPurple(GrForm& window)
 {
     for (QLabel* label : {window.Label1, window.Label2, window.Label3, window.Label4})
-        setTextColour(label, captionPurple());
+        setCaptionColour(label, captionPurple());
 }
 
 void printGraphReport(GrForm& window)
 {
+    if (printJobUnderWay(window))
+        return;
     setGraphPrintFonts(window, true);
     setButtonsVisible(window, false);
     printWindow(window);
