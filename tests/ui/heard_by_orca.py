@@ -12,6 +12,8 @@ debug log, and the program with the toolkit's accessibility switched on. Each ch
 and waits (up to a time limit, not a fixed time) for Orca to speak its phrase.
 
 Exit status 77 (a skip) when Orca or one of its helpers is not installed, unless CI is set.
+TIERWRIGHT_SPEECH_TIMEOUT sets the time limit of a phrase in seconds (30); TIERWRIGHT_KEEP_SCRATCH=1
+keeps the scratch folder, with Orca's whole debug log and the output of each process.
 """
 
 import os
@@ -122,8 +124,6 @@ class Session:
             XDG_CONFIG_HOME=os.path.join(home, ".config"),
             XDG_DATA_HOME=os.path.join(home, ".local", "share"),
             XDG_CACHE_HOME=os.path.join(home, ".cache"),
-            NO_AT_BRIDGE="0",
-            GTK_MODULES="",
         )
 
     def start(self, name, argv, env=None, cwd=None):
@@ -287,7 +287,7 @@ def main():
     if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)
         return 2
-    if "DBUS_SESSION_BUS_ADDRESS" not in os.environ or os.environ.get("TIERWRIGHT_OWN_BUS") != "1":
+    if os.environ.get("TIERWRIGHT_OWN_BUS") != "1":
         missing = missing_tools()
         if missing:
             print("not installed: " + ", ".join(missing), file=sys.stderr)
