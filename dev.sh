@@ -18,7 +18,8 @@ esac
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev cups-client fonts-dejavu-core fonts-liberation)
 # What the tests need besides.
 test_packages=(libgtest-dev desktop-file-utils appstream libxml2-utils shared-mime-info librsvg2-bin man-db dpkg-dev
-    lintian cups printer-driver-cups-pdf poppler-utils locales xvfb xauth dbus-daemon at-spi2-core)
+    lintian cups printer-driver-cups-pdf poppler-utils locales xvfb xauth dbus-daemon at-spi2-core
+    orca openbox python3-pyatspi dbus-x11 xdotool)
 
 . tools/install-missing.sh
 install_missing "${packages[@]}"
