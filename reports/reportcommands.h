@@ -9,8 +9,13 @@
 #include "core/reports/producers.h"
 #include "reports/reportwindows.h"
 
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
+
+#include <array>
+#include <string>
+#include <vector>
 
 class QWidget;
 struct RackArea;
@@ -23,6 +28,27 @@ void produceGraphReport(RackArea& r);
 // What the graphical report shows of the rack now: its text, and where its rack picture, item
 // pictures and captions go.
 GraphLayout graphReportLayout(RackArea& r);
+
+// What the reports read: the program's rack, options and messages, the given identification
+// fields, and the date and time of the report header (the clock hook's, the program's fixed
+// one, or now).
+ReportInputs programReportInputs(const std::array<std::string, 4>& idTexts);
+// The graphical report's layout for pictures of the given sizes, its text set in form's font.
+GraphLayout graphReportLayout(const ReportInputs& in, GraphPictures pictures, const GrForm& form);
+
+// The pictures a graphical report shows: the rack's, and one per slot with what a screen reader
+// says of it.
+struct GraphPixmaps
+{
+    QPixmap rack;
+    std::vector<QPixmap> items;
+    std::vector<QString> itemNames;
+};
+
+// What the producers write into their windows: a text report's lines, shown from the top; the
+// graphical report's text, pictures and captions, placed by the layout.
+void writeTextReport(ReportForm& form, ReportText text);
+void writeGraphReport(GrForm& form, const GraphLayout& layout, const GraphPixmaps& pixmaps);
 
 // The report windows of a main window, created on first use; the find functions return nullptr
 // for a window that does not exist (never used, or closed after a failure).

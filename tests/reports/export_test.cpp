@@ -248,13 +248,30 @@ TEST_F(Export, PdfHoldsEachPictureOnceHoweverManyPagesShowIt)
     EXPECT_EQ(objectsOfPage.begin()->second, objectsOfPage.rbegin()->second) << images.out;
 }
 
-TEST_F(Export, SvgDrawsTheRackTheItemsAndEveryCaptionAsText)
+// The drawing is the graphical report as the window shows it: the header lines (the identification
+// fields given, the title, the date line of --now, the separator as far as the window shows it),
+// then the fixed captions and one caption per item, every one of them SVG text; the pictures stay
+// crisp when a browser enlarges them.
+TEST_F(Export, SvgDrawsTheWholeReportWithEveryTextAsText)
 {
-    for (const char* name : {"mixed.rmf", "norack.rmf", "full.rmf", "refused.rmf"})
+    const struct
     {
-        SCOPED_TRACE(name);
-        const fs::path svg = dir / (std::string(name) + ".svg");
-        const RunResult run = tierwright({"--svg", svg.string(), "--now", fixedNow, fixture(name)});
+        const char* file;
+        std::vector<std::string> ids;
+        std::string rackSize; // as the date line shows it
+    } cases[] = {{"mixed.rmf", {"Customer 4711", "Order <A&B>"}, " 44 "},
+                 {"norack.rmf", {}, " 0 "},
+                 {"full.rmf", {"Customer 4711"}, " 44 "},
+                 {"refused.rmf", {"", "Second field only"}, " 24 "}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        const fs::path svg = dir / (std::string(c.file) + ".svg");
+        std::vector<std::string> args{"--svg", svg.string(), "--now", fixedNow};
+        for (const std::string& id : c.ids)
+            args.insert(args.end(), {"--id", id});
+        args.push_back(fixture(c.file));
+        const RunResult run = tierwright(args);
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, "");
 
@@ -284,12 +301,35 @@ TEST_F(Export, SvgDrawsTheRackTheItemsAndEveryCaptionAsText)
                 ASSERT_TRUE(href.startsWith(QLatin1String("data:image/png;base64,"))) << href.left(40).toStdString();
                 const QByteArray png = QByteArray::fromBase64(href.mid(22).toLatin1());
                 EXPECT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+                EXPECT_EQ(xml.attributes().value(QLatin1String("style")).toString().remove(QLatin1Char(' ')),
+                          QLatin1String("image-rendering:pixelated"));
             }
         }
         ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
         EXPECT_TRUE(rootIsSvg);
-        const std::vector<std::string> captions = expectedCaptions(fixture(name));
-        EXPECT_EQ(texts, captions);
+
+        std::vector<std::string> expected;
+        for (const std::string& id : c.ids)
+            if (!id.empty())
+                expected.push_back(id);
+        expected.push_back("Kelvane Graphical Report  (Version 1.0)");
+        const size_t dateLine = expected.size();
+        expected.push_back("Date: 12-22-2026, time: 14:05:00, rack size: " + c.rackSize + ", free U's: ");
+        const size_t separator = expected.size();
+        expected.push_back("---");
+        const std::vector<std::string> captions = expectedCaptions(fixture(c.file));
+        expected.insert(expected.end(), captions.begin(), captions.end());
+
+        ASSERT_EQ(texts.size(), expected.size()) << svg;
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (i == dateLine || i == separator)
+                EXPECT_EQ(texts[i].rfind(expected[i], 0), 0u) << texts[i];
+            else
+                EXPECT_EQ(texts[i], expected[i]);
+        // The separator of 162 dashes is cut where the window's right edge cuts it.
+        EXPECT_EQ(texts[separator].find_first_not_of('-'), std::string::npos) << texts[separator];
+        EXPECT_GT(texts[separator].size(), 90u);
+        EXPECT_LT(texts[separator].size(), 162u);
         EXPECT_EQ(images, 1 + int(captions.size()) - (captions[1] == "Corsant Rack" ? 3 : 4));
     }
 }
