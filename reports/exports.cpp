@@ -193,6 +193,7 @@ QPageSize pageSize(Paper paper)
 int exportPdf(const DesktopArguments& arguments, ExportWindows& windows, std::ostream& err)
 {
     int status = exportWritten;
+    bool started = false; // the output could be opened
     bool anyWritten = false;
     QString why;
     const bool written = writePdfFile(
@@ -200,6 +201,7 @@ int exportPdf(const DesktopArguments& arguments, ExportWindows& windows, std::os
         QStringLiteral("Kelvane Tierwright reports"),
         [&](QPainter& painter, QPdfWriter& pdf)
         {
+            started = true;
             for (const std::string& file : arguments.files)
             {
                 if (!openForExport(file, arguments.output, err))
@@ -215,12 +217,12 @@ int exportPdf(const DesktopArguments& arguments, ExportWindows& windows, std::os
             return anyWritten;
         },
         &why);
-    if (!anyWritten)
+    if (started && !anyWritten)
     {
         err << programName << ": no rack file could be opened; " << arguments.output << " is not written\n";
         return exportFileFailed;
     }
-    if (!written)
+    if (!written || !anyWritten)
     {
         err << programName << ": cannot write " << arguments.output << ": " << why.toStdString() << "\n";
         return exportFileFailed;

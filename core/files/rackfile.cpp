@@ -248,6 +248,7 @@ public:
             fail("cannot create the file", errno);
             return Opened::Temporary;
         }
+        temporaryMade = true;
         setPendingTemporary(temp);
         struct stat made
         {
@@ -262,8 +263,7 @@ public:
         {
             ::close(fd);
             fd = -1;
-            ::unlink(temp.c_str());
-            clearPendingTemporary();
+            removeTemporary();
             return Opened::InPlace;
         }
 
@@ -313,6 +313,7 @@ public:
             return abandon("cannot replace the file", EACCES);
         if (::rename(temp.c_str(), target.path.c_str()) != 0)
             return abandon("cannot replace the file", errno);
+        temporaryMade = false;
         clearPendingTemporary();
 
         // Make the rename itself durable; a failure here no longer endangers either file.
@@ -328,16 +329,14 @@ public:
     SaveOutcome abandon(const char* what, int code)
     {
         if (fd >= 0)
-        {
             ::close(fd);
-            fd = -1;
-            ::unlink(temp.c_str());
-            clearPendingTemporary();
-        }
+        fd = -1;
+        removeTemporary();
         return fail(what, code);
     }
 
     bool temporaryOpen() const { return fd >= 0; }
+    bool temporaryExists() const { return temporaryMade; }
 
 private:
     bool faultAt(WriteStep step) const { return fault && fault(step); }
@@ -518,10 +517,20 @@ public:
     }
 
 private:
+    void removeTemporary()
+    {
+        if (!temporaryMade)
+            return;
+        ::unlink(temp.c_str());
+        temporaryMade = false;
+        clearPendingTemporary();
+    }
+
     std::string* error;
     WriteFault fault;
     SaveTarget target;
     std::string temp;
+    bool temporaryMade = false;
     int fd = -1;
     off_t written = 0;
 };
@@ -584,7 +593,7 @@ PieceSave::PieceSave(const std::string& path, const WriteFault& fault)
 
 PieceSave::~PieceSave()
 {
-    if (steps->temporaryOpen())
+    if (steps->temporaryExists())
         steps->abandon("not finished", ECANCELED);
 }
 
