@@ -17,6 +17,7 @@ struct Program
     Options options;
     MessageList messages;
     std::string currentFileName;            // the rack file last opened or saved
+    bool currentFileRefused = false;        // a read refused currentFileName: File > Save asks for a name
     bool replaying = false;                 // a rack file is being rebuilt into the rack
     std::optional<ReportClock> reportClock; // the reports' date and time when given (--now), else now
 };

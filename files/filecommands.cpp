@@ -50,7 +50,9 @@ bool saveFromDialog(SAVINGFIL& d, const std::string& path)
 {
     Program& p = program();
     const std::string previousFileName = p.currentFileName;
+    const bool previousRefused = p.currentFileRefused;
     p.currentFileName = path;
+    p.currentFileRefused = false;
     if (p.rack.slotCount == 0)
     {
         ask(emptyRackSaveMessage(), &d);
@@ -61,7 +63,10 @@ bool saveFromDialog(SAVINGFIL& d, const std::string& path)
         return true;
     // A name refused before anything was written does not become the document's file.
     if (outcome != SaveOutcome::Failed)
+    {
         p.currentFileName = previousFileName;
+        p.currentFileRefused = previousRefused;
+    }
     ask(unsavedMessage(outcome, dialogSaveErrorMessage()), &d);
     return false;
 }
@@ -321,6 +326,9 @@ ReadOutcome ReadRackFile(const DocumentParts& w, const std::string& path)
     SAVINGFIL* dialog = fileDialog(*main);
     QWidget* asker = dialog != nullptr && dialog->isVisible() ? static_cast<QWidget*>(dialog) : main;
     p.currentFileName = path;
+    // The name of a file that failed stays the document's, but File > Save does not write over
+    // what may be the user's own file of another kind: it asks for a name instead.
+    p.currentFileRefused = true;
     const RackFileContents contents = readRackFileContents(path);
     if (contents.status == ReadStatus::CannotOpen || contents.status == ReadStatus::BadHeader)
     {
@@ -331,11 +339,13 @@ ReadOutcome ReadRackFile(const DocumentParts& w, const std::string& path)
     {
         ask(invalidFormatMessage(), asker);
         p.currentFileName.clear();
+        p.currentFileRefused = false;
         return ReadOutcome::Refused;
     }
     if (!isOwnVersion(contents.header) && ask(versionQuestion(contents.header), asker) == MessageAnswer::No)
     {
         p.currentFileName.clear();
+        p.currentFileRefused = false;
         return ReadOutcome::Refused;
     }
     if (contents.status != ReadStatus::Ok)
@@ -352,6 +362,7 @@ ReadOutcome ReadRackFile(const DocumentParts& w, const std::string& path)
         return ReadOutcome::FailedInReplay;
     }
     markSaved(p.rack);
+    p.currentFileRefused = false;
     return ReadOutcome::Opened;
 }
 
@@ -411,6 +422,7 @@ bool RackClear_Click(RackArea& r, QWidget* asker)
         return false;
 
     p.currentFileName.clear();
+    p.currentFileRefused = false;
     r.SSPanel1->setText(QString());
     GrForm* graph = findGraphReportForm(*r.mainWindow);
     for (int i = 0; i < p.rack.slotCount && i < maxItems; ++i)
@@ -510,6 +522,15 @@ void Save_Click(const DocumentParts& w)
     if (p.currentFileName.empty())
     {
         SaveAs_Click(w);
+        return;
+    }
+    if (p.currentFileRefused)
+    {
+        // Save As, with "untitled.rmf" offered in the dialog's folder: a dialog still open from
+        // the refused Open would otherwise offer the refused file itself.
+        SaveAs_Click(w);
+        if (SAVINGFIL* d = fileDialog(*w.rack.mainWindow))
+            d->Dir_Change(d->DirList->path());
         return;
     }
     const SaveOutcome outcome = WriteRackFile(p.currentFileName);

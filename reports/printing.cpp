@@ -5,6 +5,7 @@
 #include "ui/hooks.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
@@ -12,11 +13,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <QTimer>
 
 #include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include <langinfo.h>
 
@@ -42,35 +45,103 @@ int linesPerSheet(const ReportForm& window, qreal printableHeight)
     return std::max(1, int(std::floor(printableHeight / line)));
 }
 
-// Hands the file to the print system's own client program as one job on the named queue. True
-// when the queue took the job; otherwise why not, in the print system's words.
-bool submitJob(const QString& printerName, const QString& file, const QString& title, QString& reason)
+// Why lp ended without the queue taking the job, in the print system's words.
+QString refusalReason(QProcess& lp)
 {
-    QProcess lp;
-    lp.start(QStringLiteral("lp"),
-             {QStringLiteral("-d"), printerName, QStringLiteral("-t"), title, QStringLiteral("--"), file});
-    if (!lp.waitForStarted())
-    {
-        reason = QStringLiteral("the print system's client program could not be run");
-        return false;
-    }
-    if (!lp.waitForFinished(30000))
-    {
-        lp.kill();
-        lp.waitForFinished();
-        reason = QStringLiteral("the print system did not answer");
-        return false;
-    }
-    if (lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0)
-        return true;
     // lp puts its own name (as it was started, /usr/bin/lp) and at times "Error - " before the
     // print system's reason.
-    reason = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
+    QString reason = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
     reason.remove(QRegularExpression(QStringLiteral("^\\S*lp: (Error - )?")));
     if (reason.isEmpty())
         reason = QStringLiteral("the print system's client program ended without saying why");
-    return false;
+    return reason;
 }
+
+// One PDF file on its way to the print system: the file, the print system's client program that
+// hands it to the queue, and the time its answer is waited for. A child of its window, so that it
+// ends with the window; the file lives until the print system has answered or the job ends.
+class PrintJob : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PrintJob(PrintAnswer answered)
+        : file(QDir::temp().filePath(QStringLiteral("tierwright-print-XXXXXX.pdf"))), answered(std::move(answered))
+    {
+    }
+    ~PrintJob() override { stop(); }
+
+    // Hands the file to lp as one job on the named queue, titled title; the window's pointer
+    // shows that the program is busy until the answer.
+    void start(ReportForm& window, const QString& printerName, const QString& title)
+    {
+        setParent(&window);
+        waiting = true;
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        connect(&lp, &QProcess::errorOccurred, this,
+                [this](QProcess::ProcessError error)
+                {
+                    if (error == QProcess::FailedToStart)
+                        finish(false, QStringLiteral("the print system's client program could not be run"));
+                });
+        connect(&lp, &QProcess::finished, this,
+                [this](int code, QProcess::ExitStatus status)
+                {
+                    if (status == QProcess::NormalExit && code == 0)
+                        finish(true, QString());
+                    else
+                        finish(false, refusalReason(lp));
+                });
+        timeout.setSingleShot(true);
+        connect(&timeout, &QTimer::timeout, this,
+                [this] { finish(false, QStringLiteral("the print system did not answer")); });
+        timeout.start(hooks().printAnswerWait ? hooks().printAnswerWait() : 30000);
+        lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), printerName, QStringLiteral("-t"), title,
+                                        QStringLiteral("--"), file.fileName()});
+    }
+
+    // Until the window has the answer.
+    bool underWay = true;
+    QTemporaryFile file;
+
+private:
+    // lp is done with the file (or given up on); the window has the answer from an event of its
+    // own, not from inside lp's signal, so that whatever the answer does (a box, the window
+    // discarded) cannot pull lp away under its signal.
+    void finish(bool taken, const QString& reason)
+    {
+        stop();
+        QMetaObject::invokeMethod(
+            this,
+            [this, taken, reason]
+            {
+                underWay = false;
+                deleteLater();
+                const PrintAnswer tell = std::move(answered);
+                tell(taken, reason);
+            },
+            Qt::QueuedConnection);
+    }
+
+    // Stops waiting: lp, if it still runs, is stopped, the file removed and the pointer restored.
+    void stop()
+    {
+        if (!waiting)
+            return;
+        waiting = false;
+        timeout.stop();
+        disconnect(&lp, nullptr, this, nullptr);
+        disconnect(&timeout, nullptr, this, nullptr);
+        if (lp.state() != QProcess::NotRunning)
+            lp.kill();
+        file.remove();
+        QGuiApplication::restoreOverrideCursor();
+    }
+
+    bool waiting = false;
+    QProcess lp;
+    QTimer timeout;
+    PrintAnswer answered;
+};
 } // namespace
 
 QString defaultPrinterName()
@@ -216,11 +287,12 @@ bool saveReportPdf(ReportForm& window, const QString& pdfFile, const QPageSize& 
     return writeReportPdf(window, pdfFile, paper);
 }
 
-bool printReportPages(ReportForm& window, const QString& printerName, QString* reason)
+bool printReportPages(ReportForm& window, const QString& printerName, PrintAnswer answered)
 {
     // The pages are written as a PDF file and handed to the print system ourselves, so that its
     // answer, the job's number or why it refused the job, comes back here.
-    QTemporaryFile file(QDir::temp().filePath(QStringLiteral("tierwright-print-XXXXXX.pdf")));
+    auto job = std::make_unique<PrintJob>(std::move(answered));
+    QTemporaryFile& file = job->file;
     if (!file.open())
         return false;
     file.close();
@@ -229,10 +301,14 @@ bool printReportPages(ReportForm& window, const QString& printerName, QString* r
     const QPageSize paper = !info.isNull() && info.defaultPageSize().isValid() ? info.defaultPageSize() : localePaper();
     if (!writeReportPdf(window, file.fileName(), paper))
         return false;
-    QString why;
-    if (submitJob(printerName, file.fileName(), window.windowTitle(), why))
-        return true;
-    if (reason != nullptr)
-        *reason = why;
-    return false;
+    job.release()->start(window, printerName, window.windowTitle());
+    return true;
 }
+
+bool printJobUnderWay(const QObject& window)
+{
+    const QList<PrintJob*> jobs = window.findChildren<PrintJob*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(jobs.begin(), jobs.end(), [](const PrintJob* job) { return job->underWay; });
+}
+
+#include "printing.moc"

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QObject;
 class QPainter;
 class QPdfWriter;
 class ReportForm;
@@ -47,7 +48,16 @@ bool writePdfFile(const QString& path, const QPageSize& paper, const QString& ti
 // when the file could not be written.
 bool saveReportPdf(ReportForm& window, const QString& pdfFile, const QPageSize& paper = localePaper());
 
+// What the print system answered to a job: whether its queue took the job, and otherwise why not,
+// in the print system's own words.
+using PrintAnswer = std::function<void(bool taken, const QString& reason)>;
+
 // The window on the named printer: its pages go to the print system as one PDF job, titled with
-// the window's title. False when the job was not taken; then reason holds the print system's own
-// answer (empty when the pages could not even be drawn).
-bool printReportPages(ReportForm& window, const QString& printer, QString* reason);
+// the window's title. The program does not wait for the print system: while it answers the
+// pointer shows that the program is busy, and answered is called once, when the print system has
+// answered or after 30 seconds without an answer. A job is ended without an answer when the
+// window is discarded. False, and no job, when the pages could not be drawn.
+bool printReportPages(ReportForm& window, const QString& printer, PrintAnswer answered);
+
+// Whether a job of printReportPages() for the window is still waiting for the print system.
+bool printJobUnderWay(const QObject& window);

@@ -70,27 +70,27 @@ void connectButtons(ReportForm& form)
     QObject::connect(form.okbutton, &QPushButton::clicked, &form, &QWidget::hide);
 }
 
-// The page on the default printer, or, without a printer, in a PDF file if the user wants one.
-bool printWindow(ReportForm& window)
+// The page on the default printer, or, without a printer, in a PDF file if the user wants one. The
+// print system answers later; a job it did not take gives its box then.
+void printWindow(ReportForm& window)
 {
     const QString name = hooks().defaultPrinter ? hooks().defaultPrinter() : defaultPrinterName();
     if (name.isEmpty())
     {
         if (ask(noPrinterMessage(), &window) != MessageAnswer::Yes)
-            return false;
+            return;
         const QString path = choosePdfFile(&window);
-        if (path.isEmpty())
-            return false;
-        if (saveReportPdf(window, path))
-            return true;
-        ask(pdfFailedMessage(path), &window);
-        return false;
+        if (!path.isEmpty() && !saveReportPdf(window, path))
+            ask(pdfFailedMessage(path), &window);
+        return;
     }
-    QString reason;
-    if (printReportPages(window, name, &reason))
-        return true;
-    ask(printFailedMessage(name, reason), &window);
-    return false;
+    const auto answered = [&window, name](bool taken, const QString& reason)
+    {
+        if (!taken)
+            ask(printFailedMessage(name, reason), &window);
+    };
+    if (!printReportPages(window, name, answered))
+        ask(printFailedMessage(name), &window);
 }
 
 // A report just written shows from its top, with a scroll bar when it runs past the bottom.
@@ -364,12 +364,13 @@ void produceGraphReport(RackArea& r)
     }
 }
 
-bool printReport(ReportForm& window)
+void printReport(ReportForm& window)
 {
+    if (printJobUnderWay(window))
+        return;
     setButtonsVisible(window, false);
-    const bool printed = printWindow(window);
+    printWindow(window);
     setButtonsVisible(window, true);
-    return printed;
 }
 
 void setGraphPrintFonts(GrForm& window, bool tellMissing)
@@ -429,6 +430,8 @@ void setGraphCaptionsPurple(GrForm& window)
 
 void printGraphReport(GrForm& window)
 {
+    if (printJobUnderWay(window))
+        return;
     setGraphPrintFonts(window, true);
     setButtonsVisible(window, false);
     printWindow(window);

@@ -72,9 +72,11 @@ void updateSlotCaptions(QWidget& main);
 // Discards the window and its text.
 void closeReport(QWidget* window);
 
-// Print Me of the item and message report windows: the window without its buttons, on one page
-// of the default printer. Returns true when the page went to the printer (or to a PDF file).
-bool printReport(ReportForm& window);
+// Print Me of the item and message report windows: the window without its buttons, on the
+// default printer (or, without one, in a PDF file). The buttons are back as soon as the pages are
+// drawn; the print system's answer comes while the windows go on working. A Print Me of a window
+// whose pages are still on their way to the print system does nothing.
+void printReport(ReportForm& window);
 // Print Me of the graphical report: the caption font check, then the print, then purple captions.
 void printGraphReport(GrForm& window);
 // Its steps before and after the print: the caption fonts for printing, with a box for each

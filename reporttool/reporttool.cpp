@@ -14,7 +14,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <ostream>
 
 namespace
@@ -40,17 +39,13 @@ int openRackFile(const std::string& path, const std::string& prefix, Catalog& ca
         err << toolName << ": cannot open " << path << " for reading: " << unreadable << "\n";
         return usageError;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-    {
-        err << toolName << ": cannot open " << path << " for reading: " << std::strerror(errno) << "\n";
-        return usageError;
-    }
 
-    const RackFileContents contents = readRackFileContents(in);
+    const RackFileContents contents = readRackFileContents(path);
     switch (contents.status)
     {
-    case ReadStatus::CannotOpen: // opened a moment ago, so reading it failed
+    case ReadStatus::CannotOpen: // it could be opened a moment ago: gone since, in use, or unreadable
+        err << toolName << ": cannot open " << path << " for reading: " << contents.problem << "\n";
+        return usageError;
     case ReadStatus::BadHeader:
         err << prefix << wrongFormatText << "\n";
         return fileRefused;
@@ -224,12 +219,8 @@ int runReportTool(const std::vector<std::string>& args, std::ostream& out, std::
                 header.insert(header.begin(), "File");
             if (firstWritten)
                 out << csvRecord(header);
-            for (TableRow& row : itemTableRows(catalog, rack, a.options))
-            {
-                if (severalFiles)
-                    row.insert(row.begin(), file);
-                out << csvRecord(row);
-            }
+            for (const TableRow& row : itemTableRows(catalog, rack, a.options))
+                out << (severalFiles ? csvTextField(file) + "," : std::string()) << csvRecord(row);
         }
         else
         {

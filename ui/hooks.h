@@ -28,6 +28,8 @@ struct Hooks
     std::function<ReportClock()> clock;
     // The name of the default printer, empty when there is none (default: the system's).
     std::function<QString()> defaultPrinter;
+    // How long a print job waits for the print system's answer, in milliseconds (default: 30 s).
+    std::function<int()> printAnswerWait;
     // The file a page is saved to when there is no printer, empty to cancel (default: a file dialog).
     std::function<QString(QWidget*)> pdfFile;
     // The families of the installed fonts (default: the font database's).

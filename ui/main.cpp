@@ -1,6 +1,7 @@
 // The desktop program: one main window; the program ends when it closes. With --pdf or --svg it
 // writes reports of rack files instead and ends, without a window (ui/commandline.h).
 #include "files/filecommands.h"
+#include "reports/exportcheck.h"
 #include "reports/exports.h"
 #include "ui/application.h"
 #include "ui/commandline.h"
@@ -12,7 +13,7 @@
 
 int main(int argc, char** argv)
 {
-    const bool displayFound = choosePlatform(argc, argv, runsWithoutWindow(argc, argv));
+    const std::string noDisplay = choosePlatform(argc, argv, runsWithoutWindow(argc, argv));
     QApplication app(argc, argv);
 
     // The toolkit has taken its own options out of argv.
@@ -33,15 +34,19 @@ int main(int argc, char** argv)
         return std::cout.flush() ? exportWritten : exportFileFailed;
     case DesktopMode::Pdf:
     case DesktopMode::Svg:
+        if (const std::string refusal = outputRefusal(a); !refusal.empty())
+        {
+            std::cerr << "tierwright: " << refusal << "\n";
+            return exportUsageError;
+        }
         prepareApplication();
         return exportReports(a, std::cerr);
     case DesktopMode::Window:
         break;
     }
-    if (!displayFound)
+    if (!noDisplay.empty())
     {
-        std::cerr << "tierwright: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                     "--pdf and --svg need none\n";
+        std::cerr << "tierwright: " << noDisplay << "; --pdf and --svg need none\n";
         return exportFileFailed;
     }
 

@@ -457,6 +457,7 @@ void RackMain::Form_Load()
     prog.options = Options{};
     clearMessages(prog.messages);
     prog.currentFileName.clear();
+    prog.currentFileRefused = false;
     autoplace->setChecked(prog.options.autoPlace);
     instant->setChecked(prog.options.instantMove);
     metric->setChecked(prog.options.metricUnits);

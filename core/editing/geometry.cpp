@@ -1,5 +1,6 @@
 #include "core/editing/geometry.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 StackOrigin stackOrigin(int rackSizeU, int rackPicLeft, int rackPicTop)
@@ -55,6 +56,30 @@ Stack restack(const std::vector<int>& heights, int rackSizeU, int rackPicLeft, i
     }
     stack.stackBaseline = int16_t(baseline);
     return stack;
+}
+
+namespace
+{
+// The bottom edge of item picture i, or of the picture that would follow the top one.
+int pictureBottom(const Stack& stack, int i)
+{
+    return i == 0 ? stack.origin.stackBaseline : stack.tops[i - 1] - stackGap;
+}
+} // namespace
+
+int dropIndex(const Stack& stack, int y)
+{
+    int index = 0;
+    // Compared doubled, so an odd height has its middle exactly.
+    while (index < int(stack.tops.size()) && 2 * y < stack.tops[index] + pictureBottom(stack, index))
+        ++index;
+    return index;
+}
+
+int dropLineY(const Stack& stack, int index)
+{
+    index = std::clamp(index, 0, int(stack.tops.size()));
+    return pictureBottom(stack, index) + stackGap / 2;
 }
 
 AddAnimation addAnimation(TwipPoint pool, int movepicHeight, int newPictureHeight, int stackLeft, int stackBaseline)

@@ -82,6 +82,17 @@ struct Stack
 };
 Stack restack(const std::vector<int>& heights, int rackSizeU, int rackPicLeft, int rackPicTop);
 
+// Dropping on the stack. Insertion index k (0 .. slotCount) lies between item pictures k - 1 and
+// k; slotCount is on top of the stack. y and the stack are in the same twips (those of the
+// restack's rack picture position). A drop lands between the two pictures nearest to it: above a
+// picture when y is above its middle, below it otherwise (the middle itself counts as below);
+// above the top picture is on top, below the bottom one is 0.
+int dropIndex(const Stack& stack, int y);
+// Where the line that shows insertion index k is drawn: in the middle of the gap between the
+// pictures (for 0, as far below the bottom picture; for slotCount, as far above the top one).
+// An index outside 0 .. slotCount is taken as the nearer end.
+int dropLineY(const Stack& stack, int index);
+
 // The positions the travelling picture takes, one per animation step: first right along the pool
 // picture's top until it reaches stackLeft, then up or down towards the new item's place. The
 // vertical direction is judged against the new picture's top, the end against the travelling

@@ -8,7 +8,6 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <new>
 #include <optional>
 #include <vector>
@@ -131,7 +130,30 @@ std::vector<std::string_view> contentLines(std::string_view bytes)
 }
 
 // A file of 21 records with generous blank padding stays far below this.
-constexpr std::streamsize maxFileBytes = 1 << 20;
+constexpr size_t maxFileBytes = 1 << 20;
+
+// How long a save or a read waits for another instance of the program to finish writing the same
+// file in place.
+constexpr int lockAttempts = 200;
+constexpr useconds_t lockPause = 10000; // 2 seconds in all
+
+// A save writing a file in place holds its lock exclusively (LOCK_EX) for the moment of its write,
+// so that no other save mixes its rack in; a read holds it shared (LOCK_SH), so that it never sees
+// the file emptied or half written. Anything holding it longer is not waited for: false, errno
+// EWOULDBLOCK.
+bool lockWithin(int file, int how)
+{
+    for (int attempt = 0; attempt < lockAttempts; ++attempt)
+    {
+        if (::flock(file, how | LOCK_NB) == 0)
+            return true;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return false;
+        ::usleep(lockPause);
+    }
+    errno = EWOULDBLOCK;
+    return false;
+}
 
 RackFileContents failed(RackFileContents contents, ReadStatus status, std::string problem)
 {
@@ -172,9 +194,6 @@ namespace
 {
 // More hops than this is a loop of links, as the system itself counts them.
 constexpr int maxLinkHops = 40;
-// How long a save waits for another instance of the program to finish writing the same file.
-constexpr int lockAttempts = 200;
-constexpr useconds_t lockPause = 10000; // 2 seconds in all
 
 struct SaveTarget
 {
@@ -444,22 +463,6 @@ private:
         }
     }
 
-    // Another instance of the program writing the same file in place holds the lock for the
-    // moment of its write; anything holding it longer is not waited for.
-    bool lock(int file)
-    {
-        for (int attempt = 0; attempt < lockAttempts; ++attempt)
-        {
-            if (::flock(file, LOCK_EX | LOCK_NB) == 0)
-                return true;
-            if (errno != EWOULDBLOCK && errno != EINTR)
-                return false;
-            ::usleep(lockPause);
-        }
-        errno = EWOULDBLOCK;
-        return false;
-    }
-
 public:
     SaveOutcome inPlace(std::string_view bytes)
     {
@@ -480,7 +483,7 @@ public:
         if (!S_ISREG(now.st_mode))
             return refuse(SaveOutcome::NotAFile, "not a regular file");
         ::fcntl(file, F_SETFL, ::fcntl(file, F_GETFL) & ~O_NONBLOCK);
-        if (!lock(file))
+        if (!lockWithin(file, LOCK_EX))
             return fail("the file is in use", errno);
 
         std::string old;
@@ -703,31 +706,45 @@ RackFileContents parseRackFile(std::string_view bytes)
 
 RackFileContents readRackFileContents(const std::string& path)
 {
-    // Only a regular file can be a rack file: opening a pipe that nobody writes to would wait for
-    // ever, and a device such as /dev/zero never ends.
-    std::error_code kind;
-    if (std::filesystem::exists(path, kind) && !std::filesystem::is_regular_file(path, kind))
-        return failed(RackFileContents{}, ReadStatus::CannotOpen, "not a regular file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return failed(RackFileContents{}, ReadStatus::CannotOpen, "cannot open the file");
-    return readRackFileContents(in);
-}
+    // Only a regular file can be a rack file: a pipe that nobody writes to would keep the read
+    // waiting for ever (it opens at once without blocking, and is refused), and a device such as
+    // /dev/zero never ends.
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return failed(RackFileContents{}, ReadStatus::CannotOpen, std::strerror(errno));
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); } // also lets go of the lock
+    } closer{file};
+    struct stat status
+    {
+    };
+    if (::fstat(file, &status) != 0)
+        return failed(RackFileContents{}, ReadStatus::CannotOpen, std::strerror(errno));
+    if (S_ISDIR(status.st_mode))
+        return failed(RackFileContents{}, ReadStatus::CannotOpen, "it is a folder");
+    if (!S_ISREG(status.st_mode))
+        return failed(RackFileContents{}, ReadStatus::CannotOpen, "it is not a regular file");
+    if (!lockWithin(file, LOCK_SH))
+        return failed(RackFileContents{}, ReadStatus::CannotOpen, "another program is writing it");
 
-RackFileContents readRackFileContents(std::istream& in)
-{
     // Read in pieces until the end or just past the largest size a rack file may have: a rack file
     // is some hundred bytes, and a buffer of the largest size would be filled for each one.
     std::string bytes;
     char piece[4096];
-    while (in && std::streamsize(bytes.size()) <= maxFileBytes)
+    while (bytes.size() <= maxFileBytes)
     {
-        in.read(piece, sizeof piece);
-        bytes.append(piece, size_t(in.gcount()));
+        const ssize_t n = ::read(file, piece, sizeof piece);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return failed(RackFileContents{}, ReadStatus::CannotOpen, std::strerror(errno));
+        if (n == 0)
+            break;
+        bytes.append(piece, size_t(n));
     }
-    if (in.bad())
-        return failed(RackFileContents{}, ReadStatus::CannotOpen, "cannot read the file");
-    if (std::streamsize(bytes.size()) > maxFileBytes)
+    if (bytes.size() > maxFileBytes)
     {
         // Too large to be a rack file; still name a foreign file as such.
         RackFileContents contents = parseRackFile(std::string_view(bytes).substr(0, 4096));
@@ -752,6 +769,11 @@ std::string unreadableReason(const std::string& path)
         return std::strerror(errno);
     ::close(fd);
     return {};
+}
+
+bool hasRackFileHeader(const RackFileContents& contents)
+{
+    return contents.status == ReadStatus::Ok || contents.status == ReadStatus::BadBody;
 }
 
 bool isOwnProduct(const RackFileHeader& header)

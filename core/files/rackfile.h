@@ -19,7 +19,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,7 +73,8 @@ enum class SaveOutcome
 // Where a rename keeps everything (a new file, or one link with our owner and group in a folder we
 // may write), a temporary file beside the target is written, flushed and renamed over it, and the
 // folder is flushed; not even a crash leaves half a file. Otherwise the file is written in place
-// under an exclusive lock (so two programs saving it at once never mix their racks): the old bytes
+// under an exclusive lock (so two programs saving it at once never mix their racks, and a read,
+// which takes the lock shared, never sees it half written): the old bytes
 // are kept in memory, the file is emptied, written and flushed, and any failure writes the old
 // bytes back. error says what failed.
 SaveOutcome saveFile(const std::string& path, std::string_view bytes, std::string* error = nullptr,
@@ -159,15 +159,20 @@ struct RackFileContents
 // Parses the bytes of a rack file. Never throws; any input gives a status.
 RackFileContents parseRackFile(std::string_view bytes);
 // Reads and parses the file at path (at most a small fixed size is read; larger files are
-// BadBody).
+// BadBody). The read holds the file's lock shared, so that it never sees a file that a save is
+// writing in place half written: it waits for that save as a save waits for another (a second or
+// two) and then gives CannotOpen, problem "another program is writing it". For CannotOpen,
+// problem is the reason ("No such file or directory", "it is not a regular file", ...).
 RackFileContents readRackFileContents(const std::string& path);
-// The same for a file the caller has opened, in binary mode, and checked to be a regular file.
-RackFileContents readRackFileContents(std::istream& in);
 
 // Why the file at path cannot be read as a rack file before anything is read from it: "" when it
 // is a regular file that can be opened for reading, else the reason ("No such file or directory",
 // "it is a folder", "it is not a regular file", "Permission denied", ...).
 std::string unreadableReason(const std::string& path);
+
+// Whether the read bytes begin with a rack file's header line (three fields, this product's
+// title), whatever follows: a rack file, if perhaps a broken one or of another version.
+bool hasRackFileHeader(const RackFileContents& contents);
 
 // Product and version checks, letter case disregarded.
 bool isOwnProduct(const RackFileHeader& header);

@@ -2,11 +2,60 @@
 
 #include "core/catalog/numbers.h"
 
+#include <string_view>
+
 namespace
 {
 std::string weightText(const Options& options, long pounds)
 {
     return options.metricUnits ? plainDecimal(double(pounds) / 2.2) : plainNumber(pounds);
+}
+
+// The length of the valid UTF-8 sequence that bytes begin with (shortest form, no surrogate, at
+// most U+10FFFF); 0 when they begin with none.
+size_t utf8SequenceLength(std::string_view bytes)
+{
+    const auto at = [&](size_t i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u; };
+    const unsigned lead = at(0);
+    if (lead < 0x80)
+        return 1;
+    size_t length = 0;
+    unsigned low = 0x80; // the second byte's range, narrower after some leads
+    unsigned high = 0xbf;
+    if (lead >= 0xc2 && lead <= 0xdf)
+        length = 2;
+    else if (lead >= 0xe0 && lead <= 0xef)
+    {
+        length = 3;
+        low = lead == 0xe0 ? 0xa0 : low;   // no overlong form
+        high = lead == 0xed ? 0x9f : high; // no surrogate
+    }
+    else if (lead >= 0xf0 && lead <= 0xf4)
+    {
+        length = 4;
+        low = lead == 0xf0 ? 0x90 : low;   // no overlong form
+        high = lead == 0xf4 ? 0x8f : high; // nothing past U+10FFFF
+    }
+    else
+        return 0;
+    if (at(1) < low || at(1) > high)
+        return 0;
+    for (size_t i = 2; i < length; ++i)
+        if (at(i) < 0x80 || at(i) > 0xbf)
+            return 0;
+    return length;
+}
+
+std::string validUtf8(const std::string& text)
+{
+    std::string valid;
+    for (size_t i = 0; i < text.size();)
+    {
+        const size_t length = utf8SequenceLength(std::string_view(text).substr(i));
+        valid += length == 0 ? std::string("\xef\xbf\xbd") : text.substr(i, length);
+        i += length == 0 ? 1 : length;
+    }
+    return valid;
 }
 
 std::string currentText(const Options& options, long amps120)
@@ -60,6 +109,15 @@ std::string csvField(const std::string& text)
         quoted += c;
     }
     return quoted + "\"";
+}
+
+std::string csvTextField(const std::string& text)
+{
+    const std::string valid = validUtf8(text);
+    if (valid.empty() || std::string_view("=+-@\t\r").find(valid.front()) == std::string_view::npos)
+        return csvField(valid);
+    const std::string field = csvField("'" + valid);
+    return field.front() == '"' ? field : '"' + field + '"';
 }
 
 std::string csvRecord(const TableRow& fields)

@@ -26,5 +26,11 @@ std::vector<TableRow> itemTableRows(const Catalog& catalog, const RackState& rac
 // A field as CSV text: in quotes, with its quotes doubled, when it holds a comma, a quote, CR or
 // LF; else unchanged.
 std::string csvField(const std::string& text);
+// A field of text that comes from outside the program (a file name) as CSV text, so that a
+// spreadsheet shows it as it is and the CSV stays valid UTF-8: each byte that is not part of a
+// valid UTF-8 sequence becomes U+FFFD, as the window shows such a name; a text that begins as a
+// formula does for a spreadsheet (=, +, -, @, tab or CR) gets a ' before it, in quotes, which the
+// spreadsheet shows as text; then as csvField.
+std::string csvTextField(const std::string& text);
 // The fields joined by commas, ended by CR LF.
 std::string csvRecord(const TableRow& fields);

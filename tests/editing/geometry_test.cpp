@@ -191,3 +191,61 @@ TEST(AddAnimation, SwitchBoxBetweenTheTwoTargetsEndsAtOnce)
     EXPECT_EQ(a.verticalStep, 128);
     EXPECT_EQ(int(a.steps.size()) - a.horizontalSteps, 1);
 }
+
+struct DropCase
+{
+    const char* name;
+    std::vector<int> heights;
+    int y;
+    int index;
+};
+
+class DropPoints : public ::testing::TestWithParam<DropCase>
+{
+};
+
+// Two servers in the 44U rack span 3670-4370 and 2950-3650 (middles 4020 and 3300); the lines
+// between slots are at 4380, 3660 and 2940.
+TEST_P(DropPoints, LandBetweenTheNearestItems)
+{
+    const DropCase& c = GetParam();
+    EXPECT_EQ(dropIndex(restack(c.heights, 44, 6150, 390), c.y), c.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DropPoints,
+    ::testing::Values(
+        DropCase{"EmptyRackAnywhere", {}, 100, 0}, DropCase{"EmptyRackBelowTheFloor", {}, 5000, 0},
+        DropCase{"BelowTheBottomItem", {700, 700}, 4500, 0}, DropCase{"BottomEdgeOfTheBottomItem", {700, 700}, 4370, 0},
+        DropCase{"LowerHalfOfTheBottomItem", {700, 700}, 4021, 0},
+        DropCase{"MiddleOfTheBottomItemCountsAsBelow", {700, 700}, 4020, 0},
+        DropCase{"UpperHalfOfTheBottomItem", {700, 700}, 4019, 1},
+        DropCase{"TopEdgeOfTheBottomItem", {700, 700}, 3670, 1}, DropCase{"InTheGap", {700, 700}, 3660, 1},
+        DropCase{"LowerHalfOfTheTopItem", {700, 700}, 3301, 1}, DropCase{"UpperHalfOfTheTopItem", {700, 700}, 3299, 2},
+        DropCase{"AboveTheTopItem", {700, 700}, 2000, 2}, DropCase{"FarAboveIsOnTop", {700, 700}, -500, 2},
+        DropCase{"OddHeightHasAnExactMiddle", {70}, 4335, 0}, DropCase{"JustAboveTheOddMiddle", {70}, 4334, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DropLines, SitInTheMiddleOfTheGaps)
+{
+    const Stack stack = restack({700, 700}, 44, 6150, 390);
+    EXPECT_EQ(dropLineY(stack, 0), 4380);
+    EXPECT_EQ(dropLineY(stack, 1), 3660);
+    EXPECT_EQ(dropLineY(stack, 2), 2940);
+    EXPECT_EQ(dropLineY(stack, -1), 4380);
+    EXPECT_EQ(dropLineY(stack, 3), 2940);
+    EXPECT_EQ(dropLineY(restack({}, 24, 6150, 2100), 0), 4340);
+}
+
+TEST(DropLines, ADropOnALineLandsAtItsIndex)
+{
+    // Pictures as they are after adds and after moves, in both racks.
+    const std::vector<int> heights{700, 60, 410, 690, 70, 230, 240, 700, 150, 600};
+    for (int size : {24, 44})
+        for (size_t n = 0; n <= heights.size(); ++n)
+        {
+            const Stack stack = restack({heights.begin(), heights.begin() + n}, size, 6150, size == 44 ? 390 : 2100);
+            for (int k = 0; k <= int(n); ++k)
+                EXPECT_EQ(dropIndex(stack, dropLineY(stack, k)), k) << size << "U, " << n << " items, line " << k;
+        }
+}

@@ -28,6 +28,10 @@
 #include <filesystem>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #undef slots
 
 namespace fs = std::filesystem;
@@ -303,5 +307,154 @@ TEST_F(OpenNamedFile, DropOnUnsavedWorkAsksFirst)
     EXPECT_EQ(program().rack.slots[0].itemType, 2);
     EXPECT_FALSE(program().rack.modified);
     EXPECT_EQ(program().currentFileName, file.string());
+}
+
+// ---- A file that failed to open is not written over unasked -------------------------------
+
+enum class WayIn
+{
+    Dialog,
+    CommandLine,
+    Drop,
+};
+
+struct RefusedFile
+{
+    const char* name;
+    std::string bytes;
+    int placed;        // items the replay placed before it stopped
+    bool inStatusLine; // the read got as far as the replay, which shows the name
+};
+
+struct RefusedOpenCase
+{
+    WayIn way;
+    RefusedFile file;
+};
+
+void PrintTo(const RefusedOpenCase& c, std::ostream* os)
+{
+    *os << c.file.name;
+}
+
+class SaveAfterARefusedOpen : public OpenNamedFile, public ::testing::WithParamInterface<RefusedOpenCase>
+{
+};
+
+// The read's box, what the replay placed and the status line stay as they are; then an item more,
+// and File > Save and Ctrl+S open the dialog in save mode offering "untitled.rmf" instead of
+// writing over the file. A name chosen there becomes the file that Save writes to silently.
+TEST_P(SaveAfterARefusedOpen, AsksForANameAndLeavesTheFileAlone)
+{
+    const RefusedFile& f = GetParam().file;
+    // A drop takes only .rmf files; the other ways take any name, as the user's "notes.txt".
+    const fs::path file = write(GetParam().way == WayIn::Drop ? "notes.rmf" : "notes.txt", f.bytes);
+    switch (GetParam().way)
+    {
+    case WayIn::Dialog:
+        openThroughDialog(file);
+        break;
+    case WayIn::CommandLine:
+        openFromCommandLine(file.string());
+        break;
+    case WayIn::Drop:
+        ASSERT_TRUE(drop({QUrl::fromLocalFile(QString::fromStdString(file.string()))}));
+        break;
+    }
+    const std::string wrongFormat = "Kelvane Tierwright:  Can NOT open file or saved file has wrong format";
+    EXPECT_EQ(boxes, std::vector<std::string>{wrongFormat});
+    EXPECT_EQ(program().rack.slotCount, f.placed);
+    EXPECT_EQ(program().currentFileName, file.string());
+    EXPECT_EQ(window->SSPanel1->text().toStdString(), f.inStatusLine ? file.string() : "");
+
+    window->instant->trigger();
+    if (!program().rack.rackChosen)
+        QTest::mouseClick(window->Rack24, Qt::LeftButton);
+    QTest::mouseClick(window->Itempool[7], Qt::LeftButton);
+    QTest::mouseDClick(window->Itempool[7], Qt::LeftButton);
+    ASSERT_EQ(program().rack.slotCount, f.placed + 1);
+
+    const std::string untitled = (dir / "untitled.rmf").string();
+    for (const char* how : {"File > Save", "Ctrl+S"})
+    {
+        SCOPED_TRACE(how);
+        if (std::string(how) == "Ctrl+S")
+        {
+            fileDialog(*window)->CancelButton->click();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(fileDialog(*window), nullptr);
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            window->idinfo[0]->setFocus();
+            QTest::keyClick(window->idinfo[0], Qt::Key_S, Qt::ControlModifier);
+        }
+        else
+            window->Save->trigger();
+        EXPECT_EQ(boxes, std::vector<std::string>{wrongFormat}) << "Save asked or refused something";
+        EXPECT_EQ(readBytes(file), f.bytes);
+        SAVINGFIL* d = fileDialog(*window);
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Save File"));
+        EXPECT_TRUE(d->SaveButton->isVisible());
+        EXPECT_FALSE(d->OKButton->isVisible());
+        EXPECT_EQ(d->text1->text().toStdString(), untitled);
+        EXPECT_EQ(program().currentFileName, file.string());
+        EXPECT_EQ(window->SSPanel1->text().toStdString(), f.inStatusLine ? file.string() : "");
+    }
+
+    QTest::mouseClick(fileDialog(*window)->SaveButton, Qt::LeftButton);
+    EXPECT_EQ(boxes, std::vector<std::string>{wrongFormat});
+    EXPECT_EQ(program().currentFileName, untitled);
+    ASSERT_TRUE(fs::exists(untitled));
+    EXPECT_FALSE(program().rack.modified);
+    QTest::mouseClick(window->Itempool[7], Qt::LeftButton);
+    QTest::mouseDClick(window->Itempool[7], Qt::LeftButton);
+    window->Save->trigger();
+    EXPECT_EQ(fileDialog(*window), nullptr) << "Save asked again for the name just chosen";
+    EXPECT_FALSE(program().rack.modified);
+    EXPECT_EQ(readBytes(file), f.bytes);
+}
+
+const RefusedFile refusedFiles[] = {
+    {"NotARackFile", "Shopping: milk, bread\nCall the office\n", 0, false},
+    {"CountLargerThanTheRecords", header + "3\r\n24\r\n0,0\r\n", 0, false},
+    {"BadModelStopsTheReplay", header + "2\r\n24\r\n7,0\r\n0,9\r\n", 1, true},
+};
+
+std::vector<RefusedOpenCase> refusedOpenCases()
+{
+    std::vector<RefusedOpenCase> cases;
+    for (WayIn way : {WayIn::Dialog, WayIn::CommandLine, WayIn::Drop})
+        for (const RefusedFile& file : refusedFiles)
+            cases.push_back({way, file});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SaveAfterARefusedOpen, ::testing::ValuesIn(refusedOpenCases()),
+                         [](const ::testing::TestParamInfo<RefusedOpenCase>& info)
+                         {
+                             const char* way = info.param.way == WayIn::Dialog        ? "Dialog"
+                                               : info.param.way == WayIn::CommandLine ? "CommandLine"
+                                                                                      : "Drop";
+                             return std::string(way) + "_" + info.param.file.name;
+                         });
+
+// A file that another program keeps locked for writing, longer than any save takes: after a
+// moment's wait the read fails with its box, reading nothing, and Save does not write over it.
+TEST_F(OpenNamedFile, FileLockedForWritingFailsAfterAWait)
+{
+    const std::string bytes = header + "1\r\n24\r\n7,0\r\n";
+    const fs::path file = write("busy.rmf", bytes);
+    const int held = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    openFromCommandLine(file.string());
+    ::close(held);
+    Outcome expected;
+    expected.boxes = {"Kelvane Tierwright:  Can NOT open file or saved file has wrong format"};
+    expected.currentFileName = file.string();
+    EXPECT_EQ(outcome(), expected);
+    EXPECT_EQ(readBytes(file), bytes);
 }
 } // namespace

@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -350,24 +348,21 @@ TEST_F(TempDir, ReadingAFileThatCannotBeOpened)
     EXPECT_EQ(readRackFileContents(dir.string()).status, ReadStatus::CannotOpen);
 }
 
-TEST_F(TempDir, AnOversizedFileIsNotReadWhole)
-{
-    const fs::path path = dir / "big.rmf";
-    writeBytes(path, std::string(header) + "1\r\n24\r\n7,0\r\n" + std::string(2 << 20, '\n'));
-    EXPECT_EQ(readRackFileContents(path.string()).status, ReadStatus::BadBody);
-}
-
-// An opened stream is read as the file would be: up to the largest size a rack file may have.
-TEST(RackFileStream, IsReadWholeUpToTheLargestSize)
+// A file is read up to the largest size a rack file may have; past it, a foreign file is still
+// named as such.
+TEST_F(TempDir, AFileIsReadWholeUpToTheLargestSize)
 {
     const std::string records = std::string(header) + "1\r\n24\r\n7,0\r\n";
-    std::istringstream small(records);
-    const RackFileContents read = readRackFileContents(small);
+    const fs::path small = dir / "small.rmf";
+    writeBytes(small, records);
+    const RackFileContents read = readRackFileContents(small.string());
     EXPECT_EQ(read.status, ReadStatus::Ok);
     EXPECT_EQ(read.recordsRead, 1);
 
-    std::istringstream oversized(records + std::string(2 << 20, '\n'));
-    EXPECT_EQ(readRackFileContents(oversized).status, ReadStatus::BadBody);
-    std::istringstream foreign("\"Other Program\",\"Version 1\",\"0\"\r\n" + std::string(2 << 20, 'x'));
-    EXPECT_EQ(readRackFileContents(foreign).status, ReadStatus::ForeignFile);
+    const fs::path big = dir / "big.rmf";
+    writeBytes(big, records + std::string(2 << 20, '\n'));
+    EXPECT_EQ(readRackFileContents(big.string()).status, ReadStatus::BadBody);
+    const fs::path foreign = dir / "foreign.rmf";
+    writeBytes(foreign, "\"Other Program\",\"Version 1\",\"0\"\r\n" + std::string(2 << 20, 'x'));
+    EXPECT_EQ(readRackFileContents(foreign.string()).status, ReadStatus::ForeignFile);
 }

@@ -1,7 +1,7 @@
 // Saving a rack file: which file a name comes to through its links, what is refused before it is
 // opened, what a save keeps of the file it replaces (mode, owner, group, links), how a failing save
-// leaves the old file, a user who may write the file but not its folder, and two programs saving
-// the same name at once.
+// leaves the old file, a user who may write the file but not its folder, two programs saving the
+// same name at once, and a read while others save.
 #include "core/catalog/catalog.h"
 #include "core/catalog/rack.h"
 #include "core/files/rackfile.h"
@@ -14,8 +14,11 @@
 #include <map>
 #include <optional>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -747,22 +750,30 @@ TEST_P(PieceSaves, WholeOrNotAtAll)
             expected += piece;
         }
         if (c.committed)
+        {
             EXPECT_EQ(save.commit() == SaveOutcome::Saved, c.failAtWrite == 0) << save.error();
+        }
     }
     const bool saved = c.committed && c.failAtWrite == 0;
     if (c.failAtWrite > 0 && !c.hardLinked)
+    {
         EXPECT_EQ(writes, c.failAtWrite);
+    }
     if (saved)
     {
         EXPECT_EQ(readBytes(target), expected);
         if (c.hardLinked)
+        {
             EXPECT_EQ(readBytes(dir / "second-name.pdf"), expected);
+        }
         EXPECT_EQ(snapshot(dir).size(), before.size() + (c.oldFile ? 0 : 1));
     }
     else
     {
         if (c.oldFile)
+        {
             EXPECT_EQ(readBytes(target), oldBytes);
+        }
         EXPECT_EQ(snapshot(dir), before);
     }
 }
@@ -776,5 +787,130 @@ INSTANTIATE_TEST_SUITE_P(Pieces, PieceSaves,
                                            PieceCase{"InPlaceWriteFails", true, true, 1, true},
                                            PieceCase{"NeverCommitted", true, false, 0, false},
                                            PieceCase{"NewFileNeverCommitted", false, false, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Reading a file while other programs save it ------------------------------------------
+
+// Two programs save a file with two links (so in place) over and over while this one reads it:
+// every read sees one whole rack of the two, never the file emptied or half written.
+TEST_F(SaveDir, AReadNeverSeesAFileWrittenInPlaceHalfWay)
+{
+    const fs::path file = dir / "shared.rmf";
+    const RackState bigRack = rackOf({{Server, 0},
+                                      {Server, 1},
+                                      {StorageDrawer, 0},
+                                      {Ups, 0},
+                                      {Ups, 1},
+                                      {MonitorAlcove, 0},
+                                      {KeyboardTray, 0},
+                                      {SwitchBox, 0},
+                                      {Filler, 0}});
+    const RackState smallRack = rackOf({{Filler, 1}});
+    writeBytes(file, rackFileText(smallRack));
+    fs::create_hard_link(file, dir / "twin.rmf");
+    // Each write waits a little after the file was emptied, so that the reads fall into it.
+    const WriteFault slowWrites = [](WriteStep step)
+    {
+        if (step == WriteStep::Write)
+            ::usleep(500);
+        return false;
+    };
+
+    constexpr int savesEach = 60;
+    pid_t writers[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        writers[i] = ::fork();
+        ASSERT_GE(writers[i], 0);
+        if (writers[i] == 0)
+        {
+            int failures = 0;
+            for (int save = 0; save < savesEach; ++save)
+                failures += saveFile(file.string(), rackFileText(i == 0 ? bigRack : smallRack), nullptr, slowWrites) !=
+                            SaveOutcome::Saved;
+            ::_exit(failures == 0 ? 0 : 1);
+        }
+    }
+
+    int reads = 0;
+    int broken = 0;
+    std::string firstBroken;
+    for (int running = 2; running > 0;)
+    {
+        const RackFileContents read = readRackFileContents(file.string());
+        ++reads;
+        const bool whole = read.status == ReadStatus::Ok && read.count == read.recordsRead &&
+                           (read.count == bigRack.slotCount || read.count == smallRack.slotCount);
+        if (!whole && broken++ == 0)
+            firstBroken = read.problem;
+        for (pid_t& writer : writers)
+        {
+            int status = 0;
+            if (writer > 0 && ::waitpid(writer, &status, WNOHANG) == writer)
+            {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+                writer = 0;
+                --running;
+            }
+        }
+    }
+    EXPECT_EQ(broken, 0) << "of " << reads << " reads; the first: " << firstBroken;
+    EXPECT_EQ(statOf(file).st_nlink, 2u);
+}
+
+// A program that holds the file's lock for longer than a save takes: the read waits for it and, if
+// it is let go, reads the file; if not, it ends without having read anything.
+struct HeldLockCase
+{
+    const char* name;
+    bool letGo; // the holder lets go of the lock a moment after the read started waiting
+};
+
+class HeldLock : public SaveDir, public ::testing::WithParamInterface<HeldLockCase>
+{
+};
+
+TEST_P(HeldLock, TheReadWaitsThenReadsOrFailsCleanly)
+{
+    const fs::path file = dir / "held.rmf";
+    writeBytes(file, oldBytes);
+    int locked[2];
+    ASSERT_EQ(::pipe(locked), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0)
+    {
+        const int fd = ::open(file.c_str(), O_RDWR);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+            ::_exit(1);
+        (void)!::write(locked[1], "L", 1);
+        // Let go after a fifth of the read's wait, or hold on for ten times the wait.
+        ::usleep(GetParam().letGo ? 400000 : 20000000);
+        ::_exit(0);
+    }
+    ::close(locked[1]);
+    char c = 0;
+    ASSERT_EQ(::read(locked[0], &c, 1), 1) << "the holder could not lock the file";
+    ::close(locked[0]);
+
+    const RackFileContents read = readRackFileContents(file.string());
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    if (GetParam().letGo)
+    {
+        ASSERT_EQ(read.status, ReadStatus::Ok) << read.problem;
+        EXPECT_EQ(read.recordsRead, 1);
+    }
+    else
+    {
+        EXPECT_EQ(read.status, ReadStatus::CannotOpen);
+        EXPECT_EQ(read.problem, "another program is writing it");
+        EXPECT_EQ(read.recordsRead, 0);
+    }
+    EXPECT_EQ(readBytes(file), oldBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, HeldLock,
+                         ::testing::Values(HeldLockCase{"LetGoInTime", true}, HeldLockCase{"HeldTooLong", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 } // namespace

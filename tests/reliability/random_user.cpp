@@ -163,6 +163,18 @@ void postClick(QWidget* target)
     QCoreApplication::postEvent(
         target, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
+// Whether the program reads these bytes as a rack file and replays every record of it.
+bool readsAsARack(const std::string& bytes)
+{
+    const RackFileContents contents = parseRackFile(bytes);
+    if (contents.status != ReadStatus::Ok)
+        return false;
+    for (int i = 0; i < contents.count; ++i)
+        if (checkRecord(program().catalog, contents.fileRecords[size_t(i)]) != RecordCheck::Replayable)
+            return false;
+    return true;
+}
+
 } // namespace
 
 RandomUser::RandomUser(unsigned long seed, int instantOffPercent) : rng(seed), instantOffPercent(instantOffPercent)
@@ -610,8 +622,18 @@ std::vector<RandomUser::Action> RandomUser::possibleActions()
                      {
                          const RackState before = program().rack;
                          const std::string file = program().currentFileName;
+                         const std::string bytesBefore = file.empty() ? std::string() : readAll(file);
                          w->Save->trigger();
-                         if (!file.empty() && before.slotCount > 0)
+                         if (!file.empty() && before.slotCount > 0 && !readsAsARack(bytesBefore))
+                         {
+                             // A file the program failed to read: asked for a name instead.
+                             if (readAll(file) != bytesBefore)
+                                 fail("File > Save wrote over " + file + ", which it had failed to read");
+                             const QWidget* d = dialog();
+                             if (d == nullptr || d->windowTitle() != QLatin1String("Save File"))
+                                 fail("File > Save after a failed read of " + file + " showed no Save dialog");
+                         }
+                         else if (!file.empty() && before.slotCount > 0)
                          {
                              if (readAll(file) != rackFileText(before))
                                  fail("File > Save did not write the rack to " + file);

@@ -528,6 +528,106 @@ TEST_F(Export, EndedRunLeavesNoTemporaryFile)
     }
 }
 
+// The files of a folder and their bytes, links as their targets' names.
+std::map<std::string, std::string> folderContents(const fs::path& folder)
+{
+    std::map<std::string, std::string> contents;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder))
+        contents[e.path().lexically_relative(folder).string()] = e.is_symlink()
+                                                                     ? "-> " + fs::read_symlink(e.path()).string()
+                                                                 : e.is_regular_file() ? readBytes(e.path())
+                                                                                       : "";
+    return contents;
+}
+
+// An output that would take the place of a rack file is refused before anything is read or written,
+// however it is named: the run ends with status 2 and one line naming the output, and every file stays
+// as it was. Run in the test's folder, so that the names are spelt as a user types them.
+TEST_F(Export, OutputNeverReplacesARackFile)
+{
+    writeBytes(dir / "a.rmf", readBytes(fixture("mixed.rmf")));
+    writeBytes(dir / "b.rmf", readBytes(fixture("norack.rmf")));
+    writeBytes(dir / "cut.rmf", readBytes(fixture("truncated.rmf")));
+    writeBytes(dir / "other.rmf", readBytes(fixture("otherversion.rmf")));
+    writeBytes(dir / "notes.txt", "not a rack file");
+    fs::create_directory(dir / "sub");
+    fs::create_hard_link(dir / "b.rmf", dir / "hard.pdf");
+    fs::create_symlink("a.rmf", dir / "link.svg");
+    // A runtime folder of the user's, so that the toolkit has nothing to say of its own.
+    fs::create_directory(dir / "runtime");
+    fs::permissions(dir / "runtime", fs::perms::owner_all);
+    std::vector<std::string> env = noDisplay;
+    env.push_back("XDG_RUNTIME_DIR=" + (dir / "runtime").string());
+    const std::map<std::string, std::string> before = folderContents(dir);
+
+    const std::string absoluteA = (dir / "a.rmf").string();
+    const struct
+    {
+        const char* name;
+        std::vector<std::string> args;
+        std::string line; // after "tierwright: "
+    } cases[] = {
+        {"OutputNameForgotten",
+         {"--pdf", "a.rmf", "b.rmf", "cut.rmf"},
+         "--pdf a.rmf is a rack file; nothing is written over it"},
+        {"SameNameTwice",
+         {"--pdf", "a.rmf", "a.rmf"},
+         "--pdf a.rmf is the rack file a.rmf given to read; nothing is written"},
+        {"SvgOverItsOwnFile",
+         {"--svg", "b.rmf", "b.rmf"},
+         "--svg b.rmf is the rack file b.rmf given to read; nothing is written"},
+        {"DotSpelling",
+         {"--svg", "./b.rmf", "b.rmf"},
+         "--svg ./b.rmf is the rack file b.rmf given to read; nothing is written"},
+        {"ParentSpelling",
+         {"--pdf", "sub/../b.rmf", "a.rmf", "b.rmf"},
+         "--pdf sub/../b.rmf is the rack file b.rmf given to read; nothing is written"},
+        {"AbsoluteAndRelative",
+         {"--pdf", absoluteA, "a.rmf"},
+         "--pdf " + absoluteA + " is the rack file a.rmf given to read; nothing is written"},
+        {"HardLink",
+         {"--pdf", "hard.pdf", "a.rmf", "b.rmf"},
+         "--pdf hard.pdf is the rack file b.rmf given to read; nothing is written"},
+        {"SymbolicLink",
+         {"--svg", "link.svg", "a.rmf"},
+         "--svg link.svg is the rack file a.rmf given to read; nothing is written"},
+        {"InputThatIsNoRackFile",
+         {"--pdf", "notes.txt", "a.rmf", "notes.txt"},
+         "--pdf notes.txt is the rack file notes.txt given to read; nothing is written"},
+        {"BrokenRackFile", {"--pdf", "cut.rmf", "a.rmf"}, "--pdf cut.rmf is a rack file; nothing is written over it"},
+        {"RackFileOfAnotherVersion",
+         {"--svg", "other.rmf", "a.rmf"},
+         "--svg other.rmf is a rack file; nothing is written over it"},
+    };
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const RunResult run = tierwright(c.args, env);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "tierwright: " + c.line + "\n");
+        EXPECT_EQ(folderContents(dir), before);
+    }
+    fs::current_path(previous);
+}
+
+// What is not a rack file, nor one of the files read, is written over as before: an old PDF, and a
+// file of another program that ends in .rmf.
+TEST_F(Export, OutputReplacesAnyOtherFile)
+{
+    for (const char* name : {"old.pdf", "foreign.rmf"})
+    {
+        SCOPED_TRACE(name);
+        const fs::path out = dir / name;
+        writeBytes(out,
+                   name == std::string("old.pdf") ? "%PDF-1.4 the user's old file" : readBytes(fixture("foreign.rmf")));
+        const RunResult run = tierwright({"--svg", out.string(), "--now", fixedNow, fixture("mixed.rmf")});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(readBytes(out).rfind("<?xml", 0), 0u);
+    }
+}
+
 TEST(ExportArguments, UsageErrorsEndWithStatusTwoAndWriteNothing)
 {
     const std::string out = (fs::temp_directory_path() / "tierwright-usage-never-written.svg").string();
@@ -568,11 +668,68 @@ TEST(ExportArguments, HelpNamesTheNewArguments)
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
 }
 
-// Without a display the window cannot show: the program says so at once instead of running unseen.
-TEST(ExportArguments, WindowWithoutADisplayEndsWithAMessage)
+// Without a display that answers, the window cannot show: the program says so at once and ends with
+// status 1, instead of running unseen or being aborted by the toolkit. The Wayland socket names are
+// looked for in a runtime folder of the test's, which holds no socket.
+TEST_F(Export, WindowWithoutADisplayEndsWithAMessage)
 {
-    const RunResult run = tierwright({fixture("mixed.rmf")});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("tierwright: no display to show the window on"), std::string::npos) << run.err;
+    const std::string runtime = "XDG_RUNTIME_DIR=" + dir.string();
+    const std::string missingSocket = (dir / "wayland-7").string();
+    const std::string cannotReach = "tierwright: the display cannot be reached to show the window on (";
+    const std::string needNone = "); --pdf and --svg need none\n";
+    const struct
+    {
+        const char* name;
+        std::vector<std::string> env;
+        std::string line;
+    } cases[] = {
+        {"NoDisplayAtAll",
+         {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", runtime},
+         "tierwright: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); --pdf and --svg "
+         "need none\n"},
+        {"NoXServerThere",
+         {"DISPLAY=:59", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", runtime},
+         cannotReach + "no X server answers on DISPLAY :59" + needNone},
+        {"NoXServerThereWithXNamed",
+         {"DISPLAY=:59.0", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=xcb", runtime},
+         cannotReach + "no X server answers on DISPLAY :59.0" + needNone},
+        {"NoCompositorWithWaylandNamed",
+         {"DISPLAY=", "WAYLAND_DISPLAY=wayland-7", "QT_QPA_PLATFORM=wayland", runtime},
+         cannotReach + "no Wayland compositor answers on WAYLAND_DISPLAY wayland-7" + needNone},
+        {"NoCompositorAtAPath",
+         {"DISPLAY=", "WAYLAND_DISPLAY=" + missingSocket, "QT_QPA_PLATFORM=wayland", runtime},
+         cannotReach + "no Wayland compositor answers on WAYLAND_DISPLAY " + missingSocket + needNone},
+        {"NoCompositorAndNoX",
+         {"DISPLAY=", "WAYLAND_DISPLAY=wayland-7", "QT_QPA_PLATFORM=", runtime},
+         cannotReach + "no Wayland compositor answers on WAYLAND_DISPLAY wayland-7; DISPLAY is not set" + needNone},
+    };
+    if (fs::exists("/tmp/.X11-unix/X59"))
+        GTEST_SKIP() << "an X server runs on :59 here";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const RunResult run = tierwright({fixture("mixed.rmf")}, c.env);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, c.line);
+    }
+}
+
+// A display that answers is not refused: on an X server of the test's own, the window runs until it
+// is ended.
+TEST_F(Export, WindowOnADisplayThatAnswersRuns)
+{
+    if (runProgram({"sh", "-c", "command -v Xvfb"}).status != 0)
+        GTEST_SKIP() << "Xvfb not installed";
+    // A display number that no server holds, the server started in the background, and the window
+    // given three seconds: timeout ends it with status 124 if it still runs then.
+    const std::string script =
+        "n=58; while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n-1)); done; "
+        "Xvfb :$n -nolisten tcp >/dev/null 2>&1 & x=$!; "
+        "i=0; while [ ! -e /tmp/.X11-unix/X$n ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i+1)); done; "
+        "DISPLAY=:$n timeout 3 \"$0\" \"$1\"; s=$?; kill $x; wait $x; exit $s";
+    const RunResult run = runProgram({"sh", "-c", script, program, fixture("mixed.rmf")},
+                                     {"WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", "XDG_RUNTIME_DIR=" + dir.string()});
+    EXPECT_EQ(run.status, 124) << run.err;
+    EXPECT_EQ(run.err.find("cannot be reached"), std::string::npos) << run.err;
 }
 } // namespace

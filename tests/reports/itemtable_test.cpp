@@ -121,6 +121,47 @@ INSTANTIATE_TEST_SUITE_P(Texts, CsvField,
                                            FieldCase{"Semicolon", "a;b", "a;b"}),
                          [](const ::testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
 
+// A file name as a spreadsheet is to show it: a name that would start a formula there gets a ' in
+// quotes, and bytes that are not UTF-8 become U+FFFD one by one, as the window shows them, so that
+// the CSV is valid UTF-8 whatever the names.
+class CsvTextField : public ::testing::TestWithParam<FieldCase>
+{
+};
+
+TEST_P(CsvTextField, IsShownAsTextInValidUtf8)
+{
+    EXPECT_EQ(csvTextField(GetParam().text), GetParam().field);
+}
+
+const std::string replacement = "\xef\xbf\xbd";
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CsvTextField,
+    ::testing::Values(
+        FieldCase{"Plain", "racks/a.rmf", "racks/a.rmf"}, FieldCase{"Empty", "", ""},
+        FieldCase{"Comma", "racks, old/a.rmf", "\"racks, old/a.rmf\""},
+        FieldCase{"Equals", "=HYPERLINK(\"x\").rmf", "\"'=HYPERLINK(\"\"x\"\").rmf\""},
+        FieldCase{"Plus", "+1.rmf", "\"'+1.rmf\""}, FieldCase{"Minus", "-2+3.rmf", "\"'-2+3.rmf\""},
+        FieldCase{"At", "@SUM(A1).rmf", "\"'@SUM(A1).rmf\""}, FieldCase{"Tab", "\t=1.rmf", "\"'\t=1.rmf\""},
+        FieldCase{"CarriageReturn", "\r=1.rmf", "\"'\r=1.rmf\""},
+        FieldCase{"FormulaSignsFurtherOn", "racks/=a+b-c@d.rmf", "racks/=a+b-c@d.rmf"},
+        FieldCase{"BlankBeforeEquals", " =1.rmf", " =1.rmf"},
+        FieldCase{"ValidUtf8Kept", "B\xc3\xbcro/\xe2\x82\xac \xf0\x9f\x98\x80.rmf",
+                  "B\xc3\xbcro/\xe2\x82\xac \xf0\x9f\x98\x80.rmf"},
+        FieldCase{"Latin1Byte", "B\xfcro.rmf", "B" + replacement + "ro.rmf"},
+        FieldCase{"SequenceCutShort", "a\xe2\x82.rmf", "a" + replacement + replacement + ".rmf"},
+        FieldCase{"SequenceAtTheEnd", "a.rmf\xf0\x9f\x98", "a.rmf" + replacement + replacement + replacement},
+        FieldCase{"LoneContinuationBytes", "\x80\xbf", replacement + replacement},
+        FieldCase{"OverlongSlash", "\xc0\xaf.rmf", replacement + replacement + ".rmf"},
+        FieldCase{"OverlongThreeBytes", "\xe0\x80\xaf", replacement + replacement + replacement},
+        FieldCase{"Surrogate", "\xed\xa0\x80", replacement + replacement + replacement},
+        FieldCase{"PastTheLastCodePoint", "\xf4\x90\x80\x80", replacement + replacement + replacement + replacement},
+        FieldCase{"FiveByteForm", "\xf8\x88\x80\x80\x80",
+                  replacement + replacement + replacement + replacement + replacement},
+        FieldCase{"BadByteThenEquals", "\xff=1", replacement + "=1"},
+        FieldCase{"EqualsThenBadByte", "=\xff", "\"'=" + replacement + "\""}),
+    [](const ::testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
+
 TEST(CsvRecord, JoinsTheFieldsWithCommasAndEndsInCrLf)
 {
     EXPECT_EQ(csvRecord({"1", "Name, with comma", "", "8"}), "1,\"Name, with comma\",,8\r\n");

@@ -29,6 +29,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -55,6 +56,14 @@ protected:
     }
 
     void reportRack() { w->ReportRack->trigger(); }
+
+    // Until the print system has answered the window's job (at most the 30 s the job waits for it,
+    // and a little more).
+    void waitForPrintAnswer(const ReportForm& form)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !printJobUnderWay(form); }, 35000))
+            << "the print job of " << form.objectName().toStdString() << " got no answer";
+    }
 
     std::vector<std::string> itemLines() { return findItemReportForm(*w)->surface->lines(); }
     std::vector<std::string> messageLines() { return findMessageReportForm(*w)->surface->lines(); }
@@ -931,6 +940,7 @@ TEST_F(ReportWindows, PrintSystemOutOfReachIsReported)
         qputenv("CUPS_SERVER", server);
     else
         qunsetenv("CUPS_SERVER");
+    waitForPrintAnswer(*item);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "The report could not be printed on the printer \"PDF\".\n\n"
                              "The print system gave this reason: The printer or class does not exist.");
@@ -941,53 +951,209 @@ TEST_F(ReportWindows, PrintSystemOutOfReachIsReported)
     EXPECT_TRUE(item->printmebutton->isVisible());
 }
 
-// When the print system's client program is missing or fails without a word, the box still says
-// why the report was not printed.
+// An environment variable set for the life of the object, and then as it was.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char* name, const QString& value)
+        : name(name), old(qgetenv(name)), wasSet(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value.toLocal8Bit());
+    }
+    ~ScopedEnv()
+    {
+        if (wasSet)
+            qputenv(name, old);
+        else
+            qunsetenv(name);
+    }
+
+private:
+    const char* name;
+    QByteArray old;
+    bool wasSet;
+};
+
+// Counts the paint events a widget gets.
+struct PaintCounter : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Print Me with a stand-in for the print system's client program on PATH (lp in dir, with the
+// program's temporary files in a folder of their own): each stand-in first keeps a copy of the
+// PDF it is handed (lp.pdf) and adds its name to lp.runs, then does what its case says. A held
+// one answers only when the file lp.release appears.
+class PrintClient : public ReportWindows
+{
+protected:
+    void SetUp() override
+    {
+        ReportWindows::SetUp();
+        reportRack();
+        hooks().defaultPrinter = [] { return QStringLiteral("PDF"); };
+        lp = dir.filePath(QStringLiteral("lp"));
+    }
+
+    void writeLp(const char* script, bool held)
+    {
+        QFile file(lp);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n"
+                   "PATH=/usr/bin:/bin\n"
+                   "for f; do :; done\n"
+                   "cat \"$f\" > \"$0.pdf\"\n"
+                   "echo \"$f\" >> \"$0.runs\"\n");
+        if (held)
+            file.write("while [ ! -e \"$0.release\" ]; do sleep 0.05; done\n");
+        file.write(script);
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // The PDF files lp was handed, one a run.
+    QStringList runs()
+    {
+        QFile file(lp + QStringLiteral(".runs"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // Until lp has the PDF in hand.
+    void waitForLpReading()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !runs().isEmpty(); }, 10000)) << "lp was not started";
+    }
+
+    void release()
+    {
+        QFile file(lp + QStringLiteral(".release"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    QTemporaryDir dir;
+    QTemporaryDir temp;
+    QString lp;
+    ScopedEnv tmpdir{"TMPDIR", temp.path()};
+    ScopedEnv path{"PATH", dir.path()};
+};
+
+// Every answer of lp, and none, ends in the box for it (none for a job taken): the pointer is
+// back, and the PDF lp was handed lived until lp had read it and is gone afterwards. While a
+// held lp has not answered, the program is busy but its windows go on: timers fire, the report
+// repaints, and a second Print Me of the window does not start a second job.
 struct ClientCase
 {
     const char* name;
-    const char* script; // the lp found on PATH; none when empty
-    const char* reason;
+    const char* script; // what the stand-in does after taking the PDF; no lp on PATH when null
+    bool held;
+    const char* reason; // in the box; no box when empty
+    int wait = 0;       // the job's wait for an answer in milliseconds, when shorter than usual
 };
 
-class PrintClient : public ReportWindows, public ::testing::WithParamInterface<ClientCase>
+class PrintClientAnswers : public PrintClient, public ::testing::WithParamInterface<ClientCase>
 {
 };
 
-TEST_P(PrintClient, FailureIsReported)
+TEST_P(PrintClientAnswers, BoxComesWithTheAnswerWhileTheWindowsGoOn)
 {
-    reportRack();
-    hooks().defaultPrinter = [] { return QStringLiteral("PDF"); };
-    QTemporaryDir dir;
-    if (*GetParam().script != '\0')
-    {
-        QFile lp(dir.filePath(QStringLiteral("lp")));
-        ASSERT_TRUE(lp.open(QIODevice::WriteOnly));
-        lp.write(GetParam().script);
-        lp.close();
-        lp.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", dir.path().toLocal8Bit());
+    const ClientCase& c = GetParam();
+    if (c.script != nullptr)
+        writeLp(c.script, c.held);
+    if (c.wait > 0)
+        hooks().printAnswerWait = [wait = c.wait] { return wait; };
     ItemReportForm* item = findItemReportForm(*w);
     click(item->printmebutton);
-    qputenv("PATH", path);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "The report could not be printed on the printer \"PDF\".\n\n"
-                             "The print system gave this reason: " +
-                                 std::string(GetParam().reason));
-    EXPECT_EQ(boxes[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(item->okbutton->isVisible());
     EXPECT_TRUE(item->printmebutton->isVisible());
+    if (c.held)
+    {
+        waitForLpReading();
+        EXPECT_TRUE(printJobUnderWay(*item));
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        bool timerFired = false;
+        QTimer::singleShot(0, item, [&] { timerFired = true; });
+        PaintCounter counter;
+        item->surface->installEventFilter(&counter);
+        item->surface->update();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return timerFired && counter.paints > 0; }, 5000));
+        item->surface->removeEventFilter(&counter);
+        click(item->printmebutton);
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_TRUE(printJobUnderWay(*item));
+        release();
+    }
+    waitForPrintAnswer(*item);
+    if (*c.reason == '\0')
+        EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+    else
+    {
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "The report could not be printed on the printer \"PDF\".\n\n"
+                                 "The print system gave this reason: " +
+                                     std::string(c.reason));
+        EXPECT_EQ(boxes[0].icon, MessageIcon::Exclamation);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    if (c.script != nullptr)
+    {
+        const QStringList handed = runs();
+        ASSERT_EQ(handed.size(), 1) << handed.join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(QFileInfo::exists(handed[0]));
+        QFile copy(lp + QStringLiteral(".pdf"));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(copy.readAll().startsWith("%PDF-"));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lp, PrintClient,
-                         ::testing::Values(ClientCase{"Missing", "",
-                                                      "the print system's client program could not be run"},
-                                           ClientCase{"Silent", "#!/bin/sh\nexit 3\n",
-                                                      "the print system's client program ended without saying why"},
-                                           ClientCase{"Crashed", "#!/bin/sh\nkill -SEGV $$\n",
-                                                      "the print system's client program ended without saying why"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Lp, PrintClientAnswers,
+    ::testing::Values(
+        ClientCase{"Taken", "echo 'request id is PDF-7 (1 file(s))'\n", true, ""},
+        ClientCase{"Refused", "echo 'lp: Error - Destination \"PDF\" is not accepting jobs.' >&2\nexit 1\n", true,
+                   "Destination \"PDF\" is not accepting jobs."},
+        ClientCase{"NeverAnswers", "exec sleep 600\n", false, "the print system did not answer", 300},
+        ClientCase{"Missing", nullptr, false, "the print system's client program could not be run"},
+        ClientCase{"Silent", "exit 3\n", false, "the print system's client program ended without saying why"},
+        ClientCase{"Crashed", "kill -SEGV $$\n", false, "the print system's client program ended without saying why"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The program ending, or the window being discarded, while lp has not answered stops the job:
+// no box, no PDF left behind, the pointer as it was.
+TEST_F(PrintClient, EndingWhileLpHasNotAnsweredLeavesNothing)
+{
+    for (const char* end : {"window discarded", "program ended"})
+    {
+        SCOPED_TRACE(end);
+        reportRack();
+        QFile::remove(lp + QStringLiteral(".runs"));
+        writeLp("echo 'request id is PDF-8 (1 file(s))'\n", true);
+        ItemReportForm* item = findItemReportForm(*w);
+        click(item->printmebutton);
+        waitForLpReading();
+        if (std::string(end) == "window discarded")
+            closeReport(item);
+        else
+            w.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_TRUE(QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        const QStringList handed = runs();
+        ASSERT_EQ(handed.size(), 1);
+        EXPECT_FALSE(QFileInfo::exists(handed[0]));
+    }
+}
 
 // The graphical report's font check before printing.
 struct FontCase
@@ -1172,6 +1338,7 @@ protected:
         QDir out(pdfOutputDir());
         const QStringList before = out.entryList({QStringLiteral("*.pdf")}, QDir::Files);
         click(form.printmebutton);
+        waitForPrintAnswer(form);
         EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text);
         EXPECT_TRUE(form.okbutton->isVisible());
         EXPECT_TRUE(form.printmebutton->isVisible());
@@ -1264,6 +1431,7 @@ TEST_P(RefusedJob, IsReportedWithThePrintSystemsReason)
     };
     MessageReportForm* message = findMessageReportForm(*w);
     click(message->printmebutton);
+    waitForPrintAnswer(*message);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "The report could not be printed on the printer \"" + queue.toStdString() +
                                  "\".\n\nThe print system gave this reason: " + GetParam().reason);

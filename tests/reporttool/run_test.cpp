@@ -9,7 +9,10 @@
 #include <filesystem>
 #include <regex>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -390,6 +393,26 @@ TEST(CsvTable, SeveralFilesGetAFileColumn)
     EXPECT_EQ(run.out, expected);
 }
 
+// File names that a spreadsheet would run as formulas, and one that is not UTF-8, are written as
+// text in valid UTF-8: the first with a ' in quotes, the last with U+FFFD for its bad byte. Named as
+// a user types them, in the folder that holds them.
+TEST(CsvTable, FileNamesStayText)
+{
+    const fs::path dir = makeTempFolder("tierwright-csv");
+    for (const char* name : {"=1+1.rmf", "-2.rmf", "B\xfcro.rmf"})
+        fs::copy_file(fixture("norack.rmf"), dir / name);
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir);
+    const RunResult run = report({"--csv", "--", "=1+1.rmf", "-2.rmf", "B\xfcro.rmf"});
+    fs::current_path(previous);
+    fs::remove_all(dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "File,Position,Name,Part number,Height (U),Weight (lbs),Heat (BTU/hr),Current at 120V (A)\r\n"
+                       "\"'=1+1.rmf\",,Totals,,0,0,0,0\r\n"
+                       "\"'-2.rmf\",,Totals,,0,0,0,0\r\n"
+                       "B\xef\xbf\xbdro.rmf,,Totals,,0,0,0,0\r\n");
+}
+
 // A file that fails alone writes nothing, not even the header row.
 TEST(CsvTable, NothingForARefusedFile)
 {
@@ -483,6 +506,25 @@ TEST(UsageError, NamedPipeIsNoRackFile)
     fs::remove_all(dir);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "tierwright-report: cannot open " + pipe.string() + " for reading: it is not a regular file\n");
+}
+
+// A file that another program keeps locked for writing, longer than any save takes: the tool
+// waits for it a moment, then reports that it cannot read it, without a report of half a file.
+TEST(UsageError, FileLockedForWritingIsExplained)
+{
+    const fs::path dir = makeTempFolder("tierwright-writing");
+    const fs::path file = dir / "busy.rmf";
+    fs::copy_file(fixture("mixed.rmf"), file);
+    const int held = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const RunResult run = report({file.string()});
+    ::close(held);
+    fs::remove_all(dir);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "tierwright-report: cannot open " + file.string() + " for reading: another program is writing it\n");
 }
 
 TEST(Help, PrintsTheUsageAndExitsWithZero)
