@@ -182,20 +182,8 @@ GrForm& graphReportForm(QWidget& main)
     return *form;
 }
 
-namespace
-{
-bool reportsHidden = false;
-}
-
-void writeReportsHidden()
-{
-    reportsHidden = true;
-}
-
 void showReport(QWidget& window, bool activate)
 {
-    if (reportsHidden)
-        return;
     window.show();
     window.raise();
     if (activate)

@@ -62,9 +62,6 @@ GrForm* findGraphReportForm(QWidget& main);
 // Shows the window in front of the others; activating it too costs a round trip to the display,
 // so a command that shows several windows activates only the last one.
 void showReport(QWidget& window, bool activate = true);
-// For the runs without a window (--pdf, --svg): from now on the producers write their windows but
-// leave them hidden; they are printed all the same.
-void writeReportsHidden();
 // Keeps the graphical report's captions in step with the slots after an add, a delete or a move:
 // captions of the slots hold their labels and are shown, the caption and picture of a position
 // the rack no longer fills are hidden. Nothing is done before the window exists.
