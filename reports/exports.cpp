@@ -231,8 +231,9 @@ int exportPdf(const DesktopArguments& arguments, ExportWindows& windows, std::os
 }
 } // namespace
 
-QByteArray graphReportSvg(const GrForm& form)
+QByteArray graphReportSvg(GrForm& form)
 {
+    const PaperColours paper(form);
     SvgDrawing drawing;
     drawing.title = "Kelvane Graphical Report";
 

@@ -24,5 +24,5 @@ int exportReports(const DesktopArguments& arguments, std::ostream& err);
 // The graphical report as the window shows it, as an SVG document: the header lines and the
 // separator line (each as far as the window shows it), the rack picture, the item pictures (PNG
 // images, kept crisp when enlarged), the four fixed captions and one caption per item, every text
-// as SVG text.
-QByteArray graphReportSvg(const GrForm& form);
+// as SVG text, in the colours of paper (printing.h).
+QByteArray graphReportSvg(GrForm& form);

@@ -2,6 +2,7 @@
 
 #include "core/files/rackfile.h"
 #include "reports/reportwindows.h"
+#include "ui/colours.h"
 #include "ui/hooks.h"
 
 #include <QDir>
@@ -144,6 +145,16 @@ private:
 };
 } // namespace
 
+PaperColours::PaperColours(ReportForm& window) : page(window.page), shown(window.page->palette())
+{
+    page->setPalette(paperPalette());
+}
+
+PaperColours::~PaperColours()
+{
+    page->setPalette(shown);
+}
+
 QString defaultPrinterName()
 {
     return QPrinterInfo::defaultPrinterName();
@@ -166,6 +177,7 @@ bool paintReportPages(ReportForm& window, QPainter& painter, QPdfWriter& printer
     const QSize pageSize = window.page->size();
     if (pageSize.isEmpty())
         return false;
+    const PaperColours paper(window);
     // Pictures go to the page as they are, not as JPEG.
     painter.setRenderHint(QPainter::LosslessImageRendering);
     const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());

@@ -38,6 +38,7 @@ protected:
     ReportForm(const char* name, const char* caption, int left, int top, int width, int height, int okLeft,
                int printLeft, QWidget* parent);
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 };
 
