@@ -10,6 +10,7 @@
 #include "ui/hooks.h"
 
 #include "ui/messagebox.h"
+#include "ui/pictures.h"
 #include "ui/rackmain.h"
 #include "ui/twips.h"
 
@@ -289,6 +290,26 @@ TEST_F(ReportWindows, MetricUnitsSwitchedOnAfterAddingShowKilogramsNextTime)
     EXPECT_EQ(lines[5].substr(60, 9), "     (kg)");
     EXPECT_EQ(lines[7].substr(60, 9), "    36.82");
     EXPECT_EQ(lines[9].substr(60, 9), "    36.82");
+}
+
+// The windowless exports draw each item from its type and model: the same picture, of the same
+// size, as the main window's rack shows after the item was added, for every model of the catalog.
+TEST_F(ReportWindows, ItemPicturesFromTheModelAreThoseOfTheRack)
+{
+    const Catalog& catalog = program().catalog;
+    for (int t = 0; t < usedItemTypes; ++t)
+        for (int s = 0; s < modelCount(catalog, t); ++s)
+        {
+            SCOPED_TRACE("type " + std::to_string(t) + ", model " + std::to_string(s));
+            clearRack();
+            click(w->Rack44);
+            add(t, s);
+            ASSERT_EQ(program().rack.slotCount, 1);
+            const GraphPictures fromModel = addedItemPictures(catalog, program().rack);
+            ASSERT_EQ(fromModel.itemPics.size(), 1u);
+            EXPECT_EQ(fromModel.itemPics[0], (TwipSize{pic(0)->twipWidth(), pic(0)->twipHeight()}));
+            EXPECT_EQ(shownPicture(pic(0)->pixmap()), std::optional<Pic>(itemPicture(t, s)));
+        }
 }
 
 TEST_F(ReportWindows, GraphicalReportCopiesTheRackPictures)
