@@ -5,7 +5,8 @@
 //
 // The surface and the graphical report's pictures and captions lie on the window's page, which
 // is as large as the window, or taller when its content runs past the window's bottom; then a
-// vertical scroll bar below the buttons moves the page, and the buttons stay where they are.
+// vertical scroll bar below the buttons moves the page, and the buttons stay where they are. The
+// bar stands beside the text: the report text's font leaves it room right of the widest line.
 
 #include "reports/textsurface.h"
 #include "ui/picturebox.h"
