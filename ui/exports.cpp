@@ -73,9 +73,9 @@ void applyReportOptions(RackMain& w, const ReportOptions& report)
 {
     Program& p = program();
     if (p.options.metricUnits != report.options.metricUnits)
-        metric_Click(w, w, w);
+        metric_Click(w);
     if (p.options.currentAt120V != report.options.currentAt120V)
-        curr120_Click(w, w, w);
+        curr120_Click(w);
     for (int i = 0; i < 4; ++i)
         w.idinfo[i]->setText(QString::fromStdString(report.idTexts[size_t(i)]));
     if (report.nowGiven)
