@@ -113,6 +113,13 @@ QFont reportMonospaceFont(int pixelSize)
                          QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPixelSize(pixelSize);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+QFont printedFont(QFont font)
+{
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

@@ -21,7 +21,11 @@ QFont arialFont(qreal pointSize, bool italic = false);
 // The graphical report's display faces.
 QFont bookmanFont(qreal pointSize, int weight);
 QFont britannicFont(qreal pointSize, bool italic);
-// The report windows' monospaced text at a pixel size.
+// The report windows' monospaced text at a pixel size, hinted fully as the forms' letters are.
 QFont reportMonospaceFont(int pixelSize);
+// The font as a printed page sets it: with the face's own design metrics. The screen's hinting
+// rounds each letter's advance to whole pixels; carried into a PDF file, those advances stand the
+// letters of a word apart, and a viewer's search and copy no longer find the word.
+QFont printedFont(QFont font);
 // Exactly the named face, as the graphical report prints it ("System" where a face is missing).
 QFont namedFont(const char* family, int pointSize, bool bold = false, bool italic = false);

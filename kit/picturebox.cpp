@@ -128,7 +128,8 @@ void PictureBox::paintEvent(QPaintEvent*)
     }
     if (border_)
     {
-        p.setPen(QPen(Qt::black, 0));
+        // Black under the usual colours; light under a dark colour scheme, where black would vanish.
+        p.setPen(QPen(palette().color(QPalette::WindowText), 0));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     if (hasFocus())

@@ -1,10 +1,13 @@
 #include "reports/printing.h"
 
+#include "kit/colours.h"
+#include "kit/fonts.h"
 #include "kit/hooks.h"
 #include "reports/reportwindows.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
@@ -17,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -29,6 +34,32 @@ void paintBand(ReportForm& window, QPainter& painter, int firstLine, int lineCou
     window.page->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     window.surface->setBand(0, -1);
 }
+
+// The captions of a page with their printed fonts (printedFont()) while it lives: the screen's
+// hinting would stand the letters of their words apart in the PDF file. The text surface sets
+// its printed letters itself.
+class PrintedCaptions
+{
+public:
+    explicit PrintedCaptions(QWidget& page)
+    {
+        for (QLabel* label : page.findChildren<QLabel*>())
+        {
+            shown.push_back({label, label->font()});
+            label->setFont(printedFont(label->font()));
+        }
+    }
+    ~PrintedCaptions()
+    {
+        for (const auto& [label, font] : shown)
+            label->setFont(font);
+    }
+    PrintedCaptions(const PrintedCaptions&) = delete;
+    PrintedCaptions& operator=(const PrintedCaptions&) = delete;
+
+private:
+    std::vector<std::pair<QLabel*, QFont>> shown;
+};
 
 // How many text lines one sheet takes: as many whole lines as fit into the printable height; for
 // the graphical report, whose pictures and captions lie between the lines, all of them.
@@ -139,6 +170,16 @@ private:
 };
 } // namespace
 
+PaperColours::PaperColours(ReportForm& window) : page(window.page), shown(window.page->palette())
+{
+    page->setPalette(paperPalette());
+}
+
+PaperColours::~PaperColours()
+{
+    page->setPalette(shown);
+}
+
 QString defaultPrinterName()
 {
     return QPrinterInfo::defaultPrinterName();
@@ -161,6 +202,8 @@ bool paintReportPages(ReportForm& window, QPainter& painter, QPdfWriter& printer
     const QSize pageSize = window.page->size();
     if (pageSize.isEmpty())
         return false;
+    const PaperColours paper(window);
+    const PrintedCaptions printedCaptions(*window.page);
     // Pictures go to the page as they are, not as JPEG.
     painter.setRenderHint(QPainter::LosslessImageRendering);
     const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());

@@ -4,6 +4,7 @@
 // the print system or stays a file. The only code of the program that uses the toolkit's print
 // support and the print system.
 
+#include <QPalette>
 #include <QString>
 
 #include <functional>
@@ -11,7 +12,23 @@
 class QObject;
 class QPainter;
 class QPdfWriter;
+class QWidget;
 class ReportForm;
+
+// The window's page in the colours of paper while this lives, dark text on white whatever the
+// desktop's colours, as it is printed and exported; afterwards in the window's colours again.
+class PaperColours
+{
+public:
+    explicit PaperColours(ReportForm& window);
+    ~PaperColours();
+    PaperColours(const PaperColours&) = delete;
+    PaperColours& operator=(const PaperColours&) = delete;
+
+private:
+    QWidget* page;
+    QPalette shown;
+};
 
 // The margin kept free on every side of a printed page.
 inline constexpr double pageMarginMillimetres = 15;
@@ -23,9 +40,9 @@ QString defaultPrinterName();
 void prepareReportPrinter(QPdfWriter& printer);
 
 // Paints the window's page with the painter active on the PDF writer, which
-// prepareReportPrinter() has set up, starting on its current page: at its true size (15 twips a
-// pixel, 1440 twips an inch) from the top-left corner of the printable area, within margins of
-// pageMarginMillimetres, clipped at the window's edges as on the screen, on as many sheets as its
+// prepareReportPrinter() has set up, starting on its current page: in the colours of paper, at its
+// true size (15 twips a pixel, 1440 twips an inch) from the top-left corner of the printable area,
+// within margins of pageMarginMillimetres, clipped at the window's edges as on the screen, on as many sheets as its
 // height needs (a text report breaks between lines). Several windows go into one document, the
 // caller starting a new page before each window but the first. False when the window has no page
 // or a page could not be started.

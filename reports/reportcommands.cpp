@@ -351,7 +351,6 @@ void setGraphPrintFonts(GrForm& window, bool tellMissing)
     const bool arial = families.contains(QStringLiteral("Arial"));
     const bool bookman = families.contains(QStringLiteral("Bookman Old Style"));
     const bool britannic = families.contains(QStringLiteral("Britannic Bold"));
-    const QColor windowText = window.palette().color(QPalette::WindowText);
     QLabel* labels[] = {window.Label1, window.Label2, window.Label3, window.Label4};
 
     if (arial && bookman && britannic)
@@ -363,7 +362,7 @@ void setGraphPrintFonts(GrForm& window, bool tellMissing)
         window.Label3->setFont(namedFont("Britannic Bold", 14, false, true));
         window.Label4->setFont(namedFont("Britannic Bold", 10, false, true));
         for (QLabel* label : labels)
-            setTextColour(label, windowText);
+            followWindowText(label);
     }
     else
     {
@@ -379,7 +378,7 @@ void setGraphPrintFonts(GrForm& window, bool tellMissing)
             if (tellMissing)
                 ask(missingFontMessage("Bookman Old Style"), &window);
             window.Label1->setFont(namedFont("System", 16, true));
-            setTextColour(window.Label1, windowText);
+            followWindowText(window.Label1);
         }
         if (!britannic)
         {
@@ -389,7 +388,7 @@ void setGraphPrintFonts(GrForm& window, bool tellMissing)
             window.Label3->setFont(namedFont("System", 14, false, true));
             window.Label4->setFont(namedFont("System", 10, false, true));
             for (QLabel* label : {window.Label2, window.Label3, window.Label4})
-                setTextColour(label, windowText);
+                followWindowText(label);
         }
     }
 }
@@ -397,7 +396,7 @@ void setGraphPrintFonts(GrForm& window, bool tellMissing)
 void setGraphCaptionsPurple(GrForm& window)
 {
     for (QLabel* label : {window.Label1, window.Label2, window.Label3, window.Label4})
-        setTextColour(label, captionPurple());
+        setCaptionColour(label, captionPurple());
 }
 
 void printGraphReport(GrForm& window)

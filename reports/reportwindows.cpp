@@ -45,6 +45,17 @@ QRect designRect(const TwipBox& box)
 {
     return twipRect(box.left, box.top, box.width, box.height);
 }
+
+// A report window shows its text on the palette's ground for text (white under the usual
+// colours), also after the desktop's colours change.
+void groundAsText(QWidget& window)
+{
+    QPalette p = window.palette();
+    if (p.color(QPalette::Window) == p.color(QPalette::Base))
+        return;
+    p.setColor(QPalette::Window, p.color(QPalette::Base));
+    window.setPalette(p);
+}
 } // namespace
 
 QColor captionPurple()
@@ -59,9 +70,7 @@ ReportForm::ReportForm(const char* name, const char* caption, int left, int top,
     setObjectName(QLatin1String(name));
     setWindowTitle(QString::fromLatin1(caption));
     setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, p.color(QPalette::Base));
-    setPalette(p);
+    groundAsText(*this);
     page = new QWidget(this);
     page->setObjectName(QStringLiteral("page"));
     page->setAutoFillBackground(true);
@@ -109,6 +118,13 @@ void ReportForm::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
+void ReportForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        groundAsText(*this);
+    QWidget::changeEvent(event);
+}
+
 void ReportForm::wheelEvent(QWheelEvent* event)
 {
     if (!scrollBar->isVisible())
@@ -134,8 +150,8 @@ GrForm::GrForm(QWidget* parent) : ReportForm("grForm", "Graphical Report", 300, 
     Label3 = caption(page, "Label3", "Corsant Rack", designRect(fixedCaptionBoxes[2]), britannicFont(14.25, true));
     Label4 =
         caption(page, "Label4", "Configuration Display", designRect(fixedCaptionBoxes[3]), britannicFont(9.75, true));
-    setTextColour(Label3, captionPurple());
-    setTextColour(Label4, captionPurple());
+    setCaptionColour(Label3, captionPurple());
+    setCaptionColour(Label4, captionPurple());
 
     grRackPic = new PictureBox(page);
     grRackPic->setObjectName(QStringLiteral("grRackPic"));

@@ -5,7 +5,8 @@
 //
 // The surface and the graphical report's pictures and captions lie on the window's page, which
 // is as large as the window, or taller when its content runs past the window's bottom; then a
-// vertical scroll bar below the buttons moves the page, and the buttons stay where they are.
+// vertical scroll bar below the buttons moves the page, and the buttons stay where they are. The
+// bar stands beside the text: the report text's font leaves it room right of the widest line.
 
 #include "kit/picturebox.h"
 #include "reports/textsurface.h"
@@ -38,6 +39,7 @@ protected:
     ReportForm(const char* name, const char* caption, int left, int top, int width, int height, int okLeft,
                int printLeft, QWidget* parent);
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 };
 

@@ -8,25 +8,30 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr int itemReportWidthTwips = 8175;
-constexpr int shownColumns = 100;
+// The narrowest report window, the message report's, 8115 twips wide.
+constexpr int narrowestReportWidthTwips = 8115;
+// The widest line a report writes, apart from its separator lines, which run past the window's
+// edge by design, and the user's own identification texts: the item table's last column.
+constexpr int widestReportColumns = 100;
 } // namespace
 
 QFont reportTextFont()
 {
     static const QFont chosen = []
     {
-        const qreal width = toPixels(itemReportWidthTwips);
+        // Beside the scroll bar that a long report shows at the window's right edge.
+        const qreal width = toPixels(narrowestReportWidthTwips) - QScrollBar(Qt::Vertical).sizeHint().width();
         for (int px = 16; px > 5; --px)
         {
             QFont font = reportMonospaceFont(px);
-            if (QFontMetricsF(font).averageCharWidth() * shownColumns <= width)
+            if (QFontMetricsF(font).horizontalAdvance(QString(widestReportColumns, QLatin1Char('0'))) <= width)
                 return font;
         }
         return reportMonospaceFont(6);
@@ -83,7 +88,9 @@ const QStaticText& TextSurface::laidOut(const QString& run)
 
 qreal TextSurface::columnWidth() const
 {
-    return QFontMetricsF(font()).averageCharWidth();
+    // A letter of the fixed-pitch face as the screen sets it: each one is as wide, so this is also
+    // the width of the average character.
+    return QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0'));
 }
 
 qreal TextSurface::lineHeight() const
@@ -105,13 +112,21 @@ void TextSurface::setBand(int first, int count)
 void TextSurface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetricsF metrics(font());
-    const qreal column = metrics.averageCharWidth();
-    const qreal step = metrics.lineSpacing();
-    // Printing records the window into a picture: there the runs go as plain text items.
+    const qreal column = columnWidth();
+    const qreal step = lineHeight();
+    // Printing paints into a PDF file: there the runs go as plain text items, in the face's own
+    // design metrics, spaced so that each letter stands at its column as on the screen.
     const bool onScreen = painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::Raster;
+    QFont shown = font();
+    if (!onScreen)
+    {
+        shown = printedFont(shown);
+        shown.setLetterSpacing(QFont::AbsoluteSpacing,
+                               column - QFontMetricsF(shown, painter.device()).horizontalAdvance(QLatin1Char('0')));
+    }
+    painter.setFont(shown);
     const size_t first = size_t(std::max(0, bandFirst_));
     const size_t end = bandCount_ < 0 ? lines_.size() : std::min(lines_.size(), first + size_t(bandCount_));
     for (size_t i = first; i < end; ++i)

@@ -1,7 +1,7 @@
 #pragma once
 // The text surface of a report window: keeps the report's lines and paints them from the top-left
-// corner at fixed-width character columns, one line height apart. A column is as wide as the
-// average character of the font; text past the right or bottom edge is cut off, never wrapped.
+// corner at fixed-width character columns, one line height apart. A column is as wide as a
+// character of the fixed-pitch font; text past the right or bottom edge is cut off, never wrapped.
 
 #include <QFont>
 #include <QHash>
@@ -12,7 +12,7 @@
 #include <vector>
 
 // The fixed-pitch font of the report texts: the largest size at which columns 1 to 100 fit into
-// the item report window as it opens.
+// each report window beside its scroll bar.
 QFont reportTextFont();
 
 class TextSurface : public QWidget

@@ -177,6 +177,7 @@ QByteArray graphReportSvg(RackArea& r)
 {
     const GraphLayout layout = graphReportLayout(r);
     GrForm& form = graphReportForm(*r.mainWindow);
+    const PaperColours paper(form);
     SvgDrawing drawing;
     drawing.title = "Kelvane Graphical Report";
 

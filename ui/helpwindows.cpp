@@ -64,10 +64,12 @@ QPushButton* okButton(QWidget* window, int l, int t, int w, int h)
     return b;
 }
 
+// The window's own light ground, with black text on it whatever the desktop's colours.
 void paintBackground(QWidget* window, const QColor& colour)
 {
     QPalette pal = window->palette();
     pal.setColor(QPalette::Window, colour);
+    pal.setColor(QPalette::WindowText, Qt::black);
     window->setPalette(pal);
     window->setAutoFillBackground(true);
 }

@@ -44,14 +44,15 @@ QLabel* label(QWidget* parent, const char* name, int l, int t, int w, int h, con
     return place(new QLabel(QString::fromLatin1(text), parent), QLatin1String(name), l, t, w, h);
 }
 
-// "Corsant" or "Rack Configuration Items", in the layouts' Arial and its colour.
+// "Corsant" or "Rack Configuration Items", in the layouts' Arial and its colour (a light shade of
+// it under a dark colour scheme).
 QLabel* headingLabel(QWidget* parent, const char* name, int l, int t, int w, int h, const char* text, qreal pointSize,
                      bool italic, const QColor& colour, Qt::Alignment alignment)
 {
     QLabel* c = label(parent, name, l, t, w, h, text);
     c->setFont(arialFont(pointSize, italic));
     c->setAlignment(alignment);
-    setTextColour(c, colour);
+    setCaptionColour(c, colour);
     return c;
 }
 
@@ -64,15 +65,8 @@ QLabel* fieldLabel(QWidget* parent, const char* name, int l, int t, int w, int h
     return c;
 }
 
-void whiteBackground(QWidget* w)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Base, Qt::white);
-    pal.setColor(QPalette::Text, Qt::black);
-    w->setPalette(pal);
-}
-
-// A field only the program writes.
+// A field only the program writes. Its ground and text are the palette's, as in every text field
+// (white and black under the usual colours).
 QLineEdit* readOnlyField(QWidget* parent, const char* name, int l, int t, int w, int h, bool bold = false)
 {
     auto* c = place(new QLineEdit(parent), QLatin1String(name), l, t, w, h);
@@ -80,7 +74,6 @@ QLineEdit* readOnlyField(QWidget* parent, const char* name, int l, int t, int w,
     c->setFont(formFont(bold));
     c->setFocusPolicy(Qt::NoFocus);
     c->setTextMargins(0, 0, 0, 0);
-    whiteBackground(c);
     return c;
 }
 
@@ -99,12 +92,12 @@ QLabel* titleLabel(QWidget* parent, const char* name, int l, int t, int w, int h
     return c;
 }
 
+// In the window-text colour: black under the usual colours, light under a dark colour scheme.
 QFrame* outline(QWidget* parent, const char* name, int l, int t, int w, int h)
 {
     auto* c = place(new QFrame(parent), QLatin1String(name), l, t, w, h);
     c->setFrameStyle(QFrame::Box | QFrame::Plain);
     c->setLineWidth(2);
-    setTextColour(c, Qt::black);
     c->setAttribute(Qt::WA_TransparentForMouseEvents);
     return c;
 }
@@ -113,8 +106,8 @@ QFrame* outline(QWidget* parent, const char* name, int l, int t, int w, int h)
 // the border runs through the middle of the caption's line and the controls that the layout
 // places just below the caption lie inside it. (The platform styles draw the border below the
 // caption, through that first row of controls.) The frame itself is a one-pixel outline a shade
-// darker than the window round a ground a shade darker still at its top and left; drawn as plain
-// lines on the pixel grid, it looks the same under every style.
+// darker than the window (lighter on a dark window) round a ground a shade darker still at its
+// top and left; drawn as plain lines on the pixel grid, it looks the same under every style.
 class FormFrame : public QGroupBox
 {
 public:
@@ -134,7 +127,8 @@ protected:
             p.fillRect(QRect(r.left() + 1, r.top() + 1, r.width() - 2, 1), window.darker(103));
             p.fillRect(QRect(r.left() + 1, r.top() + 1, 1, r.height() - 2), window.darker(103));
             // The outline's corner pixels are left out, which reads as a slightly rounded corner.
-            const QColor edge = window.darker(111);
+            // On a dark ground a shade darker would not show: there it is a shade lighter.
+            const QColor edge = isDarkGround(window) ? window.lighter(150) : window.darker(111);
             p.fillRect(QRect(r.left() + 1, r.top(), r.width() - 2, 1), edge);
             p.fillRect(QRect(r.left() + 1, r.bottom(), r.width() - 2, 1), edge);
             p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), edge);
@@ -311,7 +305,6 @@ void RackMain::buildControls()
     DescText->document()->setDocumentMargin(2);
     DescText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     DescText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    whiteBackground(DescText);
 
     Label16 = headingLabel(Frame1, "Label16", 2220, 480, 2085, 315, "Corsant", 12, true, QColor(0xFF, 0x00, 0xFF),
                            Qt::AlignCenter);
@@ -348,7 +341,6 @@ void RackMain::buildControls()
         idinfo[i]->setProperty("index", i);
         idinfo[i]->setFont(formFont(false));
         idinfo[i]->setTextMargins(0, 0, 0, 0);
-        whiteBackground(idinfo[i]);
     }
 
     // The rack.

@@ -200,6 +200,109 @@ TEST(TextSurfacePainting, TextStandsAtItsColumnsAndIsCutNotWrapped)
     EXPECT_EQ(band(3).second, -1) << "text was wrapped onto the next line";
 }
 
+// The widest texts the reports write: four identification lines and 20 items on a 44U rack, the
+// longest names and part numbers among them and a UPS standing on a server (the longest rule
+// message), in each of the units and currents. Every line but the separators, which run past the
+// window's edge by design, is drawn within the window's text area beside the scroll bar, as the
+// window opens and made lower so that the bar shows.
+struct UnitsCase
+{
+    const char* name;
+    bool metric;
+    bool at240V;
+};
+
+class WidestLines : public ReportWindows, public ::testing::WithParamInterface<UnitsCase>
+{
+};
+
+// The rightmost painted pixel column of each of the surface's lines (-1 for a line with nothing).
+std::vector<int> rightEdgesOfLines(TextSurface& surface)
+{
+    QImage image(surface.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    surface.render(&image, QPoint(), QRegion(), QWidget::RenderFlags()); // the letters alone
+    const qreal lh = surface.lineHeight();
+    std::vector<int> edges;
+    for (size_t i = 0; i < surface.lines().size(); ++i)
+    {
+        int right = -1;
+        for (int y = int(qreal(i) * lh); y < std::min(image.height(), int(qreal(i + 1) * lh)); ++y)
+            for (int x = image.width() - 1; x > right; --x)
+                if (qAlpha(image.pixel(x, y)) != 0)
+                    right = x;
+        edges.push_back(right);
+    }
+    return edges;
+}
+
+TEST_P(WidestLines, FitBesideTheScrollBar)
+{
+    if (GetParam().metric)
+        w->metric->trigger();
+    if (GetParam().at240V)
+        w->curr120->trigger();
+    ASSERT_EQ(program().options.metricUnits, GetParam().metric);
+    ASSERT_EQ(program().options.currentAt120V, !GetParam().at240V);
+    const char* ids[] = {"Customer 4711-0815", "Order 2026/12/22-A", "Jane Doe, Facilities",
+                         "Main Street 1, Springfield"};
+    for (int i = 0; i < 4; ++i)
+        w->idinfo[i]->setText(QString::fromLatin1(ids[i]));
+    click(w->Rack44);
+    add(Server, 0);
+    add(Ups, 0);
+    add(StorageDrawer, 0);
+    const std::pair<int, int> thin[] = {{SwitchBox, 1}, {KeyboardTray, 0}, {Filler, 3}};
+    for (int i = 0; i < 17; ++i)
+        add(thin[i % 3].first, thin[i % 3].second);
+    ASSERT_EQ(rack().slotCount, 20);
+    reportRack();
+    const std::vector<std::string> messages = messageLines();
+    ASSERT_NE(
+        std::find(messages.begin(), messages.end(),
+                  "UPS warning: An item was found below a UPS; UPS's should be placed in rack's lowest positions."),
+        messages.end());
+
+    for (ReportForm* form :
+         {static_cast<ReportForm*>(findItemReportForm(*w)), static_cast<ReportForm*>(findMessageReportForm(*w)),
+          static_cast<ReportForm*>(findGraphReportForm(*w))})
+    {
+        const QSize opened = form->size();
+        for (const bool lowered : {false, true})
+        {
+            SCOPED_TRACE(form->objectName().toStdString() + (lowered ? ", made lower" : ", as it opens"));
+            QScrollBar* bar = form->scrollBar;
+            if (lowered)
+            {
+                form->resize(opened.width(), opened.height() / 3);
+                ASSERT_TRUE(bar->isVisible());
+            }
+            if (bar->isVisible())
+            {
+                EXPECT_EQ(bar->geometry().right(), form->width() - 1); // at the window's right edge
+            }
+            const int textArea = bar->isVisible() ? bar->x() : form->width();
+            const std::vector<std::string>& lines = form->surface->lines();
+            const std::vector<int> edges = rightEdgesOfLines(*form->surface);
+            for (size_t i = 0; i < lines.size(); ++i)
+            {
+                if (lines[i].find_first_not_of(' ') == std::string::npos ||
+                    lines[i].find_first_not_of('-') == std::string::npos)
+                    continue;
+                EXPECT_GE(edges[i], 0) << lines[i];
+                EXPECT_LT(edges[i], textArea) << lines[i];
+            }
+            form->resize(opened);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, WidestLines,
+                         ::testing::Values(UnitsCase{"Pounds120V", false, false}, UnitsCase{"Pounds240V", false, true},
+                                           UnitsCase{"Kilograms120V", true, false},
+                                           UnitsCase{"Kilograms240V", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ReportWindows, WindowsShowTheTextsOfTheCurrentRack)
 {
     w->idinfo[1]->setText(QStringLiteral("Order 4711"));
@@ -868,6 +971,47 @@ TEST_F(PdfPages, GraphicalReportOfAFullRackKeepsClearOfTheHeader)
         EXPECT_GE(image.yPpi, 300);
     }
     dir.setAutoRemove(!HasFailure());
+}
+
+// Printed captions keep their words whole, whichever faces they are set in and however the
+// machine hints its letters: a PDF viewer finds each caption as it reads.
+TEST_F(PdfPages, PrintedCaptionsReadAsTheyAreWritten)
+{
+    click(w->Rack44);
+    for (const auto& [type, model] : {std::pair{StorageDrawer, 0},
+                                      {StorageDrawer, 1},
+                                      {SwitchBox, 1},
+                                      {MonitorAlcove, 0},
+                                      {DatDrawer, 0},
+                                      {StorageDrawer, 2},
+                                      {KeyboardTray, 0}})
+        add(type, model);
+    reportRack();
+    GrForm* g = findGraphReportForm(*w);
+    for (const QStringList& installed : {QStringList{"Arial", "Bookman Old Style", "Britannic Bold"}, QStringList{}})
+    {
+        SCOPED_TRACE(installed.isEmpty() ? "in the System face" : "in the layout's faces");
+        hooks().fontFamilies = [installed] { return installed; };
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("captions.pdf"));
+        hooks().defaultPrinter = [] { return QString(); };
+        hooks().pdfFile = [path](QWidget*) { return path; };
+        // A box for each missing face, then the offer of a PDF file.
+        answers = std::deque<MessageAnswer>(installed.isEmpty() ? 3 : 0, MessageAnswer::Ok);
+        answers.push_back(MessageAnswer::Yes);
+        click(g->printmebutton);
+        ASSERT_TRUE(answers.empty());
+        QString text = pdfText(path).simplified();
+        // Letters that a face sets as one ligature glyph read back as letters.
+        for (const auto& [glyph, letters] : {std::pair{u'\uFB00', "ff"}, {u'\uFB01', "fi"}, {u'\uFB02', "fl"}})
+            text.replace(QChar(glyph), QLatin1String(letters));
+        QStringList captions{g->Label1->text(), g->Label2->text(), g->Label3->text(), g->Label4->text()};
+        for (int i = 0; i < rack().slotCount; ++i)
+            captions << g->itemdesc[i]->text();
+        for (const QString& caption : captions)
+            EXPECT_TRUE(text.contains(caption)) << caption.toStdString() << " not in\n" << text.toStdString();
+        dir.setAutoRemove(!HasFailure());
+    }
 }
 
 // With the print system out of reach (a stopped scheduler), nothing counts as printed: the box
