@@ -1,7 +1,8 @@
 #pragma once
 // Tells the views what changed in the program's records (program(), catalog/program.h): the
 // records stay plain and are changed through their own operations; the command that changed one
-// then says so here, and every view that shows it follows.
+// then says so here, and every view that shows it follows: the totals, the attribute panel, the
+// screen-reader names of the rack and the graphical report's captions.
 
 #include <QObject>
 
@@ -11,6 +12,8 @@ class RackModel : public QObject
 Q_SIGNALS:
     // Items placed, deleted or moved; the rack chosen or cleared.
     void rackChanged();
+    // The units or the current of the options.
+    void optionsChanged();
 };
 
 // The one instance of the desktop program.

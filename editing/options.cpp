@@ -1,9 +1,8 @@
 #include "editing/options.h"
 
-#include "catalog/browser.h"
 #include "catalog/program.h"
+#include "catalog/rackmodel.h"
 #include "core/editing/texts.h"
-#include "editing/rackediting.h"
 #include "kit/access.h"
 #include "kit/messagebox.h"
 
@@ -32,16 +31,14 @@ void instant_Click(OptionsMenu& menu)
     flip(program().options.instantMove, menu.instant);
 }
 
-void metric_Click(OptionsMenu& menu, ItemBrowser& b, RackArea& r)
+void metric_Click(OptionsMenu& menu)
 {
     flip(program().options.metricUnits, menu.metric);
-    showItemAttributes(b);
-    showRackTotals(r);
+    emit rackModel().optionsChanged();
 }
 
-void curr120_Click(OptionsMenu& menu, ItemBrowser& b, RackArea& r)
+void curr120_Click(OptionsMenu& menu)
 {
     flip(program().options.currentAt120V, menu.curr120);
-    showItemAttributes(b);
-    showRackTotals(r);
+    emit rackModel().optionsChanged();
 }

@@ -4,8 +4,6 @@
 class QAction;
 class QMenu;
 class QWidget;
-struct ItemBrowser;
-struct RackArea;
 
 struct OptionsMenu
 {
@@ -19,6 +17,6 @@ struct OptionsMenu
 // The box that follows the flip comes over window.
 void autoplace_Click(OptionsMenu& menu, QWidget& window);
 void instant_Click(OptionsMenu& menu);
-// The units change in the attribute panel and in the totals.
-void metric_Click(OptionsMenu& menu, ItemBrowser& b, RackArea& r);
-void curr120_Click(OptionsMenu& menu, ItemBrowser& b, RackArea& r);
+// The units change in the attribute panel and in the totals, which follow the options.
+void metric_Click(OptionsMenu& menu);
+void curr120_Click(OptionsMenu& menu);

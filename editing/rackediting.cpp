@@ -188,12 +188,9 @@ void ItemPool_DblClick(ItemBrowser& b, RackArea& r, int t)
     pic->show();
 
     placeItem(rack, p.catalog, RackSlot{int16_t(t), s});
-    showRackTotals(r);
-    emit rackModel().rackChanged();
-
     stack.stackBaseline = int16_t(stack.stackBaseline - stackingStep(t, poolSize.height));
     rack.addInProgress = false;
-    describeRack(r);
+    emit rackModel().rackChanged();
 }
 
 void deleteSelected(RackArea& r)
@@ -212,7 +209,6 @@ void deleteSelected(RackArea& r)
         return;
 
     deleteItem(rack, p.catalog, s);
-    showRackTotals(r);
 
     const int n = rack.slotCount;
     for (int i = s; i < n; ++i)
@@ -228,10 +224,10 @@ void deleteSelected(RackArea& r)
     r.RackItemPics[n]->hide();
 
     restack(r);
-    emit rackModel().rackChanged();
     if (s > 0)
         rack.selectedSlot = int16_t(s - 1);
     updateHighlight(r);
+    emit rackModel().rackChanged();
 }
 
 void moveSelectedDown(const ItemBrowser& b, RackArea& r)
@@ -244,9 +240,9 @@ void moveSelectedDown(const ItemBrowser& b, RackArea& r)
         return;
     exchangeSlots(b, r, s, s - 1);
     restack(r);
-    emit rackModel().rackChanged();
     rack.selectedSlot = int16_t(s - 1);
     updateHighlight(r);
+    emit rackModel().rackChanged();
 }
 
 void moveSelectedUp(const ItemBrowser& b, RackArea& r)
@@ -259,9 +255,9 @@ void moveSelectedUp(const ItemBrowser& b, RackArea& r)
         return;
     exchangeSlots(b, r, s, s + 1);
     restack(r);
-    emit rackModel().rackChanged();
     rack.selectedSlot = int16_t(s + 1);
     updateHighlight(r);
+    emit rackModel().rackChanged();
 }
 
 void selectRackItem(RackArea& r, int index)
@@ -312,6 +308,22 @@ void resetRackChoice(RackArea& r)
     r.NoRack->setEnabled(true);
     r.Rack24->setEnabled(true);
     r.Rack44->setEnabled(true);
+}
+
+void followRackModel(ItemBrowser& b, RackArea& r)
+{
+    QObject::connect(&rackModel(), &RackModel::rackChanged, r.mainWindow,
+                     [&r]
+                     {
+                         showRackTotals(r);
+                         describeRack(r);
+                     });
+    QObject::connect(&rackModel(), &RackModel::optionsChanged, r.mainWindow,
+                     [&b, &r]
+                     {
+                         showItemAttributes(b);
+                         showRackTotals(r);
+                     });
 }
 
 void showRackTotals(RackArea& r)

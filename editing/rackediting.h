@@ -95,6 +95,10 @@ void selectRackItem(RackArea& r, int index);
 void restack(RackArea& r);
 void updateHighlight(RackArea& r);
 
+// The rack area and the browser follow the rack model: the totals and the rack's screen-reader
+// names on every change of the rack, the totals and the attribute panel on every change of the
+// options. Connected once, by the main window.
+void followRackModel(ItemBrowser& b, RackArea& r);
 // Rewrites the four totals fields from the rack model in the units of the options.
 void showRackTotals(RackArea& r);
 

@@ -2,6 +2,7 @@
 
 #include "catalog/browser.h"
 #include "catalog/program.h"
+#include "catalog/rackmodel.h"
 #include "core/editing/texts.h"
 #include "editing/options.h"
 #include "editing/rackediting.h"
@@ -9,7 +10,6 @@
 #include "kit/hooks.h"
 #include "kit/messagebox.h"
 #include "kit/picturebox.h"
-#include "reports/reportcommands.h"
 
 #include <QDropEvent>
 #include <QFileInfo>
@@ -424,18 +424,11 @@ bool RackClear_Click(RackArea& r, QWidget* asker)
     p.currentFileName.clear();
     p.currentFileRefused = false;
     r.SSPanel1->setText(QString());
-    GrForm* graph = findGraphReportForm(*r.mainWindow);
     for (int i = 0; i < p.rack.slotCount && i < maxItems; ++i)
-    {
         r.RackItemPics[i]->hide();
-        if (graph)
-        {
-            graph->grpic[i]->hide();
-            graph->itemdesc[i]->setText(QString());
-            graph->itemdesc[i]->hide();
-        }
-    }
     clear(p.rack);
+    emit rackModel().rackChanged();
+    // A cleared rack's totals read 0, without units.
     for (QLineEdit* total : {r.AmpsTextTot, r.BtusTextTot, r.HeightTextTot, r.WeightTextTot})
         total->setText(QStringLiteral("0"));
     clearMessages(p.messages);

@@ -205,6 +205,7 @@ void updateSlotCaptions(GrForm& form)
         }
         else
         {
+            form.itemdesc[i]->setText(QString());
             form.itemdesc[i]->hide();
             form.grpic[i]->hide();
         }

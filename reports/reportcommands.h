@@ -64,7 +64,7 @@ GrForm* findGraphReportForm(QWidget& main);
 void showReport(QWidget& window, bool activate = true);
 // Keeps the graphical report's captions in step with the slots on every change of the rack:
 // captions of the slots hold their labels and are shown, the caption and picture of a position
-// the rack no longer fills are hidden.
+// the rack no longer fills are emptied and hidden.
 void updateSlotCaptions(GrForm& form);
 // Discards the window and its text.
 void closeReport(QWidget* window);

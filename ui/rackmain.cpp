@@ -208,6 +208,7 @@ RackMain::RackMain(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Custo
 
 void RackMain::connectCommands()
 {
+    followRackModel(*this, *this);
     for (int i = 0; i < usedItemTypes; ++i)
     {
         connect(Itempool[i], &PictureBox::clicked, this, [this, i] { ItemPool_Click(*this, i); });
@@ -239,8 +240,8 @@ void RackMain::connectCommands()
 
     connect(autoplace, &QAction::triggered, this, [this] { autoplace_Click(*this, *this); });
     connect(instant, &QAction::triggered, this, [this] { instant_Click(*this); });
-    connect(metric, &QAction::triggered, this, [this] { metric_Click(*this, *this, *this); });
-    connect(curr120, &QAction::triggered, this, [this] { curr120_Click(*this, *this, *this); });
+    connect(metric, &QAction::triggered, this, [this] { metric_Click(*this); });
+    connect(curr120, &QAction::triggered, this, [this] { curr120_Click(*this); });
 
     connect(Open, &QAction::triggered, this, [this] { Open_Click(documentParts()); });
     connect(Save, &QAction::triggered, this, [this] { Save_Click(documentParts()); });

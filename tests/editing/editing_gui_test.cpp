@@ -1,3 +1,4 @@
+#include "catalog/rackmodel.h"
 #include "core/editing/geometry.h"
 #include "core/editing/texts.h"
 #include "core/files/rackfile.h"
@@ -689,4 +690,29 @@ TEST_F(EmptyRack, DeleteExplainsAndMovesDoNothing)
     click(w->DeleteButton);
     EXPECT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].title, "Cannot delete this item");
+}
+
+// The totals, the rack's screen-reader names and the attribute panel follow the rack model's
+// announcements, whoever changed the records.
+using FollowingTheModel = MainWindowTest;
+
+TEST_F(FollowingTheModel, AChangedRackShowsInTheTotalsAndTheRackNames)
+{
+    click(w->Rack44);
+    placeItem(rack(), program().catalog, RackSlot{Server, 0});
+    emit rackModel().rackChanged();
+    EXPECT_EQ(w->HeightTextTot->text(), QStringLiteral(" 8U"));
+    EXPECT_TRUE(w->RackItemPics[0]->accessibleName().startsWith(QStringLiteral("Slot 1 of 1: Corsant")))
+        << w->RackItemPics[0]->accessibleName().toStdString();
+}
+
+TEST_F(FollowingTheModel, ChangedOptionsShowInTheAttributePanelAndTheTotals)
+{
+    click(w->Itempool[Server]);
+    click(w->Rack44);
+    placeItem(rack(), program().catalog, RackSlot{Server, 0});
+    program().options.metricUnits = true;
+    emit rackModel().optionsChanged();
+    EXPECT_TRUE(w->WeightText->text().endsWith(QStringLiteral("kg"))) << w->WeightText->text().toStdString();
+    EXPECT_TRUE(w->WeightTextTot->text().endsWith(QStringLiteral(" kg"))) << w->WeightTextTot->text().toStdString();
 }
