@@ -18,7 +18,8 @@ esac
 packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev cups-client fonts-dejavu-core fonts-liberation)
 # What the tests need besides.
 test_packages=(libgtest-dev desktop-file-utils appstream libxml2-utils shared-mime-info librsvg2-bin man-db dpkg-dev
-    lintian cups printer-driver-cups-pdf poppler-utils locales xvfb xauth dbus-daemon at-spi2-core)
+    lintian cups printer-driver-cups-pdf poppler-utils locales xvfb xauth dbus-daemon at-spi2-core
+    orca openbox python3-pyatspi dbus-x11 xdotool)
 
 . tools/install-missing.sh
 install_missing "${packages[@]}"
@@ -52,17 +53,24 @@ setup_test_printer() {
     lpstat -p PDF-rejects >/dev/null 2>&1 || lpadmin -p PDF-rejects -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd || return 1
     cupsreject -r "refuses every job, for the printing tests" PDF-rejects
 }
-# The number tests run in a German locale too; generated here when we may (as root), elsewhere
-# they skip and say why (in CI they fail).
+# The number tests run in a German locale too, and the paper tests in a German and a United States
+# one (A4 and Letter); generated here when we may (as root), elsewhere they skip and say why (in
+# CI they fail).
 setup_test_locale() {
-    locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
+    local wanted=() name
+    for name in de_DE en_US; do
+        locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8\$" || wanted+=("$name")
+    done
+    [ "${#wanted[@]}" -eq 0 ] && return 0
     [ -f /etc/locale.gen ] || return 1
-    sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
-    grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >>/etc/locale.gen
+    for name in "${wanted[@]}"; do
+        sed -i "s/^# *$name.UTF-8 UTF-8/$name.UTF-8 UTF-8/" /etc/locale.gen
+        grep -q "^$name.UTF-8 UTF-8" /etc/locale.gen || echo "$name.UTF-8 UTF-8" >>/etc/locale.gen
+    done
     locale-gen >/dev/null
 }
 if [ "$(id -u)" -eq 0 ]; then
-    setup_test_locale || echo "dev.sh: the German locale could not be generated; its tests will skip (in CI they fail)" >&2
+    setup_test_locale || echo "dev.sh: the German and United States locales could not be generated; their tests will skip (in CI they fail)" >&2
 fi
 if [ "$(id -u)" -eq 0 ] && setup_test_printer; then
     lpstat -r -d

@@ -3,7 +3,8 @@
 #   start-up to the first painted main window and peak memory, against a minimal Qt program;
 #   Report Rack on a full rack (first and repeated); Open of a 20-item rack file; the core alone;
 #   the report tool on 100 rack files in one call against 100 calls;
-#   tierwright --pdf of 100 full racks against 1, per file after start-up.
+#   tierwright --pdf of 100 full racks against 1, per file and per page after start-up, against
+#   the same pages painted straight into a QPdfWriter; peak memory of 1000 racks against 1.
 # Every figure is printed with its target and whether it holds.
 #
 #   bench/run.sh           measure everything (exit status 1 when a target is missed)
@@ -233,16 +234,20 @@ measure() {
         row "report tool" "not built" "" "" "NO"
     fi
 
-    # 6. tierwright --pdf of 1 and of 100 full racks, each in one process; the difference over 99 is
-    # the cost of a file after start-up. No display: the run needs none.
-    if [ -x "$bin/tierwright" ]; then
-        full_racks "$out/racks" 100
+    # 6. tierwright --pdf of 1 and of 100 full racks, each in one process, against the floor
+    # (bench_pdffloor: the same pages painted straight into a QPdfWriter); the difference over 99
+    # files of three pages is the cost of a page after start-up. Then the peak memory of 1000 racks
+    # against one. No display: the run needs none.
+    if [ -x "$bin/tierwright" ] && [ -x "$bin/bench_pdffloor" ]; then
+        full_racks "$out/racks" 1000
         local now="12-22-2026 14:05:00" files
-        files=$(printf '%s ' "$out"/racks/rack*.rmf)
-        env -u DISPLAY -u WAYLAND_DISPLAY hyperfine -N --style basic --warmup 1 --runs "$runs" \
-            --export-json "$out/pdf.json" \
+        files=$(printf '%s ' "$out"/racks/rack0[0-9][0-9].rmf "$out"/racks/rack100.rmf)
+        env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen hyperfine -N --style basic --warmup 1 \
+            --runs "$runs" --export-json "$out/pdf.json" \
             "$bin/tierwright --pdf $out/one.pdf --now '$now' $out/racks/rack001.rmf" \
-            "$bin/tierwright --pdf $out/all.pdf --now '$now' $files" >"$out/hyperfine-pdf.txt" 2>&1 ||
+            "$bin/tierwright --pdf $out/all.pdf --now '$now' $files" \
+            "$bin/bench_pdffloor $out/floor-one.pdf 1" \
+            "$bin/bench_pdffloor $out/floor-all.pdf 100" >"$out/hyperfine-pdf.txt" 2>&1 ||
             {
                 cat "$out/hyperfine-pdf.txt"
                 exit 1
@@ -250,14 +255,41 @@ measure() {
         # the median of each command, in ms, in the order given
         awk '/"median":/ { gsub(/[ ,]/, ""); split($0, kv, ":"); printf "%.3f\n", kv[2] * 1000 }' "$out/pdf.json" \
             >"$out/pdf.medians"
-        local one all per_file
+        local one all per_file per_page floor_page page_ratio
         one=$(sed -n 1p "$out/pdf.medians")
         all=$(sed -n 2p "$out/pdf.medians")
         per_file=$(awk -v a="$all" -v b="$one" 'BEGIN { printf "%.2f", (a - b) / 99 }')
+        per_page=$(awk -v a="$all" -v b="$one" 'BEGIN { printf "%.3f", (a - b) / 297 }')
+        floor_page=$(awk -v a="$(sed -n 4p "$out/pdf.medians")" -v b="$(sed -n 3p "$out/pdf.medians")" \
+            'BEGIN { printf "%.3f", (a - b) / 297 }')
+        page_ratio=$(awk -v a="$per_page" -v b="$floor_page" 'BEGIN { printf "%.2f", a / b }')
         row "--pdf of 1 full rack (start-up included)" "$one ms" "-" "-" "-"
         row "--pdf of 100 full racks in one process" "$all ms" "-" "-" "-"
         row "--pdf, per file after start-up" "$per_file ms" "(100 files - 1 file) / 99" "< 20 ms" \
             "$(holds "$per_file" 20)"
+        row "--pdf floor (QPdfWriter alone), per page" "$floor_page ms" "(100 racks - 1) / 297 pages" "(the floor)" "-"
+        row "--pdf, per page" "$per_page ms" "(100 files - 1 file) / 297 pages" "-" "-"
+        row "--pdf per page to the floor's" "$page_ratio x" "" "<= 1.3 x" "$(holds "$page_ratio" 1.3 le)"
+
+        # Peak memory of a run over 1000 racks against a run over one: the pages go to the file as
+        # they are painted, so the memory stays flat.
+        local n i rss_one rss_all
+        for n in 1 1000; do
+            for i in $(seq 5); do
+                # shellcheck disable=SC2046
+                env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/time -v -o "$out/time.txt" "$bin/tierwright" \
+                    --pdf "$out/memory.pdf" --now "$now" $(printf '%s ' "$out"/racks/rack*.rmf | cut -d' ' -f1-"$n") \
+                    >/dev/null 2>&1
+                awk -F': ' '/Maximum resident set size/ { print $2 }' "$out/time.txt"
+            done | stats >"$out/pdf-$n.rss"
+        done
+        rss_one=$(cut -d' ' -f1 "$out/pdf-1.rss")
+        rss_all=$(cut -d' ' -f1 "$out/pdf-1000.rss")
+        row "--pdf peak memory, 1 / 1000 full racks" \
+            "$(awk -v a="$rss_one" -v b="$rss_all" 'BEGIN { printf "%.1f / %.1f MiB", a / 1024, b / 1024 }')" "-" "-" "-"
+        local grown
+        grown=$(awk -v a="$rss_all" -v b="$rss_one" 'BEGIN { printf "%.2f", (a - b) / 1024 }')
+        row "--pdf peak memory, 1000 racks above 1" "$grown MiB" "" "<= 2 MiB" "$(holds "$grown" 2 le)"
     else
         row "--pdf of 100 files" "not built" "" "" "NO"
     fi
@@ -313,6 +345,8 @@ smoke() {
             exit 1
         }
         echo "smoke: tierwright --pdf wrote the reports of two full racks"
+        QT_QPA_PLATFORM=offscreen timeout 60 "$bin/bench_pdffloor" "$build/smoke-floor.pdf" 2
+        echo "smoke: bench_pdffloor wrote the same pages of two full racks"
     fi
     for prog in bench_core bench_gui; do
         if [ -x "$bin/$prog" ]; then

@@ -5,13 +5,19 @@
 #include "editing/rackediting.h"
 #include "reports/reportcommands.h"
 
-void reportRack(RackArea& r)
+void checkRackIntoMessages()
 {
     Program& p = program();
     checkSwitchBoxes(p.catalog, p.rack, p.messages);
     checkKeyboardAndMonitor(p.catalog, p.rack, p.messages);
     checkForServer(p.catalog, p.rack, p.messages);
     checkUps(p.catalog, p.rack, p.options, p.messages);
+}
+
+void reportRack(RackArea& r)
+{
+    Program& p = program();
+    checkRackIntoMessages();
     // Each producer handles its own failure, so the command always reaches its end.
     produceItemReport(r);
     produceMessageReport(r);

@@ -5,3 +5,5 @@
 struct RackArea;
 
 void reportRack(RackArea& r);
+// Its first step: the four rule groups on the program's rack into its message list.
+void checkRackIntoMessages();

@@ -3,6 +3,7 @@
 #include "catalog/browser.h"
 #include "catalog/program.h"
 #include "catalog/rackmodel.h"
+#include "core/editing/texts.h"
 #include "editing/options.h"
 #include "editing/rackediting.h"
 #include "files/savingfil.h"
@@ -363,6 +364,53 @@ ReadOutcome ReadRackFile(const DocumentParts& w, const std::string& path)
     markSaved(p.rack);
     p.currentFileRefused = false;
     return ReadOutcome::Opened;
+}
+
+bool openIntoModel(const std::string& path)
+{
+    Program& p = program();
+    clear(p.rack);
+    clearMessages(p.messages);
+    p.currentFileName.clear();
+    const std::string unreadable = unreadableReason(path);
+    if (!unreadable.empty())
+    {
+        ask(unopenableFileMessage(path, unreadable), nullptr);
+        return false;
+    }
+    const RackFileContents contents = readRackFileContents(path);
+    if (contents.status == ReadStatus::CannotOpen || contents.status == ReadStatus::BadHeader)
+    {
+        ask(wrongFormatMessage(), nullptr);
+        return false;
+    }
+    if (contents.status == ReadStatus::ForeignFile)
+    {
+        ask(invalidFormatMessage(), nullptr);
+        return false;
+    }
+    if (!isOwnVersion(contents.header) && ask(versionQuestion(contents.header), nullptr) == MessageAnswer::No)
+        return false;
+    if (contents.status != ReadStatus::Ok)
+    {
+        ask(wrongFormatMessage(), nullptr);
+        return false;
+    }
+    const ReplayResult replayed = replayRecords(
+        p.rack, p.catalog, contents,
+        [&p](const ReplayEvent& e)
+        {
+            if (e.recordCheck == RecordCheck::Replayable && e.addCheck != AddCheck::Ok)
+                ask(addRefusal(e.addCheck, p.rack, item(p.catalog, e.record.itemType, e.record.subItem)), nullptr);
+        });
+    if (replayed.failed)
+    {
+        ask(wrongFormatMessage(), nullptr);
+        return false;
+    }
+    p.currentFileName = path;
+    markSaved(p.rack);
+    return true;
 }
 
 bool RackClear_Click(RackArea& r, QWidget* asker)

@@ -54,6 +54,11 @@ bool ReplayRack(const DocumentParts& w, int16_t rackSize, const std::array<RackS
 // names no readable regular file gives unopenableFileMessage and an empty rack. For the file named
 // on the command line and a file dropped on the main window. True when the file was opened.
 bool openNamedFile(const DocumentParts& w, const std::string& path);
+// The same file read into the program's rack model alone, for the runs without a window: the rack
+// emptied, then the checks, the boxes and the records' refusals of File > Open, the records
+// replayed by the core (which places and refuses them as the desktop's replay does). True when
+// the file was opened.
+bool openIntoModel(const std::string& path);
 // The file named on the command line: opened by openNamedFile, by its absolute name, as soon as
 // the event loop runs, after the window has been shown.
 void openWhenShown(const DocumentParts& w, const std::string& path);

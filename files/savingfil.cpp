@@ -8,6 +8,8 @@
 #include "kit/pictures.h"
 #include "kit/twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -31,6 +33,56 @@ std::string toPath(const QString& s)
 QString dialogPath(const QString& path)
 {
     return QDir::cleanPath(QDir(path).absolutePath());
+}
+
+// The drive list for a screen reader: a drop-down list named after what it lists, whose value and
+// text are the drive chosen. (The toolkit's own gives a drop-down list on this desktop the name of
+// its entry, and so no name of its own.)
+class DriveListAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit DriveListAccessible(DriveList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? entry() : QAccessibleWidget::text(t);
+    }
+
+    // The entry as a read-only text, one run of attributes from its start to its end.
+    QString text(int start, int end) const override { return entry().mid(start, end - start); }
+    int characterCount() const override { return int(entry().size()); }
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+
+private:
+    QString entry() const { return static_cast<const DriveList*>(widget())->currentText(); }
+};
+
+QAccessibleInterface* dialogInterfaces(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("DriveList"))
+        return new DriveListAccessible(static_cast<DriveList*>(object));
+    return nullptr;
 }
 
 template <typename W> W* place(W* widget, const char* name, int left, int top, int width, int height)
@@ -91,6 +143,7 @@ void DirectoryList::fill()
         const QString name = p == QStringLiteral("/") ? p : QFileInfo(p).fileName();
         auto* entry = new QListWidgetItem(open, QString(depth * 2, QLatin1Char(' ')) + name, this);
         entry->setData(Qt::UserRole, p);
+        entry->setData(Qt::AccessibleTextRole, name);
         ++depth;
     }
     setCurrentRow(count() - 1);
@@ -100,6 +153,7 @@ void DirectoryList::fill()
     {
         auto* entry = new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) + name, this);
         entry->setData(Qt::UserRole, dialogPath(path_ + QLatin1Char('/') + name));
+        entry->setData(Qt::AccessibleTextRole, name);
     }
 }
 
@@ -107,10 +161,35 @@ FileList::FileList(QWidget* parent) : QListWidget(parent) {}
 
 void FileList::keyPressEvent(QKeyEvent* event)
 {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && currentItem())
+    {
+        Q_EMIT fileChosen(currentItem()->text());
+        return;
+    }
     const QListWidgetItem* before = currentItem();
-    QListWidget::keyPressEvent(event);
+    // From no highlight the toolkit's list goes to the first entry whatever the key; End goes to
+    // the last.
+    if (!before && event->key() == Qt::Key_End && event->modifiers() == Qt::NoModifier && count() > 0)
+        setCurrentRow(count() - 1);
+    else
+        QListWidget::keyPressEvent(event);
     if (currentItem() && currentItem() != before)
         Q_EMIT highlightMoved(currentItem()->text());
+}
+
+void FileList::focusInEvent(QFocusEvent* event)
+{
+    // Entered by the keyboard, the toolkit's list makes its first entry the current one without
+    // choosing it, so that the first Down would go to the second file. As the toolkit does for a
+    // click, the list here takes the focus without a current entry.
+    if (currentItem())
+        QListWidget::focusInEvent(event);
+    else
+    {
+        QFocusEvent entered(event->type(), Qt::MouseFocusReason);
+        QListWidget::focusInEvent(&entered);
+    }
 }
 
 void FileList::setPath(const QString& path)
@@ -196,6 +275,13 @@ SAVINGFIL::SAVINGFIL(QWidget& main, FileDialogCommands dialogCommands)
     : QWidget(&main, Qt::Dialog), commands(std::move(dialogCommands))
 {
     setObjectName(QStringLiteral("SAVINGFIL"));
+    // Before the controls are made: a screen reader may ask for them as they are.
+    static const bool installed = []
+    {
+        QAccessible::installFactory(dialogInterfaces);
+        return true;
+    }();
+    (void)installed;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(picture(Pic::AppIcon)));
     setFont(formFont());
@@ -223,7 +309,6 @@ SAVINGFIL::SAVINGFIL(QWidget& main, FileDialogCommands dialogCommands)
     DirList->setAccessibleName(QStringLiteral("Directories"));
     FilList->setAccessibleName(QStringLiteral("Files"));
     DrvList->setAccessibleName(QStringLiteral("Drives"));
-    DrvList->setAccessibleDescription(QStringLiteral("Drives"));
     showFocusFromStart(*this);
     setTabOrder(DirList, FilList);
     setTabOrder(FilList, text1);
@@ -236,15 +321,13 @@ SAVINGFIL::SAVINGFIL(QWidget& main, FileDialogCommands dialogCommands)
     connect(DirList, &DirectoryList::pathChanged, this, &SAVINGFIL::Dir_Change);
     connect(FilList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { File_Click(item->text()); });
     connect(FilList, &FileList::highlightMoved, this, &SAVINGFIL::File_Click);
-    connect(text1, &QLineEdit::returnPressed, this,
-            [this]
+    connect(FilList, &FileList::fileChosen, this,
+            [this](const QString& name)
             {
-                // The mode's button is the one shown.
-                if (!SaveButton->isHidden())
-                    SaveButton->click();
-                else if (!OKButton->isHidden())
-                    OKButton->click();
+                File_Click(name);
+                pressModeButton();
             });
+    connect(text1, &QLineEdit::returnPressed, this, &SAVINGFIL::pressModeButton);
     connect(OKButton, &QPushButton::clicked, this, &SAVINGFIL::OKButton_Click);
     connect(SaveButton, &QPushButton::clicked, this, &SAVINGFIL::SaveButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &SAVINGFIL::CancelButton_Click);
@@ -328,6 +411,14 @@ void SAVINGFIL::SaveButton_Click()
 void SAVINGFIL::CancelButton_Click()
 {
     finish();
+}
+
+void SAVINGFIL::pressModeButton()
+{
+    if (!SaveButton->isHidden())
+        SaveButton->click();
+    else if (!OKButton->isHidden())
+        OKButton->click();
 }
 
 void SAVINGFIL::finish()

@@ -57,6 +57,8 @@ private:
 };
 
 // The file list: the normal files of one directory that match a wildcard pattern ("*.*" is all).
+// It has no highlighted file until a key or a click puts the highlight on one: the first Down,
+// Up or Home lands on the first file. Enter on the highlighted file is the mode's button for it.
 class FileList : public QListWidget
 {
     Q_OBJECT
@@ -71,9 +73,12 @@ public:
 Q_SIGNALS:
     // The keyboard moved the highlight to another file (arrows, Home, End, Page keys, typing).
     void highlightMoved(const QString& name);
+    // Enter or Return on the highlighted file.
+    void fileChosen(const QString& name);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     QString path_;
@@ -124,6 +129,8 @@ public:
     void OKButton_Click();
     void SaveButton_Click();
     void CancelButton_Click();
+    // Presses the button of the mode, the one on show (Open or Save).
+    void pressModeButton();
 
     // The name in the file-name box, taken after the directory list's path.
     std::string enteredName() const;

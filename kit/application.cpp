@@ -1,5 +1,6 @@
 #include "kit/application.h"
 
+#include "kit/fieldaccess.h"
 #include "kit/fonts.h"
 #include "kit/pictures.h"
 
@@ -31,6 +32,8 @@ void prepareApplication()
     // Every window and box shows the icon; set before the first window exists, so that no window
     // hands it to the desktop twice.
     QApplication::setWindowIcon(appIcon());
+    // The text fields read whole by a screen reader; before the first field exists.
+    useFieldInterfaces();
 }
 
 namespace

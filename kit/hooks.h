@@ -34,7 +34,7 @@ struct Hooks
     std::function<QString(QWidget*)> pdfFile;
     // The families of the installed fonts (default: the font database's).
     std::function<QStringList()> fontFamilies;
-    // Makes a step of saving a rack file fail.
+    // Makes a step of saving a file fail: a rack file, or a PDF file of Print Me or --pdf.
     WriteFault writeFault;
     // Decides every close request of the main window, true to close it (default: the question
     // about unsaved work).

@@ -1,5 +1,6 @@
 #include "kit/pictures.h"
 
+#include "core/editing/geometry.h"
 #include "kit/fonts.h"
 
 #include <QFontMetricsF>
@@ -585,6 +586,43 @@ QHash<qint64, Pic>& handedOut()
     return pictures;
 }
 } // namespace
+
+Pic itemPicture(int itemType, int subItem)
+{
+    switch (poolPictureImage(itemType, subItem))
+    {
+    case PoolImage::Cpu2:
+        return Pic::Cpu2;
+    case PoolImage::Cpu1:
+        return Pic::Cpu1;
+    case PoolImage::Qhs2:
+        return Pic::Qhs2;
+    case PoolImage::Qhs1:
+        return Pic::Qhs1;
+    case PoolImage::Msexp:
+        return Pic::Msexp;
+    case PoolImage::Ups5u:
+        return Pic::Ups5u;
+    case PoolImage::Ups3u:
+        return Pic::Ups3u;
+    case PoolImage::Unchanged:
+        break;
+    }
+    // The types of one picture keep the one the pool starts with.
+    switch (itemType)
+    {
+    case MonitorAlcove:
+        return Pic::MonitorAlcove;
+    case KeyboardTray:
+        return Pic::KeyboardTray;
+    case SwitchBox:
+        return Pic::SwitchBox;
+    case DatDrawer:
+        return Pic::DatDrawer;
+    default:
+        return Pic::Filler;
+    }
+}
 
 QPixmap picture(Pic pic, qreal devicePixelRatio)
 {

@@ -37,6 +37,9 @@ enum class Pic
 };
 
 QSize pictureSize(Pic pic);
+// The picture of an item of the catalog in the rack, as its type's pool picture shows it while
+// the model is on show.
+Pic itemPicture(int itemType, int subItem);
 // Drawn at the device pixel ratio of the application's screen (1 without a GUI application).
 QPixmap picture(Pic pic);
 QPixmap picture(Pic pic, qreal devicePixelRatio);

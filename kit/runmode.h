@@ -9,8 +9,6 @@ struct RunMode
 {
     // The boxes go to standard error as one line each, after this prefix, instead of the screen.
     std::optional<std::string> boxesToStandardError;
-    // The report windows are written and printed but never shown.
-    bool reportsHidden = false;
 };
 
 RunMode& runMode();

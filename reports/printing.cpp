@@ -1,5 +1,6 @@
 #include "reports/printing.h"
 
+#include "core/files/rackfile.h"
 #include "kit/colours.h"
 #include "kit/fonts.h"
 #include "kit/hooks.h"
@@ -18,10 +19,14 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include <langinfo.h>
 
 namespace
 {
@@ -230,27 +235,99 @@ bool paintReportPages(ReportForm& window, QPainter& painter, QPdfWriter& printer
 
 namespace
 {
-// Paints the window's pages into a new PDF file; false when it could not be written.
-bool writeReportPdf(ReportForm& window, const QString& pdfFile, const QPageSize& pageSize)
+// The PDF writer's output: each write goes into the safe save, and the first that fails is kept
+// (the writer itself goes on as if it had not). The last bytes are kept to see that the file
+// ends as a PDF file does.
+class SavedPdfDevice : public QIODevice
+{
+public:
+    explicit SavedPdfDevice(PieceSave& save) : save(save) {}
+    bool isSequential() const override { return true; }
+    bool failed() const { return writeFailed; }
+    bool endsWhole() const { return tail.trimmed().endsWith("%%EOF"); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (writeFailed || !save.write(std::string_view(data, size_t(size))))
+        {
+            writeFailed = true;
+            return -1;
+        }
+        tail = size >= 16 ? QByteArray(data + size - 16, 16) : (tail + QByteArray(data, qsizetype(size))).right(16);
+        return size;
+    }
+
+private:
+    PieceSave& save;
+    bool writeFailed = false;
+    QByteArray tail;
+};
+
+bool writeReportPdf(ReportForm& window, const QString& pdfFile, const QPageSize& paper)
 {
     window.fitPage();
     if (window.page->size().isEmpty())
         return false;
-    QPdfWriter pdf(pdfFile);
-    pdf.setTitle(window.windowTitle());
-    pdf.setPageSize(pageSize);
-    prepareReportPrinter(pdf);
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        return false;
-    const bool painted = paintReportPages(window, painter, pdf);
-    return painter.end() && painted;
+    return writePdfFile(pdfFile, paper, window.windowTitle(),
+                        [&window](QPainter& painter, QPdfWriter& pdf)
+                        { return paintReportPages(window, painter, pdf); });
 }
 } // namespace
 
-bool saveReportPdf(ReportForm& window, const QString& pdfFile)
+QPageSize localePaper()
 {
-    return writeReportPdf(window, pdfFile, QPageSize(QPageSize::A4));
+    // LC_PAPER of the environment, as the C library reads it; the rest of the locale is left as
+    // the toolkit set it.
+    std::setlocale(LC_PAPER, "");
+    const auto width = int(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_WIDTH)));
+    const auto height = int(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_HEIGHT)));
+    if (width <= 0 || height <= 0)
+        return QPageSize(QPageSize::A4);
+    return QPageSize(QSizeF(width, height), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+}
+
+bool writePdfFile(const QString& path, const QPageSize& paper, const QString& title,
+                  const std::function<bool(QPainter&, QPdfWriter&)>& paint, QString* why)
+{
+    PieceSave save(path.toStdString(), hooks().writeFault);
+    auto failed = [&](const std::string& what)
+    {
+        if (why != nullptr)
+            *why = QString::fromStdString(what);
+        return false;
+    };
+    if (!save.open())
+        return failed(save.error());
+    SavedPdfDevice device(save);
+    device.open(QIODevice::WriteOnly);
+    bool painted = false;
+    {
+        QPdfWriter pdf(&device);
+        pdf.setTitle(title);
+        pdf.setCreator(QStringLiteral("Tierwright"));
+        pdf.setPageSize(paper);
+        prepareReportPrinter(pdf);
+        QPainter painter;
+        if (painter.begin(&pdf))
+        {
+            painted = paint(painter, pdf);
+            painted = painter.end() && painted;
+        }
+    }
+    if (device.failed())
+        return failed(save.error().empty() ? "cannot write the file" : save.error());
+    if (!painted || !device.endsWhole())
+        return failed("the pages could not be drawn");
+    if (save.commit() != SaveOutcome::Saved)
+        return failed(save.error());
+    return true;
+}
+
+bool saveReportPdf(ReportForm& window, const QString& pdfFile, const QPageSize& paper)
+{
+    return writeReportPdf(window, pdfFile, paper);
 }
 
 bool printReportPages(ReportForm& window, const QString& printerName, PrintAnswer answered)
@@ -264,8 +341,7 @@ bool printReportPages(ReportForm& window, const QString& printerName, PrintAnswe
     file.close();
     // On the printer's own paper size when the print system knows it.
     const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
-    const QPageSize paper =
-        !info.isNull() && info.defaultPageSize().isValid() ? info.defaultPageSize() : QPageSize(QPageSize::A4);
+    const QPageSize paper = !info.isNull() && info.defaultPageSize().isValid() ? info.defaultPageSize() : localePaper();
     if (!writeReportPdf(window, file.fileName(), paper))
         return false;
     job.release()->start(window, printerName, window.windowTitle());

@@ -4,6 +4,7 @@
 // the print system or stays a file. The only code of the program that uses the toolkit's print
 // support and the print system.
 
+#include <QPageSize>
 #include <QPalette>
 #include <QString>
 
@@ -48,9 +49,21 @@ void prepareReportPrinter(QPdfWriter& printer);
 // or a page could not be started.
 bool paintReportPages(ReportForm& window, QPainter& painter, QPdfWriter& printer);
 
+// The paper a page goes on when nothing else says: the one of the user's country (the locale's
+// LC_PAPER), A4 where the locale names none.
+QPageSize localePaper();
+
+// Writes a PDF file whose pages paint() draws with the painter active on the writer, which
+// prepareReportPrinter() has set up on the given paper; paint() returns false when a page could
+// not be drawn. Every byte goes through the rack file's safe save: the file replaces what was
+// at path only when paint() succeeded, every write succeeded and the file is whole; otherwise
+// what was at path stays as it was, and why (when given) says what failed.
+bool writePdfFile(const QString& path, const QPageSize& paper, const QString& title,
+                  const std::function<bool(QPainter&, QPdfWriter&)>& paint, QString* why = nullptr);
+
 // The window into the PDF file pdfFile, with the window's title as the document's name. False
 // when the file could not be written.
-bool saveReportPdf(ReportForm& window, const QString& pdfFile);
+bool saveReportPdf(ReportForm& window, const QString& pdfFile, const QPageSize& paper = localePaper());
 
 // What the print system answered to a job: whether its queue took the job, and otherwise why not,
 // in the print system's own words.

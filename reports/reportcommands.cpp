@@ -54,13 +54,12 @@ QStringList reportFontFamilies()
     return hooks().fontFamilies ? hooks().fontFamilies() : QFontDatabase::families();
 }
 
-ReportInputs inputsFrom(const RackArea& r, const ReportClock& clock)
+ReportInputs inputsFrom(const RackArea& r)
 {
-    Program& p = program();
     std::array<std::string, 4> ids;
     for (int i = 0; i < 4; ++i)
         ids[i] = r.idinfo[i] ? r.idinfo[i]->text().toStdString() : std::string();
-    return {p.catalog, p.rack, p.options, p.messages, ids, clock.date, clock.time};
+    return programReportInputs(ids);
 }
 
 template <class Form> Form* findForm(QWidget& main, const char* name)
@@ -186,15 +185,8 @@ GrForm& graphReportForm(QWidget& main)
     return *form;
 }
 
-void writeReportsHidden()
-{
-    runMode().reportsHidden = true;
-}
-
 void showReport(QWidget& window, bool activate)
 {
-    if (runMode().reportsHidden)
-        return;
     window.show();
     window.raise();
     if (activate)
@@ -226,6 +218,19 @@ void closeReport(QWidget* window)
     delete window;
 }
 
+ReportInputs programReportInputs(const std::array<std::string, 4>& idTexts)
+{
+    Program& p = program();
+    const ReportClock clock = reportClock();
+    return {p.catalog, p.rack, p.options, p.messages, idTexts, clock.date, clock.time};
+}
+
+GraphLayout graphReportLayout(const ReportInputs& in, GraphPictures pictures, const GrForm& form)
+{
+    pictures.textLineHeight = int(std::ceil(form.surface->lineHeight() * twipsPerPixel));
+    return produceGraphReport(in, pictures);
+}
+
 GraphLayout graphReportLayout(RackArea& r)
 {
     const RackState& rack = program().rack;
@@ -241,8 +246,53 @@ GraphLayout graphReportLayout(RackArea& r)
             break;
         pictures.itemPics.push_back({pic->twipWidth(), pic->twipHeight()});
     }
-    pictures.textLineHeight = int(std::ceil(graphReportForm(*r.mainWindow).surface->lineHeight() * twipsPerPixel));
-    return produceGraphReport(inputsFrom(r, reportClock()), pictures);
+    return graphReportLayout(inputsFrom(r), pictures, graphReportForm(*r.mainWindow));
+}
+
+void writeTextReport(ReportForm& form, ReportText text)
+{
+    form.surface->setLines(std::move(text.lines));
+    showPageTop(form);
+}
+
+void writeGraphReport(GrForm& form, const GraphLayout& layout, const GraphPixmaps& pixmaps)
+{
+    form.Label2->setText(QString::fromStdString(layout.rackSizeCaption));
+    form.surface->setLines(layout.text.lines);
+
+    form.grRackPic->setPixmap(pixmaps.rack);
+    form.grRackPic->setAccessibleName(layout.bigRack ? QStringLiteral("44U rack") : QStringLiteral("24U rack"));
+    form.grRackPic->setTwips(layout.rackPic.left, layout.rackPic.top, layout.rackPic.width, layout.rackPic.height);
+    QLabel* fixed[] = {form.Label1, form.Label2, form.Label3, form.Label4};
+    for (int i = 0; i < 4; ++i)
+    {
+        const TwipBox& b = layout.fixedCaptions[i];
+        fixed[i]->setGeometry(twipRect(b.left, b.top, b.width, b.height));
+    }
+    for (int i = 0; i < maxItems; ++i)
+    {
+        if (i >= int(layout.itemPics.size()))
+        {
+            form.grpic[i]->hide();
+            form.itemdesc[i]->hide();
+            continue;
+        }
+        const TwipBox& p = layout.itemPics[i];
+        if (i < int(pixmaps.items.size()))
+        {
+            form.grpic[i]->setPixmap(pixmaps.items[i]);
+            form.grpic[i]->setAccessibleName(pixmaps.itemNames[i]);
+        }
+        form.grpic[i]->setTwips(p.left, p.top, p.width, p.height);
+        form.grpic[i]->show();
+        const TwipBox& c = layout.captions[i];
+        form.itemdesc[i]->setText(QString::fromStdString(layout.captionTexts[i]));
+        form.setCaptionTwips(i, c.left, c.top, c.width, c.height);
+        form.itemdesc[i]->show();
+    }
+    form.okbutton->raise();
+    form.printmebutton->raise();
+    showPageTop(form);
 }
 
 void produceItemReport(RackArea& r)
@@ -252,9 +302,7 @@ void produceItemReport(RackArea& r)
         ItemReportForm& form = itemReportForm(*r.mainWindow);
         form.surface->clear();
         showReport(form, false);
-        ReportText text = produceItemReport(inputsFrom(r, reportClock()));
-        form.surface->setLines(std::move(text.lines));
-        showPageTop(form);
+        writeTextReport(form, produceItemReport(inputsFrom(r)));
     }
     catch (...)
     {
@@ -270,9 +318,7 @@ void produceMessageReport(RackArea& r)
         MessageReportForm& form = messageReportForm(*r.mainWindow);
         form.surface->clear();
         showReport(form, false);
-        ReportText text = produceMessageReport(inputsFrom(r, reportClock()));
-        form.surface->setLines(std::move(text.lines));
-        showPageTop(form);
+        writeTextReport(form, produceMessageReport(inputsFrom(r)));
     }
     catch (...)
     {
@@ -289,45 +335,16 @@ void produceGraphReport(RackArea& r)
         form.surface->clear();
         showReport(form, false);
 
-        GraphLayout layout = graphReportLayout(r);
-        form.Label2->setText(QString::fromStdString(layout.rackSizeCaption));
-        form.surface->setLines(std::move(layout.text.lines));
-
-        const PictureBox* source = layout.bigRack ? r.Pic44URack : r.Pic24URack;
-        if (source)
-            form.grRackPic->setPixmap(source->pixmap());
-        form.grRackPic->setAccessibleName(layout.bigRack ? QStringLiteral("44U rack") : QStringLiteral("24U rack"));
-        form.grRackPic->setTwips(layout.rackPic.left, layout.rackPic.top, layout.rackPic.width, layout.rackPic.height);
-        QLabel* fixed[] = {form.Label1, form.Label2, form.Label3, form.Label4};
-        for (int i = 0; i < 4; ++i)
+        const GraphLayout layout = graphReportLayout(r);
+        GraphPixmaps pixmaps;
+        if (const PictureBox* source = layout.bigRack ? r.Pic44URack : r.Pic24URack)
+            pixmaps.rack = source->pixmap();
+        for (int i = 0; i < program().rack.slotCount && i < maxItems && r.RackItemPics[i]; ++i)
         {
-            const TwipBox& b = layout.fixedCaptions[i];
-            fixed[i]->setGeometry(twipRect(b.left, b.top, b.width, b.height));
+            pixmaps.items.push_back(r.RackItemPics[i]->pixmap());
+            pixmaps.itemNames.push_back(r.RackItemPics[i]->accessibleName());
         }
-        for (int i = 0; i < maxItems; ++i)
-        {
-            if (i >= int(layout.itemPics.size()))
-            {
-                form.grpic[i]->hide();
-                form.itemdesc[i]->hide();
-                continue;
-            }
-            const TwipBox& p = layout.itemPics[i];
-            if (r.RackItemPics[i])
-            {
-                form.grpic[i]->setPixmap(r.RackItemPics[i]->pixmap());
-                form.grpic[i]->setAccessibleName(r.RackItemPics[i]->accessibleName());
-            }
-            form.grpic[i]->setTwips(p.left, p.top, p.width, p.height);
-            form.grpic[i]->show();
-            const TwipBox& c = layout.captions[i];
-            form.itemdesc[i]->setText(QString::fromStdString(layout.captionTexts[i]));
-            form.setCaptionTwips(i, c.left, c.top, c.width, c.height);
-            form.itemdesc[i]->show();
-        }
-        form.okbutton->raise();
-        form.printmebutton->raise();
-        showPageTop(form);
+        writeGraphReport(form, layout, pixmaps);
     }
     catch (...)
     {

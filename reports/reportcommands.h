@@ -9,8 +9,13 @@
 #include "core/reports/producers.h"
 #include "reports/reportwindows.h"
 
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
+
+#include <array>
+#include <string>
+#include <vector>
 
 class QWidget;
 struct RackArea;
@@ -24,6 +29,27 @@ void produceGraphReport(RackArea& r);
 // pictures and captions go.
 GraphLayout graphReportLayout(RackArea& r);
 
+// What the reports read: the program's rack, options and messages, the given identification
+// fields, and the date and time of the report header (the clock hook's, the program's fixed
+// one, or now).
+ReportInputs programReportInputs(const std::array<std::string, 4>& idTexts);
+// The graphical report's layout for pictures of the given sizes, its text set in form's font.
+GraphLayout graphReportLayout(const ReportInputs& in, GraphPictures pictures, const GrForm& form);
+
+// The pictures a graphical report shows: the rack's, and one per slot with what a screen reader
+// says of it.
+struct GraphPixmaps
+{
+    QPixmap rack;
+    std::vector<QPixmap> items;
+    std::vector<QString> itemNames;
+};
+
+// What the producers write into their windows: a text report's lines, shown from the top; the
+// graphical report's text, pictures and captions, placed by the layout.
+void writeTextReport(ReportForm& form, ReportText text);
+void writeGraphReport(GrForm& form, const GraphLayout& layout, const GraphPixmaps& pixmaps);
+
 // The report windows of a main window, created on first use; the find functions return nullptr
 // for a window that does not exist (never used, or closed after a failure).
 ItemReportForm& itemReportForm(QWidget& main);
@@ -36,10 +62,7 @@ GrForm* findGraphReportForm(QWidget& main);
 // Shows the window in front of the others; activating it too costs a round trip to the display,
 // so a command that shows several windows activates only the last one.
 void showReport(QWidget& window, bool activate = true);
-// For the runs without a window (--pdf, --svg): from now on the producers write their windows but
-// leave them hidden; they are printed all the same.
-void writeReportsHidden();
-// Keeps the graphical report's captions in step with the slots, on every change of the rack:
+// Keeps the graphical report's captions in step with the slots on every change of the rack:
 // captions of the slots hold their labels and are shown, the caption and picture of a position
 // the rack no longer fills are emptied and hidden.
 void updateSlotCaptions(GrForm& form);

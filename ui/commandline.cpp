@@ -1,6 +1,9 @@
 #include "ui/commandline.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <utility>
 
 ParsedDesktopArguments parseDesktopArguments(const std::vector<std::string>& args)
 {
@@ -8,6 +11,7 @@ ParsedDesktopArguments parseDesktopArguments(const std::vector<std::string>& arg
     DesktopArguments& a = parsed.arguments;
     bool optionsEnded = false;
     bool reportOptionGiven = false;
+    bool paperGiven = false;
     std::string firstReportOption;
     auto fail = [&](const std::string& error)
     {
@@ -45,6 +49,20 @@ ParsedDesktopArguments parseDesktopArguments(const std::vector<std::string>& arg
             a.mode = DesktopMode::Version;
             return parsed;
         }
+        else if (arg == "--paper")
+        {
+            if (i + 1 == args.size())
+                return fail("option --paper needs a value");
+            const std::string& name = args[++i];
+            const std::pair<const char*, Paper> papers[] = {
+                {"A4", Paper::A4}, {"Letter", Paper::Letter}, {"Legal", Paper::Legal}, {"A3", Paper::A3}};
+            const auto found = std::find_if(std::begin(papers), std::end(papers),
+                                            [&name](const auto& paper) { return name == paper.first; });
+            if (found == std::end(papers))
+                return fail("option --paper takes A4, Letter, Legal or A3, not \"" + name + "\"");
+            a.paper = found->second;
+            paperGiven = true;
+        }
         else if (arg == "--pdf" || arg == "--svg")
         {
             if (a.mode != DesktopMode::Window)
@@ -59,6 +77,8 @@ ParsedDesktopArguments parseDesktopArguments(const std::vector<std::string>& arg
         else
             return fail("unknown option " + arg);
     }
+    if (paperGiven && a.mode != DesktopMode::Pdf)
+        return fail("option --paper goes with --pdf");
     switch (a.mode)
     {
     case DesktopMode::Window:
@@ -86,14 +106,16 @@ ParsedDesktopArguments parseDesktopArguments(const std::vector<std::string>& arg
 std::string desktopUsageText()
 {
     return std::string("Usage: tierwright [FILE.rmf]\n"
-                       "       tierwright --pdf OUT.pdf [options] FILE.rmf...\n"
+                       "       tierwright --pdf OUT.pdf [--paper A4|Letter|Legal|A3] [options] FILE.rmf...\n"
                        "       tierwright --svg OUT.svg [options] FILE.rmf\n"
                        "Plans a 19-inch equipment rack. With a rack file, the window opens it as File > Open\n"
                        "would. With --pdf or --svg no window is shown and no display is needed:\n"
                        "\n"
                        "  --pdf OUT.pdf                the item, message and graphical reports of each file, as\n"
                        "                               Print Me prints them, all files in order in one PDF file\n"
-                       "  --svg OUT.svg                the graphical report's picture of the file (the rack, its\n"
+                       "  --paper A4|Letter|Legal|A3   the paper of the PDF pages (default: the locale's, LC_PAPER;\n"
+                       "                               A4 where it names none)\n"
+                       "  --svg OUT.svg                the graphical report of the file (its header, the rack, its\n"
                        "                               items and their captions) as an SVG drawing\n"
                        "\n"
                        "Options of --pdf and --svg:\n") +

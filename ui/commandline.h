@@ -3,7 +3,8 @@
 // -platform):
 //
 //   tierwright [FILE.rmf]                            the window, with the file opened in it
-//   tierwright --pdf OUT.pdf [options] FILE.rmf...   the three reports of each file, no window
+//   tierwright --pdf OUT.pdf [--paper A4|Letter|Legal|A3] [options] FILE.rmf...
+//                                                    the three reports of each file, no window
 //   tierwright --svg OUT.svg [options] FILE.rmf      the graphical report's picture, no window
 //
 // The options are the report tool's (core/reports/reportoptions.h).
@@ -22,10 +23,21 @@ enum class DesktopMode
     Version,
 };
 
+// The paper of --pdf: the locale's (LC_PAPER) unless --paper names one.
+enum class Paper
+{
+    Locale,
+    A4,
+    Letter,
+    Legal,
+    A3,
+};
+
 struct DesktopArguments
 {
     DesktopMode mode = DesktopMode::Window;
     std::string output; // the file --pdf or --svg writes
+    Paper paper = Paper::Locale;
     ReportOptions report;
     std::vector<std::string> files; // Window: none or one; Pdf: one or more; Svg: one
 };

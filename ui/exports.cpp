@@ -8,24 +8,33 @@
 #include "files/filecommands.h"
 #include "kit/messagebox.h"
 #include "kit/pictures.h"
+#include "kit/twips.h"
 #include "reports/printing.h"
 #include "reports/reportcommands.h"
-#include "ui/rackmain.h"
 
 #include <QBuffer>
-#include <QDir>
+#include <QFontMetricsF>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryFile>
 
-#include <optional>
+#include <cmath>
 #include <ostream>
 
 namespace
 {
 const char* const programName = "tierwright";
+
+// The pictures of a run, each drawn once: every page that shows a picture shows the same pixmap,
+// which the PDF file then holds once.
+const QPixmap& runPicture(Pic pic)
+{
+    static QPixmap drawn[int(Pic::MakerLogo) + 1];
+    QPixmap& pixmap = drawn[int(pic)];
+    if (pixmap.isNull())
+        pixmap = picture(pic);
+    return pixmap;
+}
 
 // A picture of ours is drawn again at four times the screen's fineness, as it is for printing, so
 // that the drawing stays sharp when it is enlarged; it keeps its place and size in twips.
@@ -45,7 +54,7 @@ std::string cssColour(const QColor& colour)
     return colour.name(QColor::HexRgb).toStdString();
 }
 
-// The faces of a label's font as a CSS list, each quoted.
+// The faces of a font as a CSS list, each quoted.
 std::string cssFamilies(const QFont& font)
 {
     std::string list;
@@ -54,41 +63,55 @@ std::string cssFamilies(const QFont& font)
     return list;
 }
 
-SvgText svgText(const QLabel& label, const TwipBox& box, const std::string& text)
+SvgText svgText(const QFont& font, const QColor& colour, const TwipBox& box, const std::string& text)
 {
-    const QFont font = label.font();
     SvgText t;
     t.box = box;
     t.text = text;
     t.fontFamilies = cssFamilies(font);
-    t.pointSize = font.pointSizeF();
+    // A font set in pixels has its size in points at the toolkit's 96 pixels an inch.
+    t.pointSize = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
     t.weight = font.weight();
     t.italic = font.italic();
-    t.colour = cssColour(label.palette().color(QPalette::WindowText));
+    t.colour = cssColour(colour);
     return t;
 }
 
-// The options of the command line, set as the user sets them: through the Options menu's commands.
-void applyReportOptions(RackMain& w, const ReportOptions& report)
+SvgText svgText(const QLabel& label, const TwipBox& box, const std::string& text)
+{
+    return svgText(label.font(), label.palette().color(QPalette::WindowText), box, text);
+}
+
+TwipBox twipBox(const PictureBox& pic)
+{
+    return {pic.twipLeft(), pic.twipTop(), pic.twipWidth(), pic.twipHeight()};
+}
+
+TwipBox twipBox(const QWidget& widget)
+{
+    const QRect g = widget.geometry();
+    return {toTwips(g.left()), toTwips(g.top()), toTwips(g.width()), toTwips(g.height())};
+}
+
+// The program as it starts, with the options of the command line set as the user sets them in
+// the Options menu.
+void startWithOptions(const ReportOptions& report)
 {
     Program& p = program();
-    if (p.options.metricUnits != report.options.metricUnits)
-        metric_Click(w);
-    if (p.options.currentAt120V != report.options.currentAt120V)
-        curr120_Click(w);
-    for (int i = 0; i < 4; ++i)
-        w.idinfo[i]->setText(QString::fromStdString(report.idTexts[size_t(i)]));
+    p.rack = RackState{};
+    p.options = Options{};
+    fill(p.catalog);
+    p.options.metricUnits = report.options.metricUnits;
+    p.options.currentAt120V = report.options.currentAt120V;
     if (report.nowGiven)
         p.reportClock = report.now;
 }
 
-// Opens one file into the window in place of the one before; false when it was not opened.
-bool openForExport(RackMain& w, const std::string& path, const std::string& output, std::ostream& err)
+// Reads one file into the rack model in place of the one before; false when it was not opened.
+bool openForExport(const std::string& path, const std::string& output, std::ostream& err)
 {
     writeBoxesToStandardError(std::string(programName) + ": " + path + ":");
-    // The rack of the file before has been written: nothing unsaved is lost by clearing it.
-    markSaved(program().rack);
-    if (openNamedFile(w.documentParts(), path))
+    if (openIntoModel(path))
         return true;
     err << programName << ": " << path << ": not opened, left out of " << output << "\n";
     return false;
@@ -103,136 +126,173 @@ bool writeOutput(const std::string& path, const QByteArray& bytes, std::ostream&
     return false;
 }
 
-// The PDF file of a --pdf run, written into a temporary file first and from there to the output by
-// writeOutput when every page is in, so that a run that fails leaves a file of the output's name
-// as it was.
-class PdfReports
+// The report windows of a run, never shown; each file's reports are written into them in turn.
+struct ExportWindows
 {
-public:
-    PdfReports() : temporary(QDir::temp().filePath(QStringLiteral("tierwright-pdf-XXXXXX.pdf"))) {}
-    PdfReports(const PdfReports&) = delete;
-    PdfReports& operator=(const PdfReports&) = delete;
-
-    // The window's pages after those before; false when the file cannot be written.
-    bool add(ReportForm& window)
-    {
-        if (!painter.isActive())
-        {
-            if (!temporary.open())
-                return false;
-            temporary.close();
-            pdf.emplace(temporary.fileName());
-            pdf->setTitle(QStringLiteral("Kelvane Tierwright reports"));
-            pdf->setCreator(QStringLiteral("Tierwright"));
-            prepareReportPrinter(*pdf);
-            if (!painter.begin(&*pdf))
-                return false;
-        }
-        else if (!pdf->newPage())
-            return false;
-        return paintReportPages(window, painter, *pdf);
-    }
-
-    bool pagesAdded() const { return painter.isActive(); }
-
-    bool finish(const std::string& output, std::ostream& err)
-    {
-        if (!painter.end() || !temporary.open())
-        {
-            err << programName << ": cannot write " << output << "\n";
-            return false;
-        }
-        return writeOutput(output, temporary.readAll(), err);
-    }
-
-private:
-    QTemporaryFile temporary;
-    std::optional<QPdfWriter> pdf; // made once the temporary file has its name
-    QPainter painter;
+    ItemReportForm item;
+    MessageReportForm message;
+    GrForm graph;
 };
 
-// The three reports of the window's rack, as Report Rack writes them and Print Me prints them.
-bool addReports(RackArea& r, PdfReports& pdf, bool firstGraph)
+// The three reports of the rack in the model, as Report Rack writes them.
+void writeReports(ExportWindows& windows, const ReportOptions& report)
 {
-    reportRack(r);
-    ItemReportForm* item = findItemReportForm(*r.mainWindow);
-    MessageReportForm* message = findMessageReportForm(*r.mainWindow);
-    GrForm* graph = findGraphReportForm(*r.mainWindow);
-    if (!item || !message || !graph)
-        return false; // a producer failed, and said so
-    if (!pdf.add(*item) || !pdf.add(*message))
+    Program& p = program();
+    checkRackIntoMessages();
+    const ReportInputs in = programReportInputs(report.idTexts);
+    writeTextReport(windows.item, produceItemReport(in));
+    writeTextReport(windows.message, produceMessageReport(in));
+    const GraphLayout layout = graphReportLayout(in, addedItemPictures(p.catalog, p.rack), windows.graph);
+    GraphPixmaps pixmaps;
+    pixmaps.rack = runPicture(layout.bigRack ? Pic::Rack44 : Pic::Rack24);
+    for (int i = 0; i < p.rack.slotCount; ++i)
+    {
+        const RackSlot slot = p.rack.slots[i];
+        pixmaps.items.push_back(runPicture(itemPicture(slot.itemType, slot.subItem)));
+        pixmaps.itemNames.push_back(QString::fromStdString(slotLabel(p.catalog, slot)));
+    }
+    writeGraphReport(windows.graph, layout, pixmaps);
+    clearMessages(p.messages);
+}
+
+// The windows' pages after those before, as Print Me prints each window.
+bool paintReports(ExportWindows& windows, QPainter& painter, QPdfWriter& pdf, bool first)
+{
+    if (!first && !pdf.newPage())
+        return false;
+    if (!paintReportPages(windows.item, painter, pdf) || !pdf.newPage() ||
+        !paintReportPages(windows.message, painter, pdf) || !pdf.newPage())
         return false;
     // Print Me tells of the missing caption faces every time; once is enough for a run, and they
     // are the machine's, not the file's.
-    if (firstGraph)
+    if (first)
         writeBoxesToStandardError(programName + std::string(":"));
-    setGraphPrintFonts(*graph, firstGraph);
-    const bool added = pdf.add(*graph);
-    setGraphCaptionsPurple(*graph);
-    return added;
+    setGraphPrintFonts(windows.graph, first);
+    const bool painted = paintReportPages(windows.graph, painter, pdf);
+    setGraphCaptionsPurple(windows.graph);
+    return painted;
+}
+
+QPageSize pageSize(Paper paper)
+{
+    switch (paper)
+    {
+    case Paper::A4:
+        return QPageSize(QPageSize::A4);
+    case Paper::Letter:
+        return QPageSize(QPageSize::Letter);
+    case Paper::Legal:
+        return QPageSize(QPageSize::Legal);
+    case Paper::A3:
+        return QPageSize(QPageSize::A3);
+    case Paper::Locale:
+        break;
+    }
+    return localePaper();
+}
+
+int exportPdf(const DesktopArguments& arguments, ExportWindows& windows, std::ostream& err)
+{
+    int status = exportWritten;
+    bool started = false; // the output could be opened
+    bool anyWritten = false;
+    QString why;
+    const bool written = writePdfFile(
+        QString::fromStdString(arguments.output), pageSize(arguments.paper),
+        QStringLiteral("Kelvane Tierwright reports"),
+        [&](QPainter& painter, QPdfWriter& pdf)
+        {
+            started = true;
+            for (const std::string& file : arguments.files)
+            {
+                if (!openForExport(file, arguments.output, err))
+                {
+                    status = exportFileFailed;
+                    continue;
+                }
+                writeReports(windows, arguments.report);
+                if (!paintReports(windows, painter, pdf, !anyWritten))
+                    return false;
+                anyWritten = true;
+            }
+            return anyWritten;
+        },
+        &why);
+    if (started && !anyWritten)
+    {
+        err << programName << ": no rack file could be opened; " << arguments.output << " is not written\n";
+        return exportFileFailed;
+    }
+    if (!written || !anyWritten)
+    {
+        err << programName << ": cannot write " << arguments.output << ": " << why.toStdString() << "\n";
+        return exportFileFailed;
+    }
+    return status;
 }
 } // namespace
 
-QByteArray graphReportSvg(RackArea& r)
+QByteArray graphReportSvg(GrForm& form)
 {
-    const GraphLayout layout = graphReportLayout(r);
-    GrForm& form = graphReportForm(*r.mainWindow);
     const PaperColours paper(form);
     SvgDrawing drawing;
     drawing.title = "Kelvane Graphical Report";
 
-    const PictureBox* rackSource = layout.bigRack ? r.Pic44URack : r.Pic24URack;
-    drawing.images.push_back({layout.rackPic, pngDataUrl(rackSource->pixmap())});
-    for (size_t i = 0; i < layout.itemPics.size(); ++i)
-        drawing.images.push_back({layout.itemPics[i], pngDataUrl(r.RackItemPics[i]->pixmap())});
+    drawing.images.push_back({twipBox(*form.grRackPic), pngDataUrl(form.grRackPic->pixmap())});
+    for (const PictureBox* pic : form.grpic)
+        if (!pic->isHidden())
+            drawing.images.push_back({twipBox(*pic), pngDataUrl(pic->pixmap())});
+
+    // The header lines as the surface paints them: from the top-left corner one line height
+    // apart, each cut where the window cuts it.
+    const TextSurface& surface = *form.surface;
+    const QFontMetricsF metrics(surface.font());
+    const size_t shownColumns = size_t(std::max(0, surface.visibleColumns()));
+    const QColor textColour = surface.palette().color(QPalette::WindowText);
+    for (size_t i = 0; i < surface.lines().size(); ++i)
+    {
+        const std::string shown = surface.lines()[i].substr(0, shownColumns);
+        if (shown.find_first_not_of(' ') == std::string::npos)
+            continue;
+        const qreal top = qreal(i) * metrics.lineSpacing();
+        SvgText line =
+            svgText(surface.font(), textColour,
+                    {0, int(std::lround(top * twipsPerPixel)),
+                     int(std::lround(metrics.horizontalAdvance(QString::fromStdString(shown)) * twipsPerPixel)),
+                     int(std::lround(metrics.lineSpacing() * twipsPerPixel))},
+                    shown);
+        line.baseline = (top + metrics.ascent()) * twipsPerPixel;
+        drawing.texts.push_back(line);
+    }
 
     QLabel* fixed[] = {form.Label1, form.Label2, form.Label3, form.Label4};
-    for (size_t i = 0; i < 4; ++i)
-    {
-        const std::string text = fixed[i] == form.Label2 ? layout.rackSizeCaption : fixed[i]->text().toStdString();
-        if (!text.empty())
-            drawing.texts.push_back(svgText(*fixed[i], layout.fixedCaptions[i], text));
-    }
-    for (size_t i = 0; i < layout.captions.size(); ++i)
-        drawing.texts.push_back(svgText(*form.itemdesc[i], layout.captions[i], layout.captionTexts[i]));
+    for (QLabel* label : fixed)
+        if (!label->text().isEmpty())
+            drawing.texts.push_back(svgText(*label, twipBox(*label), label->text().toStdString()));
+    for (int i = 0; i < 20; ++i)
+        if (!form.itemdesc[i]->isHidden())
+        {
+            const GrForm::CaptionBox& c = form.itemdescTwips[i];
+            drawing.texts.push_back(
+                svgText(*form.itemdesc[i], {c.left, c.top, c.width, c.height}, form.itemdesc[i]->text().toStdString()));
+        }
 
-    drawing.area = enclosingBox(drawing, 120);
+    // The window as it shows the report, with all of its content.
+    const TwipBox content = enclosingBox(drawing, 120);
+    drawing.area = {0, 0, toTwips(form.width()), std::max(toTwips(form.height()), content.top + content.height)};
     return QByteArray::fromStdString(svgDocument(drawing));
 }
 
 int exportReports(const DesktopArguments& arguments, std::ostream& err)
 {
-    writeReportsHidden();
-    RackMain w; // never shown
-    applyReportOptions(w, arguments.report);
-    int status = exportWritten;
-    if (arguments.mode == DesktopMode::Svg)
-    {
-        const std::string& file = arguments.files.front();
-        if (!openForExport(w, file, arguments.output, err))
-            return exportFileFailed;
-        return writeOutput(arguments.output, graphReportSvg(w), err) ? exportWritten : exportFileFailed;
-    }
-    PdfReports pdf;
-    bool firstGraph = true;
-    for (const std::string& file : arguments.files)
-    {
-        if (!openForExport(w, file, arguments.output, err))
-        {
-            status = exportFileFailed;
-            continue;
-        }
-        if (!addReports(w, pdf, firstGraph))
-        {
-            err << programName << ": cannot write " << arguments.output << "\n";
-            return exportFileFailed;
-        }
-        firstGraph = false;
-    }
-    if (!pdf.pagesAdded())
-    {
-        err << programName << ": no rack file could be opened; " << arguments.output << " is not written\n";
+    removeTemporaryFileOnSignals();
+    startWithOptions(arguments.report);
+    ExportWindows windows;
+    if (arguments.mode == DesktopMode::Pdf)
+        return exportPdf(arguments, windows, err);
+    const std::string& file = arguments.files.front();
+    if (!openForExport(file, arguments.output, err))
         return exportFileFailed;
-    }
-    return pdf.finish(arguments.output, err) ? status : exportFileFailed;
+    writeReports(windows, arguments.report);
+    return writeOutput(arguments.output, graphReportSvg(windows.graph), err) ? exportWritten : exportFileFailed;
 }

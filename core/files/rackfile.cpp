@@ -5,6 +5,7 @@
 #include "core/catalog/message.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <new>
@@ -203,14 +204,33 @@ struct SaveTarget
     };
 };
 
-class Save
+void setPendingTemporary(const std::string& path);
+void clearPendingTemporary();
+} // namespace
+
+// The steps of a save, for saveFile (all bytes at once) and PieceSave (bytes in pieces).
+class SaveSteps
 {
 public:
-    Save(std::string_view bytes, std::string* error, const WriteFault& fault) : bytes(bytes), error(error), fault(fault)
+    SaveSteps(std::string* error, const WriteFault& fault) : error(error), fault(fault) {}
+
+    SaveOutcome run(const std::string& name, std::string_view bytes)
     {
+        if (const std::optional<SaveOutcome> refused = check(name))
+            return *refused;
+        if (!renameKeepsAll())
+            return inPlace(bytes);
+        if (openTemporary() == Opened::InPlace)
+            return inPlace(bytes);
+        if (fd < 0)
+            return SaveOutcome::Failed;
+        if (!writePiece(bytes))
+            return abandon("cannot write the file", errno);
+        return finishTemporary();
     }
 
-    SaveOutcome run(const std::string& name)
+    // Follows the name to its file and refuses what may not be written; nothing when the save can go on.
+    std::optional<SaveOutcome> check(const std::string& name)
     {
         if (name.empty())
             return fail("no file name", ENOENT);
@@ -220,11 +240,122 @@ public:
             return refuse(SaveOutcome::NotAFile, "not a regular file");
         if (target.exists && !writable())
             return refuse(SaveOutcome::ReadOnly, "the file is read-only");
-        // A rename would split the links.
-        if (target.exists && target.status.st_nlink > 1)
-            return inPlace();
-        return throughTemporaryFile();
+        return std::nullopt;
     }
+
+    // A rename would split the links.
+    bool renameKeepsAll() const { return !(target.exists && target.status.st_nlink > 1); }
+
+    enum class Opened
+    {
+        Temporary, // the temporary file is open (or could not be made: fd < 0, error set)
+        InPlace,   // the file is to be written in place instead
+    };
+
+    // Creates the temporary file beside the target, with the permissions the target will have.
+    Opened openTemporary()
+    {
+        std::string hidden = std::filesystem::path(target.path).filename().string();
+        hidden.insert(hidden.begin(), '.');
+        temp = folder() + "/" + hidden + ".XXXXXX";
+        fd = faultAt(WriteStep::Create) ? (errno = EIO, -1) : ::mkstemp(temp.data());
+        if (fd < 0)
+        {
+            // A folder we may not write: the file itself may still be written.
+            if (target.exists && (errno == EACCES || errno == EPERM))
+                return Opened::InPlace;
+            fail("cannot create the file", errno);
+            return Opened::Temporary;
+        }
+        temporaryMade = true;
+        setPendingTemporary(temp);
+        struct stat made
+        {
+        };
+        if (::fstat(fd, &made) != 0)
+        {
+            abandon("cannot create the file", errno);
+            return Opened::Temporary;
+        }
+        // The new file would belong to us and to the folder's group; the old one keeps its own.
+        if (target.exists && (made.st_uid != target.status.st_uid || made.st_gid != target.status.st_gid))
+        {
+            ::close(fd);
+            fd = -1;
+            removeTemporary();
+            return Opened::InPlace;
+        }
+
+        // The new file gets the permissions of the one it replaces, or the usual ones for a new file.
+        mode_t mode;
+        if (target.exists)
+            mode = target.status.st_mode & 07777;
+        else
+        {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        ::fchmod(fd, mode);
+        return Opened::Temporary;
+    }
+
+    // The next bytes of the temporary file; false with errno set on failure.
+    bool writePiece(std::string_view piece)
+    {
+        if (!writeAll(fd, piece, WriteStep::Write, written))
+            return false;
+        written += off_t(piece.size());
+        return true;
+    }
+
+    // Flushes the temporary file, makes sure it holds every byte written, and renames it over the target.
+    SaveOutcome finishTemporary()
+    {
+        if (faultAt(WriteStep::Sync))
+            return abandon("cannot flush the file", EIO);
+        if (::fsync(fd) != 0)
+            return abandon("cannot flush the file", errno);
+        struct stat done
+        {
+        };
+        if (::fstat(fd, &done) != 0)
+            return abandon("cannot flush the file", errno);
+        if (done.st_size != written)
+            return abandon("the file is not whole", EIO);
+        const int closed = ::close(fd);
+        fd = -1;
+        if (closed != 0)
+            return abandon("cannot close the file", errno);
+
+        if (faultAt(WriteStep::Rename))
+            return abandon("cannot replace the file", EACCES);
+        if (::rename(temp.c_str(), target.path.c_str()) != 0)
+            return abandon("cannot replace the file", errno);
+        temporaryMade = false;
+        clearPendingTemporary();
+
+        // Make the rename itself durable; a failure here no longer endangers either file.
+        const int dirFd = ::open(folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd >= 0)
+        {
+            ::fsync(dirFd);
+            ::close(dirFd);
+        }
+        return SaveOutcome::Saved;
+    }
+
+    SaveOutcome abandon(const char* what, int code)
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+        removeTemporary();
+        return fail(what, code);
+    }
+
+    bool temporaryOpen() const { return fd >= 0; }
+    bool temporaryExists() const { return temporaryMade; }
 
 private:
     bool faultAt(WriteStep step) const { return fault && fault(step); }
@@ -293,89 +424,15 @@ private:
         return dir.empty() ? "." : dir;
     }
 
-    SaveOutcome throughTemporaryFile()
-    {
-        std::string hidden = std::filesystem::path(target.path).filename().string();
-        hidden.insert(hidden.begin(), '.');
-        temp = folder() + "/" + hidden + ".XXXXXX";
-        fd = faultAt(WriteStep::Create) ? (errno = EIO, -1) : ::mkstemp(temp.data());
-        if (fd < 0)
-        {
-            // A folder we may not write: the file itself may still be written.
-            if (target.exists && (errno == EACCES || errno == EPERM))
-                return inPlace();
-            return fail("cannot create the file", errno);
-        }
-        struct stat made
-        {
-        };
-        if (::fstat(fd, &made) != 0)
-            return abandon("cannot create the file", errno);
-        // The new file would belong to us and to the folder's group; the old one keeps its own.
-        if (target.exists && (made.st_uid != target.status.st_uid || made.st_gid != target.status.st_gid))
-        {
-            ::close(fd);
-            fd = -1;
-            ::unlink(temp.c_str());
-            return inPlace();
-        }
-
-        // The new file gets the permissions of the one it replaces, or the usual ones for a new file.
-        mode_t mode;
-        if (target.exists)
-            mode = target.status.st_mode & 07777;
-        else
-        {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = 0666 & ~mask;
-        }
-        ::fchmod(fd, mode);
-
-        if (!writeAll(fd, bytes, WriteStep::Write))
-            return abandon("cannot write the file", errno);
-        if (faultAt(WriteStep::Sync))
-            return abandon("cannot flush the file", EIO);
-        if (::fsync(fd) != 0)
-            return abandon("cannot flush the file", errno);
-        const int closed = ::close(fd);
-        fd = -1;
-        if (closed != 0)
-            return abandon("cannot close the file", errno);
-
-        if (faultAt(WriteStep::Rename))
-            return abandon("cannot replace the file", EACCES);
-        if (::rename(temp.c_str(), target.path.c_str()) != 0)
-            return abandon("cannot replace the file", errno);
-
-        // Make the rename itself durable; a failure here no longer endangers either file.
-        const int dirFd = ::open(folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dirFd >= 0)
-        {
-            ::fsync(dirFd);
-            ::close(dirFd);
-        }
-        return SaveOutcome::Saved;
-    }
-
-    SaveOutcome abandon(const char* what, int code)
-    {
-        if (fd >= 0)
-            ::close(fd);
-        fd = -1;
-        ::unlink(temp.c_str());
-        return fail(what, code);
-    }
-
-    // Writes the whole of data from the start of the file; false with errno set on failure.
-    bool writeAll(int to, std::string_view data, WriteStep step)
+    // Writes the whole of data from offset from on; false with errno set on failure.
+    bool writeAll(int to, std::string_view data, WriteStep step, off_t from = 0)
     {
         size_t done = 0;
         while (done < data.size())
         {
             if (faultAt(step))
                 return errno = ENOSPC, false;
-            const ssize_t n = ::pwrite(to, data.data() + done, data.size() - done, off_t(done));
+            const ssize_t n = ::pwrite(to, data.data() + done, data.size() - done, from + off_t(done));
             if (n < 0)
             {
                 if (errno == EINTR)
@@ -406,7 +463,8 @@ private:
         }
     }
 
-    SaveOutcome inPlace()
+public:
+    SaveOutcome inPlace(std::string_view bytes)
     {
         // Never blocks: a pipe put under the name since it was looked at opens at once and is refused.
         const int file = ::open(target.path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -461,18 +519,129 @@ private:
         return fail(std::string(what) + (restored ? "" : " (and the old file could not be written back)"), code);
     }
 
-    std::string_view bytes;
+private:
+    void removeTemporary()
+    {
+        if (!temporaryMade)
+            return;
+        ::unlink(temp.c_str());
+        temporaryMade = false;
+        clearPendingTemporary();
+    }
+
     std::string* error;
-    const WriteFault& fault;
+    WriteFault fault;
     SaveTarget target;
     std::string temp;
+    bool temporaryMade = false;
     int fd = -1;
+    off_t written = 0;
 };
-} // namespace
 
 SaveOutcome saveFile(const std::string& path, std::string_view bytes, std::string* error, const WriteFault& fault)
 {
-    return Save(bytes, error, fault).run(path);
+    return SaveSteps(error, fault).run(path, bytes);
+}
+
+namespace
+{
+// Pieces are gathered up to this size before they are written.
+constexpr size_t pieceBuffer = 1 << 16;
+
+// The temporary file of the save in progress, for the signal handler: a fixed buffer, so that the
+// handler reads it without allocating.
+char pendingTemporary[4096];
+volatile std::sig_atomic_t temporaryPending = 0;
+
+void setPendingTemporary(const std::string& path)
+{
+    temporaryPending = 0;
+    if (path.size() >= sizeof pendingTemporary)
+        return;
+    std::memcpy(pendingTemporary, path.c_str(), path.size() + 1);
+    temporaryPending = 1;
+}
+
+void clearPendingTemporary()
+{
+    temporaryPending = 0;
+}
+
+extern "C" void removePendingTemporary(int signal)
+{
+    if (temporaryPending)
+        ::unlink(pendingTemporary);
+    // The handler was reset to the default on entry: the signal, raised again, ends the program
+    // once this handler returns, as it would have without one.
+    ::raise(signal);
+}
+} // namespace
+
+void removeTemporaryFileOnSignals()
+{
+    struct sigaction action
+    {
+    };
+    action.sa_handler = removePendingTemporary;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
+}
+
+PieceSave::PieceSave(const std::string& path, const WriteFault& fault)
+    : steps(std::make_unique<SaveSteps>(&why, fault)), path(path)
+{
+}
+
+PieceSave::~PieceSave()
+{
+    if (steps->temporaryExists())
+        steps->abandon("not finished", ECANCELED);
+}
+
+bool PieceSave::open()
+{
+    if (steps->check(path))
+        return broken = true, false;
+    inPlace = !steps->renameKeepsAll() || steps->openTemporary() == SaveSteps::Opened::InPlace;
+    if (!inPlace && !steps->temporaryOpen())
+        return broken = true, false;
+    return true;
+}
+
+bool PieceSave::write(std::string_view piece)
+{
+    if (broken)
+        return false;
+    buffer.append(piece);
+    // Written in place, the bytes are held until the end (the old file is emptied only then).
+    if (!inPlace && buffer.size() >= pieceBuffer)
+        return flush();
+    return true;
+}
+
+bool PieceSave::flush()
+{
+    if (!steps->writePiece(buffer))
+    {
+        steps->abandon("cannot write the file", errno);
+        return broken = true, false;
+    }
+    buffer.clear();
+    return true;
+}
+
+SaveOutcome PieceSave::commit()
+{
+    if (broken)
+        return SaveOutcome::Failed;
+    broken = true; // once
+    if (inPlace)
+        return steps->inPlace(buffer);
+    if (!buffer.empty() && !flush())
+        return SaveOutcome::Failed;
+    return steps->finishTemporary();
 }
 
 SaveOutcome writeRackFile(RackState& rack, const std::string& path, std::string* error, const WriteFault& fault)

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -78,6 +79,45 @@ enum class SaveOutcome
 // bytes back. error says what failed.
 SaveOutcome saveFile(const std::string& path, std::string_view bytes, std::string* error = nullptr,
                      const WriteFault& fault = {});
+
+class SaveSteps;
+
+// A save whose bytes come in pieces, for a file too large to be held in memory first (a PDF file
+// of many racks): the pieces go into saveFile's temporary file beside the target as they come,
+// and commit() flushes it, makes sure it holds every byte, and renames it over the target. Where
+// saveFile would write in place (hard links, another owner, a folder we may not write), the
+// pieces are held in memory and written in place by commit(). Until commit() has succeeded the
+// target stays as it was; a save destroyed uncommitted removes its temporary file.
+class PieceSave
+{
+public:
+    explicit PieceSave(const std::string& path, const WriteFault& fault = {});
+    ~PieceSave();
+    PieceSave(const PieceSave&) = delete;
+    PieceSave& operator=(const PieceSave&) = delete;
+
+    // Refuses what saveFile refuses and makes the temporary file; false when it cannot.
+    bool open();
+    // False once a write has failed, for this piece and every later one.
+    bool write(std::string_view piece);
+    SaveOutcome commit();
+    // What failed.
+    const std::string& error() const { return why; }
+
+private:
+    bool flush();
+
+    std::string why;
+    std::unique_ptr<SaveSteps> steps;
+    std::string path;
+    std::string buffer;
+    bool inPlace = false;
+    bool broken = false;
+};
+
+// From now on TERM, INT and HUP first remove the temporary file of a save in progress (saveFile's
+// or a PieceSave's; one at a time), then end the program as they would have.
+void removeTemporaryFileOnSignals();
 
 // Saves the rack under path (saveFile) and, only when it was saved, clears modified. The callers
 // refuse an empty rack themselves.

@@ -128,6 +128,18 @@ ReportText produceMessageReport(const ReportInputs& in)
     return report;
 }
 
+GraphPictures addedItemPictures(const Catalog& catalog, const RackState& rack)
+{
+    GraphPictures pictures;
+    for (int i = 0; i < rack.slotCount; ++i)
+    {
+        const RackSlot slot = rack.slots[i];
+        const TwipSize pool{poolPictureWidth, poolPictureHeight(catalog, slot.itemType, slot.subItem)};
+        pictures.itemPics.push_back(addedPictureSize(slot.itemType, pool));
+    }
+    return pictures;
+}
+
 GraphLayout produceGraphReport(const ReportInputs& in, const GraphPictures& pictures)
 {
     GraphLayout layout;

@@ -54,6 +54,10 @@ struct GraphPictures
     int textLineHeight = 0;
 };
 
+// The pictures of a rack built by adds alone, as a file's replay builds it: each item picture is
+// its model's pool picture made smaller as an add makes it.
+GraphPictures addedItemPictures(const Catalog& catalog, const RackState& rack);
+
 struct GraphLayout
 {
     ReportText text;                       // header block and the separator line

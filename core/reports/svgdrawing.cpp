@@ -92,13 +92,14 @@ std::string svgDocument(const SvgDrawing& drawing)
     for (const SvgImage& image : drawing.images)
         svg += "<image" + attribute("x", image.box.left) + attribute("y", image.box.top) +
                attribute("width", image.box.width) + attribute("height", image.box.height) +
-               " preserveAspectRatio=\"none\"" + attribute("xlink:href", image.href) + "/>\n";
+               " preserveAspectRatio=\"none\" style=\"image-rendering:pixelated\"" +
+               attribute("xlink:href", image.href) + "/>\n";
     for (const SvgText& text : drawing.texts)
     {
         // One point is 20 twips. The baseline lies below the box's middle by about a third of the
         // letters' size, where a label centring the line puts it.
         const double size = text.pointSize * 20;
-        const double baseline = text.box.top + text.box.height / 2.0 + size * 0.35;
+        const double baseline = text.baseline >= 0 ? text.baseline : text.box.top + text.box.height / 2.0 + size * 0.35;
         svg += "<text" + attribute("x", text.box.left) + attribute("y", baseline) +
                attribute("font-family", text.fontFamilies) + attribute("font-size", size) +
                attribute("font-weight", text.weight) +

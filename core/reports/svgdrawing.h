@@ -8,16 +8,19 @@
 #include <string>
 #include <vector>
 
+// A picture, drawn with its pixels kept square and sharp however far the drawing is enlarged.
 struct SvgImage
 {
     TwipBox box;
     std::string href; // a data: URL, or a file name
 };
 
-// A caption as a label shows it: one line, left-aligned, centred vertically in its box.
+// A caption as a label shows it: one line, left-aligned, centred vertically in its box; or a
+// line of text on a given baseline.
 struct SvgText
 {
     TwipBox box;
+    double baseline = -1; // twips from the top; below 0: centred in the box
     std::string text;
     std::string fontFamilies; // the faces in order of preference, as a CSS font-family list
     double pointSize = 8;

@@ -18,6 +18,7 @@
 #include "ui/rackmain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -1190,6 +1191,84 @@ TEST_F(FileCommands, KeysInTheFileListSetTheNameAsAClickDoes)
     EXPECT_EQ(program().currentFileName, path("b.rmf"));
     EXPECT_EQ(program().rack.slotCount, 2);
     EXPECT_EQ(program().rack.rackSizeU, 24);
+}
+
+// The file list entered by Tab, as a keyboard user does: no file is highlighted until a key puts
+// the highlight on one, so the first Down, Up or Home lands on the first file, the only one too,
+// and sets the name box.
+namespace
+{
+struct FirstKeyCase
+{
+    const char* name;
+    std::vector<const char*> files;
+    Qt::Key key;
+    const char* lands;
+};
+
+void PrintTo(const FirstKeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FirstKeyInTheFileList : public FileCommands, public ::testing::WithParamInterface<FirstKeyCase>
+{
+};
+} // namespace
+
+TEST_P(FirstKeyInTheFileList, LandsOnTheFirstFileAndSetsTheName)
+{
+    for (const char* file : GetParam().files)
+        writeBytes(dir / file, std::string(header) + "1\r\n24\r\n7,0\r\n");
+    window->Open->trigger();
+    SAVINGFIL* d = dialog();
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+    d->DirList->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(d->DirList, Qt::Key_Tab);
+    ASSERT_TRUE(d->FilList->hasFocus());
+    EXPECT_EQ(d->FilList->currentItem(), nullptr) << "no file is highlighted before a key";
+
+    QTest::keyClick(d->FilList, GetParam().key);
+    ASSERT_NE(d->FilList->currentItem(), nullptr);
+    EXPECT_EQ(d->FilList->currentItem()->text().toStdString(), GetParam().lands);
+    EXPECT_TRUE(d->FilList->currentItem()->isSelected());
+    EXPECT_EQ(d->text1->text().toStdString(), path(GetParam().lands));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, FirstKeyInTheFileList,
+    ::testing::Values(FirstKeyCase{"DownOfThree", {"a.rmf", "b.rmf", "c.rmf"}, Qt::Key_Down, "a.rmf"},
+                      FirstKeyCase{"UpOfThree", {"a.rmf", "b.rmf", "c.rmf"}, Qt::Key_Up, "a.rmf"},
+                      FirstKeyCase{"EndOfThree", {"a.rmf", "b.rmf", "c.rmf"}, Qt::Key_End, "c.rmf"},
+                      FirstKeyCase{"DownOnTheOnlyFile", {"only.rmf"}, Qt::Key_Down, "only.rmf"},
+                      FirstKeyCase{"UpOnTheOnlyFile", {"only.rmf"}, Qt::Key_Up, "only.rmf"},
+                      FirstKeyCase{"HomeOnTheOnlyFile", {"only.rmf"}, Qt::Key_Home, "only.rmf"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileCommands, EnterInTheFileListOpensTheHighlightedFile)
+{
+    writeBytes(dir / "a.rmf", std::string(header) + "1\r\n24\r\n7,0\r\n");
+    writeBytes(dir / "b.rmf", std::string(header) + "2\r\n44\r\n7,1\r\n4,0\r\n");
+    window->Open->trigger();
+    FileList* list = dialog()->FilList;
+    list->setFocus();
+
+    // Without a highlighted file Enter does nothing.
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(dialogShown());
+    EXPECT_EQ(dialog()->text1->text().toStdString(), path("untitled.rmf"));
+
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    // The name box edited after the highlight moved: Enter takes the highlighted file.
+    dialog()->text1->setText(QString::fromStdString(path("a.rmf")));
+    QTest::keyClick(list, Qt::Key_Enter); // the keypad's
+    EXPECT_BOXES();
+    EXPECT_FALSE(dialogShown());
+    EXPECT_EQ(program().currentFileName, path("b.rmf"));
+    EXPECT_EQ(program().rack.slotCount, 2);
+    EXPECT_EQ(program().rack.rackSizeU, 44);
 }
 
 TEST_F(FileCommands, EnterInTheNameBoxIsTheSaveButton)

@@ -708,6 +708,87 @@ TEST_P(SaveRace, EndsAsOneWholeRackOfTheTwo)
 INSTANTIATE_TEST_SUITE_P(Routes, SaveRace, ::testing::Values(RaceCase{"Renamed", false}, RaceCase{"InPlace", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- Saves in pieces -----------------------------------------------------------------------
+
+struct PieceCase
+{
+    const char* name;
+    bool oldFile;    // a file is there before
+    bool hardLinked; // it has a second link (written in place)
+    int failAtWrite; // 0: no fault; else the how-manieth write of the bytes fails
+    bool committed;  // commit() is called
+};
+
+class PieceSaves : public SaveDir, public ::testing::WithParamInterface<PieceCase>
+{
+};
+
+// The pieces end up in the file whole and in order, or the file stays as it was; either way
+// nothing else is left in the folder.
+TEST_P(PieceSaves, WholeOrNotAtAll)
+{
+    const PieceCase& c = GetParam();
+    const fs::path target = dir / "reports.pdf";
+    if (c.oldFile)
+        writeBytes(target, oldBytes);
+    if (c.hardLinked)
+        fs::create_hard_link(target, dir / "second-name.pdf");
+    const auto before = snapshot(dir);
+
+    int writes = 0;
+    std::string expected;
+    {
+        PieceSave save(target.string(),
+                       [&](WriteStep step) { return step == WriteStep::Write && ++writes == c.failAtWrite; });
+        ASSERT_TRUE(save.open()) << save.error();
+        bool written = true;
+        // 400 KiB in pieces of 1000 bytes: several writes of the gathered pieces.
+        for (int i = 0; i < 400 && written; ++i)
+        {
+            const std::string piece(1000, char('a' + i % 26));
+            written = save.write(piece);
+            expected += piece;
+        }
+        if (c.committed)
+        {
+            EXPECT_EQ(save.commit() == SaveOutcome::Saved, c.failAtWrite == 0) << save.error();
+        }
+    }
+    const bool saved = c.committed && c.failAtWrite == 0;
+    if (c.failAtWrite > 0 && !c.hardLinked)
+    {
+        EXPECT_EQ(writes, c.failAtWrite);
+    }
+    if (saved)
+    {
+        EXPECT_EQ(readBytes(target), expected);
+        if (c.hardLinked)
+        {
+            EXPECT_EQ(readBytes(dir / "second-name.pdf"), expected);
+        }
+        EXPECT_EQ(snapshot(dir).size(), before.size() + (c.oldFile ? 0 : 1));
+    }
+    else
+    {
+        if (c.oldFile)
+        {
+            EXPECT_EQ(readBytes(target), oldBytes);
+        }
+        EXPECT_EQ(snapshot(dir), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, PieceSaves,
+                         ::testing::Values(PieceCase{"NewFile", false, false, 0, true},
+                                           PieceCase{"OverAnOldFile", true, false, 0, true},
+                                           PieceCase{"InPlaceForAHardLink", true, true, 0, true},
+                                           PieceCase{"FirstWriteFails", true, false, 1, true},
+                                           PieceCase{"ThirdWriteFails", true, false, 3, true},
+                                           PieceCase{"InPlaceWriteFails", true, true, 1, true},
+                                           PieceCase{"NeverCommitted", true, false, 0, false},
+                                           PieceCase{"NewFileNeverCommitted", false, false, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Reading a file while other programs save it ------------------------------------------
 
 // Two programs save a file with two links (so in place) over and over while this one reads it:

@@ -19,5 +19,4 @@ TEST(RunMode, BoxesOfARunWithoutAWindowGoToStandardErrorUntilTheProgramIsFresh)
 
     FreshProgram::restart();
     EXPECT_FALSE(runMode().boxesToStandardError.has_value());
-    EXPECT_FALSE(runMode().reportsHidden);
 }

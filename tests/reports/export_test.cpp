@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -248,13 +251,30 @@ TEST_F(Export, PdfHoldsEachPictureOnceHoweverManyPagesShowIt)
     EXPECT_EQ(objectsOfPage.begin()->second, objectsOfPage.rbegin()->second) << images.out;
 }
 
-TEST_F(Export, SvgDrawsTheRackTheItemsAndEveryCaptionAsText)
+// The drawing is the graphical report as the window shows it: the header lines (the identification
+// fields given, the title, the date line of --now, the separator as far as the window shows it),
+// then the fixed captions and one caption per item, every one of them SVG text; the pictures stay
+// crisp when a browser enlarges them.
+TEST_F(Export, SvgDrawsTheWholeReportWithEveryTextAsText)
 {
-    for (const char* name : {"mixed.rmf", "norack.rmf", "full.rmf", "refused.rmf"})
+    const struct
     {
-        SCOPED_TRACE(name);
-        const fs::path svg = dir / (std::string(name) + ".svg");
-        const RunResult run = tierwright({"--svg", svg.string(), "--now", fixedNow, fixture(name)});
+        const char* file;
+        std::vector<std::string> ids;
+        std::string rackSize; // as the date line shows it
+    } cases[] = {{"mixed.rmf", {"Customer 4711", "Order <A&B>"}, " 44 "},
+                 {"norack.rmf", {}, " 0 "},
+                 {"full.rmf", {"Customer 4711"}, " 44 "},
+                 {"refused.rmf", {"", "Second field only"}, " 24 "}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        const fs::path svg = dir / (std::string(c.file) + ".svg");
+        std::vector<std::string> args{"--svg", svg.string(), "--now", fixedNow};
+        for (const std::string& id : c.ids)
+            args.insert(args.end(), {"--id", id});
+        args.push_back(fixture(c.file));
+        const RunResult run = tierwright(args);
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, "");
 
@@ -284,12 +304,35 @@ TEST_F(Export, SvgDrawsTheRackTheItemsAndEveryCaptionAsText)
                 ASSERT_TRUE(href.startsWith(QLatin1String("data:image/png;base64,"))) << href.left(40).toStdString();
                 const QByteArray png = QByteArray::fromBase64(href.mid(22).toLatin1());
                 EXPECT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+                EXPECT_EQ(xml.attributes().value(QLatin1String("style")).toString().remove(QLatin1Char(' ')),
+                          QLatin1String("image-rendering:pixelated"));
             }
         }
         ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
         EXPECT_TRUE(rootIsSvg);
-        const std::vector<std::string> captions = expectedCaptions(fixture(name));
-        EXPECT_EQ(texts, captions);
+
+        std::vector<std::string> expected;
+        for (const std::string& id : c.ids)
+            if (!id.empty())
+                expected.push_back(id);
+        expected.push_back("Kelvane Graphical Report  (Version 1.0)");
+        const size_t dateLine = expected.size();
+        expected.push_back("Date: 12-22-2026, time: 14:05:00, rack size: " + c.rackSize + ", free U's: ");
+        const size_t separator = expected.size();
+        expected.push_back("---");
+        const std::vector<std::string> captions = expectedCaptions(fixture(c.file));
+        expected.insert(expected.end(), captions.begin(), captions.end());
+
+        ASSERT_EQ(texts.size(), expected.size()) << svg;
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (i == dateLine || i == separator)
+                EXPECT_EQ(texts[i].rfind(expected[i], 0), 0u) << texts[i];
+            else
+                EXPECT_EQ(texts[i], expected[i]);
+        // The separator of 162 dashes is cut where the window's right edge cuts it.
+        EXPECT_EQ(texts[separator].find_first_not_of('-'), std::string::npos) << texts[separator];
+        EXPECT_GT(texts[separator].size(), 90u);
+        EXPECT_LT(texts[separator].size(), 162u);
         EXPECT_EQ(images, 1 + int(captions.size()) - (captions[1] == "Corsant Rack" ? 3 : 4));
     }
 }
@@ -329,6 +372,159 @@ TEST_F(Export, NothingToWriteKeepsTheOldFile)
         EXPECT_EQ(readWholeFile(out), "the user's file");
         for (const fs::directory_entry& e : fs::directory_iterator(dir))
             EXPECT_EQ(e.path(), out) << "left behind";
+    }
+}
+
+// The page size of the first page in points, from pdfinfo ("Page size: 612 x 792 pts (letter)").
+std::pair<int, int> pdfPageSize(const fs::path& pdf)
+{
+    std::istringstream lines(runProgram({"pdfinfo", pdf.string()}).out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("Page size:", 0) == 0)
+        {
+            std::istringstream fields(line.substr(10));
+            double width = 0, height = 0;
+            std::string by;
+            fields >> width >> by >> height;
+            return {int(std::lround(width)), int(std::lround(height))};
+        }
+    return {};
+}
+
+// Whether the system has the locale: "en_US.UTF-8" as locale -a lists it ("en_US.utf8").
+bool haveLocale(std::string name)
+{
+    auto normal = [](std::string text)
+    {
+        std::string out;
+        for (const char c : text)
+            if (c != '-')
+                out += char(std::tolower(static_cast<unsigned char>(c)));
+        return out;
+    };
+    name = normal(name);
+    std::istringstream lines(runProgram({"locale", "-a"}).out);
+    for (std::string line; std::getline(lines, line);)
+        if (normal(line) == name)
+            return true;
+    return false;
+}
+
+// The paper of --pdf: the locale's LC_PAPER (over LANG, German in every row) unless --paper names
+// one.
+TEST_F(Export, PdfPaperFollowsTheLocaleUnlessNamed)
+{
+    if (!havePdfTools())
+        GTEST_SKIP() << "pdfinfo (poppler-utils) not installed";
+    const std::pair<int, int> a4{595, 842}, letter{612, 792}, legal{612, 1008}, a3{842, 1191};
+    const struct
+    {
+        const char* name;
+        const char* lcPaper;
+        const char* paper; // --paper, none when empty
+        std::pair<int, int> points;
+    } cases[] = {
+        {"C locale", "C", "", a4},
+        {"German locale", "de_DE.UTF-8", "", a4},
+        {"United States locale", "en_US.UTF-8", "", letter},
+        {"A4 named in the United States", "en_US.UTF-8", "A4", a4},
+        {"Letter named in Germany", "de_DE.UTF-8", "Letter", letter},
+        {"Legal", "C", "Legal", legal},
+        {"A3", "C", "A3", a3},
+    };
+    bool localeMissing = false;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (!haveLocale(c.lcPaper))
+        {
+            localeMissing = true;
+            continue;
+        }
+        const fs::path pdf = dir / "paper.pdf";
+        std::vector<std::string> args{"--pdf", pdf.string(), "--now", fixedNow};
+        if (*c.paper != '\0')
+            args.insert(args.end(), {"--paper", c.paper});
+        args.push_back(fixture("mixed.rmf"));
+        std::vector<std::string> env = noDisplay;
+        env.insert(env.end(), {"LC_ALL=", "LANG=de_DE.UTF-8", std::string("LC_PAPER=") + c.lcPaper});
+        const RunResult run = tierwright(args, env);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(pdfPageSize(pdf), c.points);
+    }
+    if (localeMissing && std::getenv("CI") != nullptr)
+        FAIL() << "en_US.UTF-8 and de_DE.UTF-8 are needed (dev.sh generates them)";
+    if (localeMissing)
+        GTEST_SKIP() << "some rows skipped: en_US.UTF-8 or de_DE.UTF-8 missing (dev.sh generates them)";
+}
+
+// A run ended by TERM or INT while it writes leaves the old output as it was and no temporary
+// file behind.
+TEST_F(Export, EndedRunLeavesNoTemporaryFile)
+{
+    const fs::path racks = dir / "racks";
+    fs::create_directory(racks);
+    const std::string fullRack = readWholeFile(fixture("full.rmf"));
+    std::vector<std::string> args{program, "--pdf", (dir / "out.pdf").string(), "--now", fixedNow};
+    for (int i = 0; i < 2000; ++i)
+    {
+        const fs::path rack = racks / ("rack" + std::to_string(i) + ".rmf");
+        writeBytes(rack, fullRack);
+        args.push_back(rack.string());
+    }
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> environment;
+    for (char** e = environ; *e != nullptr; ++e)
+    {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM")
+            environment.push_back(entry);
+    }
+    std::vector<char*> envp;
+    for (const std::string& e : environment)
+        envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+
+    for (const int signal : {SIGTERM, SIGINT})
+    {
+        SCOPED_TRACE(strsignal(signal));
+        writeBytes(dir / "out.pdf", "the user's old reports");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        // Once the temporary file is there, the run has started writing.
+        auto temporaries = [&]
+        {
+            std::vector<fs::path> found;
+            for (const fs::directory_entry& e : fs::directory_iterator(dir))
+                if (e.path() != racks && e.path() != dir / "out.pdf")
+                    found.push_back(e.path());
+            return found;
+        };
+        bool started = false;
+        for (int tenth = 0; tenth < 300 && !started; ++tenth)
+        {
+            started = !temporaries().empty();
+            if (!started)
+                usleep(100000);
+        }
+        EXPECT_TRUE(started) << "no temporary file appeared";
+        usleep(200000); // well into the pages
+        kill(pid, signal);
+        int waitStatus = 0;
+        ASSERT_EQ(waitpid(pid, &waitStatus, 0), pid);
+        EXPECT_TRUE(WIFSIGNALED(waitStatus) && WTERMSIG(waitStatus) == signal) << "ended otherwise: " << waitStatus;
+        EXPECT_EQ(readWholeFile(dir / "out.pdf"), "the user's old reports");
+        EXPECT_EQ(temporaries(), std::vector<fs::path>{});
     }
 }
 
@@ -443,6 +639,11 @@ TEST(ExportArguments, UsageErrorsEndWithStatusTwoAndWriteNothing)
         {"--pdf", out, "--now", "2026-12-22 14:05:00", fixture("mixed.rmf")},
         {"--pdf", out, "--id", "1", "--id", "2", "--id", "3", "--id", "4", "--id", "5", fixture("mixed.rmf")},
         {"--pdf", out, "--colour", fixture("mixed.rmf")},
+        {"--pdf", out, "--paper", "B5", fixture("mixed.rmf")},
+        {"--pdf", out, "--paper", "a4", fixture("mixed.rmf")},
+        {"--pdf", out, fixture("mixed.rmf"), "--paper"},
+        {"--svg", out, "--paper", "A4", fixture("mixed.rmf")},
+        {"--paper", "Letter", fixture("mixed.rmf")},
         {"--metric", fixture("mixed.rmf")},
         {fixture("mixed.rmf"), fixture("norack.rmf")},
     };
@@ -462,7 +663,8 @@ TEST(ExportArguments, HelpNamesTheNewArguments)
 {
     const RunResult run = tierwright({"--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* text : {"--pdf OUT.pdf", "--svg OUT.svg", "--metric", "--240v", "--id TEXT", "--now"})
+    for (const char* text :
+         {"--pdf OUT.pdf", "--svg OUT.svg", "--paper A4|Letter|Legal|A3", "--metric", "--240v", "--id TEXT", "--now"})
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
 }
 

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The graphical report's picture as SVG gives its texts the colours they have on paper.
 TEST_F(OnPaper, SvgCaptionsAreDarkOnWhite)
 {
-    const QString svg = QString::fromUtf8(graphReportSvg(*w));
+    const QString svg = QString::fromUtf8(graphReportSvg(*findGraphReportForm(*w)));
     const QRegularExpression textFill(QStringLiteral("<text[^>]* fill=\"(#[0-9a-fA-F]{6})\""));
     int texts = 0;
     for (const QRegularExpressionMatch& m : textFill.globalMatch(svg))
@@ -141,6 +141,8 @@ TEST_F(OnPaper, SvgCaptionsAreDarkOnWhite)
         const QColor fill(m.captured(1));
         EXPECT_GE(wcagContrast(fill.rgb(), QColor(Qt::white).rgb()), leastTextContrast) << fill.name().toStdString();
     }
-    EXPECT_EQ(texts, 4 + 3); // the four fixed captions and one per item
+    // The header (an identification field, the title, the date and the separator), the four fixed
+    // captions and one per item.
+    EXPECT_EQ(texts, 4 + 4 + 3);
 }
 } // namespace

@@ -6,9 +6,11 @@
 #include "kit/hooks.h"
 #include "reports/printing.h"
 #include "reports/reportcommands.h"
+#include "tests/files/filebytes.h"
 #include "tests/gui_fixture.h"
 
 #include "kit/messagebox.h"
+#include "kit/pictures.h"
 #include "kit/twips.h"
 #include "ui/rackmain.h"
 
@@ -393,6 +395,26 @@ TEST_F(ReportWindows, MetricUnitsSwitchedOnAfterAddingShowKilogramsNextTime)
     EXPECT_EQ(lines[9].substr(60, 9), "    36.82");
 }
 
+// The windowless exports draw each item from its type and model: the same picture, of the same
+// size, as the main window's rack shows after the item was added, for every model of the catalog.
+TEST_F(ReportWindows, ItemPicturesFromTheModelAreThoseOfTheRack)
+{
+    const Catalog& catalog = program().catalog;
+    for (int t = 0; t < usedItemTypes; ++t)
+        for (int s = 0; s < modelCount(catalog, t); ++s)
+        {
+            SCOPED_TRACE("type " + std::to_string(t) + ", model " + std::to_string(s));
+            clearRack();
+            click(w->Rack44);
+            add(t, s);
+            ASSERT_EQ(program().rack.slotCount, 1);
+            const GraphPictures fromModel = addedItemPictures(catalog, program().rack);
+            ASSERT_EQ(fromModel.itemPics.size(), 1u);
+            EXPECT_EQ(fromModel.itemPics[0], (TwipSize{pic(0)->twipWidth(), pic(0)->twipHeight()}));
+            EXPECT_EQ(shownPicture(pic(0)->pixmap()), std::optional<Pic>(itemPicture(t, s)));
+        }
+}
+
 TEST_F(ReportWindows, GraphicalReportCopiesTheRackPictures)
 {
     click(w->Rack44);
@@ -707,6 +729,53 @@ TEST_F(ReportWindows, PdfThatCannotBeWrittenIsReported)
     EXPECT_EQ(boxes[1].title, "Kelvane Tierwright");
     EXPECT_EQ(boxes[1].icon, MessageIcon::Exclamation);
     EXPECT_TRUE(findItemReportForm(*w)->printmebutton->isVisible());
+}
+
+// A PDF file that cannot be written whole (here: a write that fails, as on a full disk) is told
+// with Print Me's box, whether the page was to be saved as a file or handed to the print system;
+// a file that was there stays as it was, and no job goes to the print system.
+TEST_F(ReportWindows, PdfWithAFailingWriteIsToldAndReplacesNothing)
+{
+    reportRack();
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("report.pdf"));
+    writeBytes(saved.toStdString(), "the user's old report");
+    // An lp that leaves a mark when it is run.
+    const QString mark = dir.filePath(QStringLiteral("lp-ran"));
+    {
+        QFile lp(dir.filePath(QStringLiteral("lp")));
+        ASSERT_TRUE(lp.open(QIODevice::WriteOnly));
+        lp.write(QStringLiteral("#!/bin/sh\ntouch '%1'\necho 'request id is PDF-1'\n").arg(mark).toUtf8());
+        lp.close();
+        lp.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", dir.path().toLocal8Bit() + ":" + path);
+    const struct
+    {
+        const char* name;
+        QString printer;
+        std::string box;
+    } routes[] = {{"saved as a file", QString(), "The PDF file \"" + saved.toStdString() + "\" could not be written."},
+                  {"printed", QStringLiteral("PDF"), "The report could not be printed on the printer \"PDF\"."}};
+    for (const auto& route : routes)
+    {
+        SCOPED_TRACE(route.name);
+        boxes.clear();
+        hooks().defaultPrinter = [&route] { return route.printer; };
+        hooks().pdfFile = [&saved](QWidget*) { return saved; };
+        hooks().writeFault = [](WriteStep step) { return step == WriteStep::Write; };
+        answers = {MessageAnswer::Yes};
+        ItemReportForm* item = findItemReportForm(*w);
+        click(item->printmebutton);
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes.back().text, route.box);
+        EXPECT_EQ(boxes.back().icon, MessageIcon::Exclamation);
+        EXPECT_TRUE(item->printmebutton->isVisible());
+        EXPECT_EQ(readBytes(saved.toStdString()), "the user's old report");
+        EXPECT_FALSE(QFileInfo::exists(mark)) << "a job went to the print system";
+    }
+    qputenv("PATH", path);
 }
 
 // The words of a PDF file with their boxes in points, page by page (pdftotext -bbox).

@@ -53,6 +53,24 @@ TEST(SvgDrawing, DocumentPlacesTextsOnTheirBaselineInTwipsAndSizesInPoints)
               std::string::npos)
         << svg;
     EXPECT_LT(svg.find("<image"), svg.find("<text")) << "captions are drawn over the pictures";
+    // The pictures' pixels stay sharp squares when the drawing is enlarged.
+    EXPECT_NE(svg.find("height=\"4215\" preserveAspectRatio=\"none\" style=\"image-rendering:pixelated\""),
+              std::string::npos)
+        << svg;
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+}
+// A line of report text stands on the baseline it is given, not in the middle of its box.
+TEST(SvgDrawing, TextWithABaselineStandsOnIt)
+{
+    SvgDrawing d;
+    d.area = {0, 0, 8310, 6300};
+    SvgText line;
+    line.box = {0, 315, 4000, 157};
+    line.baseline = 440.5;
+    line.text = "Kelvane Graphical Report  (Version 1.0)";
+    d.texts.push_back(line);
+    const std::string svg = svgDocument(d);
+    EXPECT_NE(svg.find("<text x=\"0\" y=\"440.5\" "), std::string::npos) << svg;
+    EXPECT_NE(svg.find(">Kelvane Graphical Report  (Version 1.0)</text>"), std::string::npos) << svg;
 }
 } // namespace

@@ -147,12 +147,84 @@ TEST_F(ScreenReader, AboutContactAndTheFileDialogAreNamedThroughout)
     EXPECT_EQ(nameOf(d->text1), QStringLiteral("File name"));
     EXPECT_EQ(nameOf(d->DirList), QStringLiteral("Directories"));
     EXPECT_EQ(nameOf(d->FilList), QStringLiteral("Files"));
-    // A drop-down list is named by its entry, as the toolkit does on this desktop; what it is
-    // for is its description.
-    EXPECT_EQ(nameOf(d->DrvList), d->DrvList->currentText());
-    EXPECT_EQ(of(d->DrvList)->text(QAccessible::Description), QStringLiteral("Drives"));
+    // The drive list has a name of its own; its drive is its value and its text, whole.
+    QAccessibleInterface* drives = of(d->DrvList);
+    EXPECT_EQ(drives->role(), QAccessible::ComboBox);
+    EXPECT_EQ(drives->text(QAccessible::Name), QStringLiteral("Drives"));
+    ASSERT_FALSE(d->DrvList->currentText().isEmpty());
+    EXPECT_EQ(drives->text(QAccessible::Value), d->DrvList->currentText());
+    QAccessibleTextInterface* drive = drives->textInterface();
+    ASSERT_NE(drive, nullptr);
+    EXPECT_EQ(drive->text(0, drive->characterCount()), d->DrvList->currentText());
+    int start = -1, end = -1;
+    drive->attributes(drive->characterCount() - 1, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, drive->characterCount()) << "one run of attributes over the whole text";
+
+    // The folders are named without the blanks that indent their captions.
+    QAccessibleInterface* folders = of(d->DirList);
+    EXPECT_EQ(folders->role(), QAccessible::List);
+    ASSERT_EQ(folders->childCount(), d->DirList->count());
+    ASSERT_GE(d->DirList->count(), 2);
+    EXPECT_TRUE(d->DirList->item(1)->text().startsWith(QStringLiteral("  "))) << "the caption stays indented";
+    for (int i = 0; i < d->DirList->count(); ++i)
+    {
+        const QString path = d->DirList->item(i)->data(Qt::UserRole).toString();
+        const QString name = path == QStringLiteral("/") ? path : QFileInfo(path).fileName();
+        EXPECT_EQ(folders->child(i)->text(QAccessible::Name), name);
+        EXPECT_EQ(d->DirList->item(i)->text().trimmed(), name);
+    }
     bool linked = false;
     for (const auto& [label, relation] : of(d->text1)->relations(QAccessible::Label))
         linked = linked || label->object() == d->FileName;
     EXPECT_TRUE(linked);
+}
+
+// A one-line field is read whole: its text is one run of attributes from the start to the end
+// (not an empty run at each character, after which a screen reader stops one character short).
+TEST_F(ScreenReader, OneLineFieldsAreReadWholeAndEditable)
+{
+    QLineEdit* id = w->idinfo[0];
+    QTest::keyClicks(id, QStringLiteral("Cust 4711"));
+    QAccessibleInterface* field = of(id);
+    EXPECT_EQ(field->role(), QAccessible::EditableText);
+    EXPECT_EQ(field->text(QAccessible::Name), QStringLiteral("ID line 1"));
+    EXPECT_EQ(field->text(QAccessible::Value), QStringLiteral("Cust 4711"));
+    EXPECT_TRUE(field->state().editable);
+    EXPECT_FALSE(field->state().readOnly);
+    QAccessibleTextInterface* text = field->textInterface();
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->characterCount(), 9);
+    EXPECT_EQ(text->text(0, 9), QStringLiteral("Cust 4711"));
+    for (int offset : {0, 4, 8})
+    {
+        int start = -1, end = -1;
+        EXPECT_EQ(text->attributes(offset, &start, &end), QString());
+        EXPECT_EQ(start, 0) << "at " << offset;
+        EXPECT_EQ(end, 9) << "at " << offset;
+    }
+    int start = -1, end = -1;
+    EXPECT_EQ(text->textAtOffset(2, QAccessible::WordBoundary, &start, &end), QStringLiteral("Cust"));
+    EXPECT_EQ(text->cursorPosition(), 9);
+    EXPECT_GT(text->characterRect(5).x(), text->characterRect(4).x());
+
+    // The caret, the selection and editing through the interface reach the field.
+    text->setSelection(0, 5, 9);
+    EXPECT_EQ(id->selectedText(), QStringLiteral("4711"));
+    ASSERT_EQ(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(5, 9));
+    field->editableTextInterface()->replaceText(5, 9, QStringLiteral("0815"));
+    EXPECT_EQ(id->text(), QStringLiteral("Cust 0815"));
+    field->editableTextInterface()->insertText(0, QStringLiteral("A "));
+    field->editableTextInterface()->deleteText(6, 11);
+    EXPECT_EQ(id->text(), QStringLiteral("A Cust"));
+
+    // A read-only field of the attribute panel.
+    QTest::mouseClick(w->Itempool[0], Qt::LeftButton);
+    ASSERT_FALSE(w->ItemText->text().isEmpty());
+    QAccessibleInterface* item = of(w->ItemText);
+    EXPECT_TRUE(item->state().readOnly);
+    EXPECT_FALSE(item->state().editable);
+    EXPECT_EQ(item->textInterface()->text(0, item->textInterface()->characterCount()), w->ItemText->text());
 }
