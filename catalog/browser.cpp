@@ -1,6 +1,7 @@
 #include "catalog/browser.h"
 
 #include "catalog/program.h"
+#include "catalog/rackmodel.h"
 #include "core/editing/geometry.h"
 #include "core/editing/texts.h"
 #include "kit/access.h"
@@ -74,6 +75,7 @@ void MoreScrollRight_Click(ItemBrowser& b)
     const Program& p = program();
     const int t = p.rack.selectedPoolType;
     showModel(b, nextSubItem(p.catalog, t, shownSubItem(p.catalog, t)));
+    say(b.Itempool[t]->accessibleName().toStdString());
 }
 
 void MoreScrollLeft_Click(ItemBrowser& b)
@@ -81,6 +83,7 @@ void MoreScrollLeft_Click(ItemBrowser& b)
     const Program& p = program();
     const int t = p.rack.selectedPoolType;
     showModel(b, previousSubItem(p.catalog, t, shownSubItem(p.catalog, t)));
+    say(b.Itempool[t]->accessibleName().toStdString());
 }
 
 void showItemAttributes(ItemBrowser& b)

@@ -2,6 +2,7 @@
 
 #include "catalog/browser.h"
 #include "catalog/program.h"
+#include "core/editing/spoken.h"
 #include "editing/rackediting.h"
 #include "kit/access.h"
 #include "kit/picturebox.h"
@@ -140,10 +141,7 @@ void describeRack(RackArea& r)
     {
         PictureBox* pic = r.RackItemPics[i];
         if (i < n)
-            nameForScreenReader(pic, QStringLiteral("Slot %1 of %2: %3")
-                                         .arg(i + 1)
-                                         .arg(n)
-                                         .arg(QString::fromStdString(slotLabel(p.catalog, rack, i))));
+            nameForScreenReader(pic, QString::fromStdString(slotName(p.catalog, rack, i)));
         pic->setSelected(i < n && pic->hasBorder());
     }
     const int stop = rack.selectedSlot >= 0 && rack.selectedSlot < n ? rack.selectedSlot : std::max(0, n - 1);

@@ -4,9 +4,11 @@
 #include "catalog/program.h"
 #include "catalog/rackmodel.h"
 #include "core/editing/geometry.h"
+#include "core/editing/spoken.h"
 #include "core/editing/texts.h"
 #include "editing/rackaccess.h"
 #include "editing/stackstate.h"
+#include "kit/announce.h"
 #include "kit/messagebox.h"
 #include "kit/picturebox.h"
 
@@ -191,6 +193,7 @@ void ItemPool_DblClick(ItemBrowser& b, RackArea& r, int t)
     stack.stackBaseline = int16_t(stack.stackBaseline - stackingStep(t, poolSize.height));
     rack.addInProgress = false;
     emit rackModel().rackChanged();
+    say(addedText(p.catalog, rack, p.options));
 }
 
 void deleteSelected(RackArea& r)
@@ -208,6 +211,7 @@ void deleteSelected(RackArea& r)
     if (s < 0 || s >= rack.slotCount)
         return;
 
+    const std::string deleted = slotLabel(p.catalog, rack, s);
     deleteItem(rack, p.catalog, s);
 
     const int n = rack.slotCount;
@@ -228,6 +232,7 @@ void deleteSelected(RackArea& r)
         rack.selectedSlot = int16_t(s - 1);
     updateHighlight(r);
     emit rackModel().rackChanged();
+    say(deletedText(p.catalog, rack, p.options, deleted, s));
 }
 
 void moveSelectedDown(const ItemBrowser& b, RackArea& r)
@@ -243,6 +248,7 @@ void moveSelectedDown(const ItemBrowser& b, RackArea& r)
     rack.selectedSlot = int16_t(s - 1);
     updateHighlight(r);
     emit rackModel().rackChanged();
+    say(movedText(program().catalog, rack, program().options, false));
 }
 
 void moveSelectedUp(const ItemBrowser& b, RackArea& r)
@@ -258,6 +264,7 @@ void moveSelectedUp(const ItemBrowser& b, RackArea& r)
     rack.selectedSlot = int16_t(s + 1);
     updateHighlight(r);
     emit rackModel().rackChanged();
+    say(movedText(program().catalog, rack, program().options, true));
 }
 
 void selectRackItem(RackArea& r, int index)
@@ -318,6 +325,8 @@ void followRackModel(ItemBrowser& b, RackArea& r)
                          showRackTotals(r);
                          describeRack(r);
                      });
+    QObject::connect(&rackModel(), &RackModel::spoken, r.mainWindow,
+                     [&r](const QString& text) { announce(*r.mainWindow, text); });
     QObject::connect(&rackModel(), &RackModel::optionsChanged, r.mainWindow,
                      [&b, &r]
                      {

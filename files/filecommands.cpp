@@ -3,6 +3,7 @@
 #include "catalog/browser.h"
 #include "catalog/program.h"
 #include "catalog/rackmodel.h"
+#include "core/editing/spoken.h"
 #include "core/editing/texts.h"
 #include "editing/options.h"
 #include "editing/rackediting.h"
@@ -272,7 +273,10 @@ void prepareSaveMode(SAVINGFIL& d)
 
 SaveOutcome WriteRackFile(const std::string& path)
 {
-    return writeRackFile(program().rack, path, nullptr, hooks().writeFault);
+    const SaveOutcome outcome = writeRackFile(program().rack, path, nullptr, hooks().writeFault);
+    if (outcome == SaveOutcome::Saved)
+        say(savedText(path));
+    return outcome;
 }
 
 bool ReplayRack(const DocumentParts& w, int16_t rackSize, const std::array<RackSlot, fileRecordCapacity>& fileRecords,
@@ -356,13 +360,19 @@ ReadOutcome ReadRackFile(const DocumentParts& w, const std::string& path)
     w.rack.SSPanel1->setText(QString::fromStdString(p.currentFileName));
     if (dialog != nullptr)
         dialog->hide();
-    if (!ReplayRack(w, contents.rackSize, contents.fileRecords, contents.count))
+    bool replayed = false;
+    {
+        const QuietSteps quiet; // the file is opened as a whole, not item by item
+        replayed = ReplayRack(w, contents.rackSize, contents.fileRecords, contents.count);
+    }
+    if (!replayed)
     {
         ask(wrongFormatMessage(), main);
         return ReadOutcome::FailedInReplay;
     }
     markSaved(p.rack);
     p.currentFileRefused = false;
+    say(openedText(path, p.catalog, p.rack, p.options));
     return ReadOutcome::Opened;
 }
 
@@ -434,6 +444,7 @@ bool RackClear_Click(RackArea& r, QWidget* asker)
     clearMessages(p.messages);
     resetRackChoice(r);
     resetRackPicture(r);
+    say(clearedText());
     return true;
 }
 

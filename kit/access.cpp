@@ -44,6 +44,8 @@ QAccessibleInterface* programInterfaces(const QString& className, QObject* objec
     if (className == QLatin1String("ReportForm") || className == QLatin1String("AboutForm") ||
         className == QLatin1String("ContactForm"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (className == QLatin1String("Announcement"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     if (className == QLatin1String("SAVINGFIL"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
     return nullptr;

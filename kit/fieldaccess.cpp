@@ -2,7 +2,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 
 namespace
 {
@@ -114,6 +118,36 @@ private:
     }
 };
 
+// A one-line field that takes the focus by Tab (or its caption's key) selects its text, and the
+// toolkit tells a screen reader of the selection and the caret before it tells of the focus; Orca
+// takes the caret's move for the focus, and the focus itself then is no news to it: the field goes
+// unsaid. The field here takes the focus without the selection, and selects once the focus is told.
+class SelectAfterFocus : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        auto* field = qobject_cast<QLineEdit*>(target);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (field == nullptr || !field->inputMask().isEmpty() ||
+            (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason))
+            return false;
+        QFocusEvent unselecting(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(field, &unselecting);
+        QTimer::singleShot(0, field,
+                           [field]
+                           {
+                               if (field->hasFocus() && !field->hasSelectedText())
+                                   field->selectAll();
+                           });
+        return true;
+    }
+};
+
 QAccessibleInterface* fieldInterfaces(const QString& className, QObject* object)
 {
     if (className == QLatin1String("QLineEdit"))
@@ -125,4 +159,10 @@ QAccessibleInterface* fieldInterfaces(const QString& className, QObject* object)
 void useFieldInterfaces()
 {
     QAccessible::installFactory(fieldInterfaces); // the toolkit installs a factory only once
+    static QPointer<SelectAfterFocus> order;
+    if (order.isNull() && QCoreApplication::instance() != nullptr)
+    {
+        order = new SelectAfterFocus(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(order);
+    }
 }

@@ -6,6 +6,9 @@
 // text one run and is otherwise the field as the toolkit shows it: its text, caret and selection,
 // editable unless read-only.
 
+// A field that selects its text as it takes the focus by Tab does so just after, so that a screen
+// reader hears of the focus first (kit/fieldaccess.cpp, SelectAfterFocus).
+//
 // Makes every one-line text field made from now on use it. Safe to run any number of times; run
 // before the first window is made.
 void useFieldInterfaces();
