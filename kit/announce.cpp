@@ -2,6 +2,8 @@
 
 #include "kit/access.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QString>
 #include <QWidget>
 
@@ -13,6 +15,32 @@ class Announcement : public QWidget
     Q_OBJECT
 public:
     using QWidget::QWidget;
+};
+
+// Shows an announcement made while no window of the program was active (a file dialog that has
+// just closed) once its window is: a reader says nothing of a window it has not come to yet.
+class ShowOnActivation : public QObject
+{
+public:
+    ShowOnActivation(QWidget& window, Announcement& note) : QObject(&note), window(window), note(note)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+        {
+            window.removeEventFilter(this);
+            note.show();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget& window;
+    Announcement& note;
 };
 
 QList<Announcement*> announcements(const QWidget& window)
@@ -38,7 +66,10 @@ void announce(QWidget& window, const QString& text)
     note->setAttribute(Qt::WA_TransparentForMouseEvents);
     note->setFocusPolicy(Qt::NoFocus);
     note->setGeometry(0, 0, 1, 1);
-    note->show();
+    if (window.isVisible() && QApplication::activeWindow() == nullptr)
+        new ShowOnActivation(window, *note);
+    else
+        note->show();
 }
 
 QString lastAnnouncement(const QWidget& window)

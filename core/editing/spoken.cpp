@@ -2,6 +2,7 @@
 
 #include "core/editing/texts.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace
@@ -54,10 +55,10 @@ std::string deletedText(const Catalog& catalog, const RackState& rack, const Opt
                         const std::string& deleted, int deletedSlot)
 {
     std::string what = "Deleted from slot " + std::to_string(deletedSlot + 1) + ": " + deleted + ". ";
-    if (rack.selectedSlot < 0 || rack.selectedSlot >= rack.slotCount)
-        what += std::to_string(rack.slotCount) + " items left";
+    if (rack.slotCount == 0)
+        what += "No items left";
     else
-        what += "Selected: " + slotName(catalog, rack, rack.selectedSlot);
+        what += "Selected: " + slotName(catalog, rack, std::clamp<int>(rack.selectedSlot, 0, rack.slotCount - 1));
     return withTotals(what, rack, options);
 }
 

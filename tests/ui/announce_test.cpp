@@ -1,7 +1,13 @@
 // What a screen reader is told: a change of selection, of a name, of a totals field, of an
-// Options tick and of a report's text. Runs where the desktop's accessibility bus is up, so that
+// Options tick and of a report's text; what a command did, as a notification; a field's focus
+// before its selection. Runs where the desktop's accessibility bus is up, so that
 // the program's accessibility is active as under a screen reader.
 #include "screenreader.h"
+
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <functional>
 
 TEST_F(ScreenReader, AccessibilityIsActive)
 {
@@ -47,4 +53,134 @@ TEST_F(ScreenReader, ANewReportIsAnnouncedAsAChangeOfItsText)
     click(w->DeleteButton);
     w->ReportRack->trigger();
     EXPECT_TRUE(wasSent(findItemReportForm(*w)->surface, QAccessible::TextUpdated));
+}
+
+namespace
+{
+// The announcement on show in the window: its interface, or null.
+QAccessibleInterface* shownAnnouncement(QWidget& window)
+{
+    QAccessibleInterface* shown = nullptr;
+    for (QWidget* note : window.findChildren<QWidget*>(QStringLiteral("announcement"), Qt::FindDirectChildrenOnly))
+        if (note->isVisible())
+            shown = of(note);
+    return shown;
+}
+
+// A notification is shown in the active window (one made while no window is active waits for it).
+bool activate(QWidget& window)
+{
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+} // namespace
+
+TEST_F(ScreenReader, EachCommandSaysWhatItDidAsANotification)
+{
+    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000));
+    ASSERT_TRUE(activate(*w));
+    w->instant->trigger();
+    click(w->Rack24);
+    click(w->Itempool[0]);
+    struct Step
+    {
+        const char* what;
+        std::function<void()> command;
+        const char* heard;
+    };
+    const Step steps[] = {
+        {"Enter in the Available Items",
+         [&]
+         {
+             w->Itempool[0]->setFocus();
+             QTest::keyClick(w->Itempool[0], Qt::Key_Return);
+         },
+         "Added: Slot 1 of 1: Corsant XP4 166-512, P/N: 40317110. Totals: 8U, 16U free, 81 lbs, 12 A@120V, 4,713 "
+         "BTU/hr"},
+        {"the next model", [&] { QTest::keyClick(w->Itempool[0], Qt::Key_Right); },
+         "Server drawer: Corsant XP4 200-256"},
+        {"a second add", [&] { QTest::keyClick(w->Itempool[0], Qt::Key_Return); },
+         "Added: Slot 2 of 2: Corsant XP4 200-256, P/N: 40317210. Totals: 16U, 8U free, 162 lbs, 24 A@120V, 9,426 "
+         "BTU/hr"},
+        {"Move Up",
+         [&]
+         {
+             click(w->RackItemPics[0]);
+             click(w->MoveUpButton);
+         },
+         "Moved up: Slot 2 of 2: Corsant XP4 166-512, P/N: 40317110. Totals: 16U, 8U free, 162 lbs, 24 A@120V, "
+         "9,426 BTU/hr"},
+        {"Move Down", [&] { QTest::keyClick(w->MoveDnButton, Qt::Key_Space); },
+         "Moved down: Slot 1 of 2: Corsant XP4 166-512, P/N: 40317110. Totals: 16U, 8U free, 162 lbs, 24 A@120V, "
+         "9,426 BTU/hr"},
+        {"Delete", [&] { QTest::keyClick(w->DeleteButton, Qt::Key_Space); },
+         "Deleted from slot 1: Corsant XP4 166-512, P/N: 40317110. Selected: Slot 1 of 1: Corsant XP4 200-256, "
+         "P/N: 40317210. Totals: 8U, 16U free, 81 lbs, 12 A@120V, 4,713 BTU/hr"},
+        {"Clear Rack", [&] { w->RackClear->trigger(); }, "Rack cleared: no rack chosen, no items"},
+    };
+    for (const Step& step : steps)
+    {
+        sent().clear();
+        step.command();
+        QAccessibleInterface* note = shownAnnouncement(*w);
+        ASSERT_NE(note, nullptr) << step.what;
+        EXPECT_EQ(note->role(), QAccessible::Notification) << step.what;
+        EXPECT_FALSE(note->state().invisible) << step.what;
+        EXPECT_FALSE(note->state().focusable) << step.what << ": the focus stays where it was";
+        EXPECT_EQ(note->text(QAccessible::Name), QString::fromLatin1(step.heard)) << step.what;
+        EXPECT_TRUE(wasSent(note->object(), QAccessible::ObjectShow)) << step.what << ": what the reader speaks";
+        EXPECT_LE(w->findChildren<QWidget*>(QStringLiteral("announcement")).size(), 2)
+            << step.what << ": the announcements before go";
+    }
+}
+
+TEST_F(ScreenReader, AFileOpenedOrSavedIsSpoken)
+{
+    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000));
+    ASSERT_TRUE(activate(*w));
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("two servers.rmf")).toStdString();
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "\"Kelvane Tierwright\",\"Version 1\",\"0\"\r\n1\r\n24\r\n0,0\r\n";
+    }
+    ASSERT_TRUE(openNamedFile(w->documentParts(), path));
+    QAccessibleInterface* note = shownAnnouncement(*w);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(QAccessible::Name),
+              QStringLiteral("Opened two servers.rmf: 24U rack, 1 item, selected: Slot 1 of 1: Corsant XP4 166-512, "
+                             "P/N: 40317110. Totals: 8U, 16U free, 81 lbs, 12 A@120V, 4,713 BTU/hr"))
+        << "one announcement for the file, none for the items it adds";
+    EXPECT_EQ(WriteRackFile(path), SaveOutcome::Saved);
+    note = shownAnnouncement(*w);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(QAccessible::Name), QStringLiteral("Saved two servers.rmf"));
+}
+
+TEST_F(ScreenReader, AnIdLineTellsOfTheFocusBeforeItSelectsItsText)
+{
+    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000));
+    ASSERT_TRUE(activate(*w));
+    QLineEdit* id = w->idinfo[1];
+    id->setText(QStringLiteral("Cust 4711"));
+    w->idinfo[0]->setFocus(Qt::OtherFocusReason);
+    sent().clear();
+    QTest::keyClick(w->idinfo[0], Qt::Key_Tab);
+    ASSERT_TRUE(id->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return id->selectedText() == QStringLiteral("Cust 4711"); }, 5000))
+        << "Tab still selects the text";
+    int focus = -1, firstText = -1;
+    for (int i = 0; i < int(sent().size()); ++i)
+    {
+        const Sent& s = sent()[i];
+        if (s.object != id)
+            continue;
+        if (s.type == QAccessible::Focus && focus < 0)
+            focus = i;
+        if ((s.type == QAccessible::TextCaretMoved || s.type == QAccessible::TextSelectionChanged) && firstText < 0)
+            firstText = i;
+    }
+    ASSERT_GE(focus, 0);
+    ASSERT_GE(firstText, 0);
+    EXPECT_LT(focus, firstText) << "a reader that takes a caret's move for the focus hears the field";
 }
