@@ -86,6 +86,7 @@ void chooseRackSize(RackArea& r, int16_t sizeU)
     r.NoRack->setEnabled(false);
     chooseRack(program().rack, sizeU);
     showRackPicture(r, sizeU);
+    say(rackChosenText(sizeU));
 }
 
 // The item picture of slot i takes the image exchanged by a move and the height of its item.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 namespace
@@ -18,7 +19,9 @@ public:
 };
 
 // Shows an announcement made while no window of the program was active (a file dialog that has
-// just closed) once its window is: a reader says nothing of a window it has not come to yet.
+// just closed) once its window is, and a moment after: a reader says nothing of a window it has not
+// come to yet, and the coming back brings a flood of events (a file's items shown, the focus, the
+// window) in which Orca drops the showing of a notification.
 class ShowOnActivation : public QObject
 {
 public:
@@ -32,13 +35,18 @@ public:
         if (event->type() == QEvent::WindowActivate)
         {
             window.removeEventFilter(this);
-            note.show();
-            deleteLater();
+            QTimer::singleShot(settle, this,
+                               [this]
+                               {
+                                   note.show();
+                                   deleteLater();
+                               });
         }
         return false;
     }
 
 private:
+    static constexpr int settle = 750; // milliseconds
     QWidget& window;
     Announcement& note;
 };
@@ -57,6 +65,7 @@ void announce(QWidget& window, const QString& text)
     for (Announcement* old : before)
     {
         old->hide();
+        qDeleteAll(old->findChildren<ShowOnActivation*>()); // a newer one has come
         if (old != before.last())
             delete old;
     }

@@ -40,6 +40,12 @@ std::string spokenTotals(const RackState& rack, const Options& options)
            trimmed(t.weight) + ", " + trimmed(t.amps) + ", " + heat;
 }
 
+std::string rackChosenText(int sizeU)
+{
+    return std::to_string(sizeU) + "U rack chosen. No rack and " + (sizeU == 44 ? "24U" : "44U") +
+           " rack are unavailable until Clear Rack";
+}
+
 std::string addedText(const Catalog& catalog, const RackState& rack, const Options& options)
 {
     return withTotals("Added: " + slotName(catalog, rack, rack.slotCount - 1), rack, options);

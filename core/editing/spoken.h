@@ -15,6 +15,9 @@ std::string slotName(const Catalog& catalog, const RackState& rack, int index);
 // The totals as spoken: "Totals: 6U, 38U free, 40 lbs, 1.5 A@120V, 1,230 BTU/hr".
 std::string spokenTotals(const RackState& rack, const Options& options);
 
+// After a rack size was chosen, which makes the other sizes unavailable until Clear Rack.
+std::string rackChosenText(int sizeU);
+
 // After an add (the new item is the last slot), a move up or down (the moved item is the selected
 // slot), a delete of the item with the caption deleted from slot deletedSlot (counted from 0),
 // and Clear Rack.

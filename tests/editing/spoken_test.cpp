@@ -92,6 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                },
                "Deleted from slot 1: Corsant XP4 166-512, P/N: 40317110. No items left. "
                "Totals: 0U, 24U free, 0 lbs, 0 A@120V, 0 BTU/hr"},
+        Spoken{"Choose44U", [](const Catalog&, RackState&, Options&) { return rackChosenText(44); },
+               "44U rack chosen. No rack and 24U rack are unavailable until Clear Rack"},
+        Spoken{"Choose24U", [](const Catalog&, RackState&, Options&) { return rackChosenText(24); },
+               "24U rack chosen. No rack and 44U rack are unavailable until Clear Rack"},
         Spoken{"Clear", [](const Catalog&, RackState&, Options&) { return clearedText(); },
                "Rack cleared: no rack chosen, no items"},
         Spoken{"Open",

@@ -80,7 +80,6 @@ TEST_F(ScreenReader, EachCommandSaysWhatItDidAsANotification)
     ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000));
     ASSERT_TRUE(activate(*w));
     w->instant->trigger();
-    click(w->Rack24);
     click(w->Itempool[0]);
     struct Step
     {
@@ -89,6 +88,8 @@ TEST_F(ScreenReader, EachCommandSaysWhatItDidAsANotification)
         const char* heard;
     };
     const Step steps[] = {
+        {"Space on 24U", [&] { QTest::keyClick(w->Rack24, Qt::Key_Space); },
+         "24U rack chosen. No rack and 44U rack are unavailable until Clear Rack"},
         {"Enter in the Available Items",
          [&]
          {

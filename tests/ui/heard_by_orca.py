@@ -42,7 +42,8 @@ CHECKS = [
     ("the arrows move among the sizes", "Right", "24U rack"),
     ("Help > The Basics is read as it opens", "alt+h b", 'Click once on a graphic in "Available Items"'),
     ("its OK goes back to the window", "Return", "Kelvane Tierwright Version 1.0 frame"),
-    ("Space chooses the size with the focus", "space", "selected"),
+    ("Space chooses the size with the focus and says what that leaves", "space",
+     "notification 24U rack chosen. No rack and 44U rack are unavailable until Clear Rack"),
     ("Shift+Tab goes back to the Available Items", "shift+Tab " * 7, "Server drawer: Corsant XP4 166-512 image"),
     ("Enter says what was added, where, and the totals", "Return",
      "notification Added: Slot 1 of 1: Corsant XP4 166-512, P/N: 40317110. "
