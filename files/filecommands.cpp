@@ -4,6 +4,7 @@
 #include "catalog/program.h"
 #include "catalog/rackmodel.h"
 #include "core/editing/texts.h"
+#include "editing/history.h"
 #include "editing/options.h"
 #include "editing/rackediting.h"
 #include "files/savingfil.h"
@@ -18,6 +19,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUndoStack>
 
 #include <exception>
 #include <filesystem>
@@ -131,6 +133,14 @@ public:
 private:
     DocumentParts w;
 };
+
+// The document the rack belongs to, with its name on the status line.
+void setDocument(RackArea& r, const std::string& fileName, bool refused)
+{
+    program().currentFileName = fileName;
+    program().currentFileRefused = refused;
+    r.SSPanel1->setText(QString::fromStdString(fileName));
+}
 } // namespace
 
 QString droppedRackFile(const QMimeData* data)
@@ -272,12 +282,17 @@ void prepareSaveMode(SAVINGFIL& d)
 
 SaveOutcome WriteRackFile(const std::string& path)
 {
-    return writeRackFile(program().rack, path, nullptr, hooks().writeFault);
+    const SaveOutcome outcome = writeRackFile(program().rack, path, nullptr, hooks().writeFault);
+    if (outcome == SaveOutcome::Saved)
+        rackHistory().setClean();
+    return outcome;
 }
 
 bool ReplayRack(const DocumentParts& w, int16_t rackSize, const std::array<RackSlot, fileRecordCapacity>& fileRecords,
                 int16_t count)
 {
+    // Reading a file begins a new history; its replay records nothing.
+    rackHistory().clear();
     ReplayScope scope;
     Program& p = program();
     if (rackSize == 24)
@@ -421,9 +436,11 @@ bool RackClear_Click(RackArea& r, QWidget* asker)
     if (p.rack.modified && ask(unsavedClearMessage(), asker != nullptr ? asker : r.mainWindow) == MessageAnswer::No)
         return false;
 
-    p.currentFileName.clear();
-    p.currentFileRefused = false;
-    r.SSPanel1->setText(QString());
+    const RackScene before = rackScene(r);
+    const RackState cleared = p.rack;
+    const std::string fileName = p.currentFileName;
+    const bool fileRefused = p.currentFileRefused;
+    setDocument(r, {}, false);
     for (int i = 0; i < p.rack.slotCount && i < maxItems; ++i)
         r.RackItemPics[i]->hide();
     clear(p.rack);
@@ -434,6 +451,23 @@ bool RackClear_Click(RackArea& r, QWidget* asker)
     clearMessages(p.messages);
     resetRackChoice(r);
     resetRackPicture(r);
+    // Undone, the rack comes back with the file it was read from or saved to.
+    if (cleared.rackChosen)
+        recordEdit(
+            r, QStringLiteral("Clear Rack"), before,
+            [&r](RackState& rack, const Catalog&)
+            {
+                setDocument(r, {}, false);
+                clear(rack);
+                clearMessages(program().messages);
+            },
+            [&r, cleared, fileName, fileRefused](RackState& rack, const Catalog& catalog)
+            {
+                chooseRack(rack, cleared.rackSizeU);
+                for (int i = 0; i < cleared.slotCount; ++i)
+                    placeItem(rack, catalog, cleared.slots[size_t(i)]);
+                setDocument(r, fileName, fileRefused);
+            });
     return true;
 }
 
