@@ -1,28 +1,15 @@
 #include "catalog/rackmodel.h"
 
+#include "catalog/program.h"
+
 RackModel& rackModel()
 {
     static RackModel model;
     return model;
 }
 
-namespace
-{
-int quietSteps = 0;
-}
-
-QuietSteps::QuietSteps()
-{
-    ++quietSteps;
-}
-
-QuietSteps::~QuietSteps()
-{
-    --quietSteps;
-}
-
 void say(const std::string& text)
 {
-    if (quietSteps == 0)
+    if (!program().replaying)
         emit rackModel().spoken(QString::fromStdString(text));
 }

@@ -24,15 +24,6 @@ Q_SIGNALS:
 // The one instance of the desktop program.
 RackModel& rackModel();
 
-// Emits the model's spoken with the text, unless steps are quiet.
+// Emits the model's spoken with the text, except while a rack file is replayed: the file is
+// opened as a whole, not item by item.
 void say(const std::string& text);
-
-// While one lives, say() says nothing: the steps of a command that says what it did as a whole
-// (the replay of a file read).
-struct QuietSteps
-{
-    QuietSteps();
-    ~QuietSteps();
-    QuietSteps(const QuietSteps&) = delete;
-    QuietSteps& operator=(const QuietSteps&) = delete;
-};

@@ -2,7 +2,9 @@
 
 #include "catalog/browser.h"
 #include "catalog/program.h"
+#include "core/editing/reorder.h"
 #include "core/editing/spoken.h"
+#include "editing/history.h"
 #include "editing/rackediting.h"
 #include "kit/access.h"
 #include "kit/picturebox.h"
@@ -80,6 +82,22 @@ void keepFocusInRack(RackArea& r)
         if (pic->focusPolicy() != Qt::NoFocus && pic->isVisible() && !pic->hasFocus())
             pic->setFocus(Qt::OtherFocusReason);
 }
+// Ctrl+Home and Ctrl+End: the selected item to the bottom or the top in one step, the items
+// between moving one place; the focus goes with it, so a screen reader says where it landed.
+void moveSelectedTo(RackArea& r, int to)
+{
+    const RackState& rack = program().rack;
+    const int from = rack.selectedSlot;
+    if (from < 0 || from >= rack.slotCount)
+        return;
+    const RackSlot moved = rack.slots[size_t(from)];
+    const QString text = QStringLiteral("Move %1").arg(
+        QString::fromStdString(item(program().catalog, moved.itemType, moved.subItem).name));
+    if (reorderRack(
+            r, text, [from, to](RackState& k, const Catalog&) { moveSlot(k, from, to); },
+            [from, to](RackState& k, const Catalog&) { moveSlot(k, to, from); }))
+        r.RackItemPics[to]->setFocus(Qt::OtherFocusReason);
+}
 } // namespace
 
 void connectAreaCommands(ItemBrowser& b, RackArea& r)
@@ -129,6 +147,12 @@ void connectAreaCommands(ItemBrowser& b, RackArea& r)
         command(owner, "moveSelectedDown", QStringLiteral("Move Down"), {Qt::CTRL | Qt::Key_Down}, r.RackItemPics);
     QObject::connect(down, &QAction::triggered, owner, [&b, &r] { moveSelectedDown(b, r); });
     reachedByButton(r.MoveDnButton, down);
+    QAction* bottom = command(owner, "moveSelectedToBottom", QStringLiteral("Move to the bottom"),
+                              {Qt::CTRL | Qt::Key_Home}, r.RackItemPics);
+    QObject::connect(bottom, &QAction::triggered, owner, [&r] { moveSelectedTo(r, 0); });
+    QAction* top = command(owner, "moveSelectedToTop", QStringLiteral("Move to the top"), {Qt::CTRL | Qt::Key_End},
+                           r.RackItemPics);
+    QObject::connect(top, &QAction::triggered, owner, [&r] { moveSelectedTo(r, program().rack.slotCount - 1); });
 }
 
 void describeRack(RackArea& r)

@@ -4,8 +4,10 @@
 #include "catalog/program.h"
 #include "catalog/rackmodel.h"
 #include "core/editing/geometry.h"
+#include "core/editing/reorder.h"
 #include "core/editing/spoken.h"
 #include "core/editing/texts.h"
+#include "editing/history.h"
 #include "editing/rackaccess.h"
 #include "editing/stackstate.h"
 #include "kit/announce.h"
@@ -55,6 +57,11 @@ void letTheStepShow(QWidget& main)
         alive->removeEventFilter(&watch);
 }
 
+QString itemName(RackSlot slot)
+{
+    return QString::fromStdString(item(program().catalog, slot.itemType, slot.subItem).name);
+}
+
 // Shows the rack image of the chosen size in the rack picture, at the place the size gives.
 void showRackPicture(RackArea& r, int sizeU)
 {
@@ -78,15 +85,16 @@ void chooseRackSize(RackArea& r, int16_t sizeU)
     // floor, under the items already there.
     if (program().rack.rackChosen && program().rack.slotCount > 0)
         return;
-    QRadioButton* chosen = sizeU == 44 ? r.Rack44 : r.Rack24;
-    QRadioButton* other = sizeU == 44 ? r.Rack24 : r.Rack44;
-    // Checking one button of the group unchecks the others.
-    chosen->setChecked(true);
-    other->setEnabled(false);
-    r.NoRack->setEnabled(false);
+    const bool wasChosen = program().rack.rackChosen;
+    const RackScene before = rackScene(r);
     chooseRack(program().rack, sizeU);
-    showRackPicture(r, sizeU);
+    showChosenRack(r);
     say(rackChosenText(sizeU));
+    if (!wasChosen)
+        recordEdit(
+            r, QStringLiteral("Choose %1U Rack").arg(sizeU), before,
+            [sizeU](RackState& rack, const Catalog&) { chooseRack(rack, sizeU); },
+            [](RackState& rack, const Catalog&) { clear(rack); });
 }
 
 // The item picture of slot i takes the image exchanged by a move and the height of its item.
@@ -111,6 +119,18 @@ void exchangeSlots(const ItemBrowser& browser, RackArea& r, int a, int b)
     sizeMovedPicture(browser, r, b);
 }
 } // namespace
+
+void showChosenRack(RackArea& r)
+{
+    const int16_t sizeU = program().rack.rackSizeU;
+    QRadioButton* chosen = sizeU == 44 ? r.Rack44 : r.Rack24;
+    QRadioButton* other = sizeU == 44 ? r.Rack24 : r.Rack44;
+    // Checking one button of the group unchecks the others.
+    chosen->setChecked(true);
+    other->setEnabled(false);
+    r.NoRack->setEnabled(false);
+    showRackPicture(r, sizeU);
+}
 
 void Rack44_Click(RackArea& r)
 {
@@ -149,6 +169,7 @@ void ItemPool_DblClick(ItemBrowser& b, RackArea& r, int t)
         return;
     }
 
+    const RackScene before = rackScene(r);
     rack.addInProgress = true;
     rack.modified = true;
 
@@ -195,6 +216,12 @@ void ItemPool_DblClick(ItemBrowser& b, RackArea& r, int t)
     rack.addInProgress = false;
     emit rackModel().rackChanged();
     say(addedText(p.catalog, rack, p.options));
+    const RackSlot added{int16_t(t), s};
+    recordEdit(
+        r, QStringLiteral("Add %1").arg(QString::fromStdString(model.name)), before,
+        [added](RackState& k, const Catalog& c) { placeItem(k, c, added); },
+        [n](RackState& k, const Catalog& c) { deleteItem(k, c, n); });
+    runWaitingSteps();
 }
 
 void deleteSelected(RackArea& r)
@@ -212,7 +239,9 @@ void deleteSelected(RackArea& r)
     if (s < 0 || s >= rack.slotCount)
         return;
 
-    const std::string deleted = slotLabel(p.catalog, rack, s);
+    const RackScene before = rackScene(r);
+    const RackSlot deleted = rack.slots[size_t(s)];
+    const std::string deletedLabel = slotLabel(p.catalog, rack, s);
     deleteItem(rack, p.catalog, s);
 
     const int n = rack.slotCount;
@@ -233,7 +262,11 @@ void deleteSelected(RackArea& r)
         rack.selectedSlot = int16_t(s - 1);
     updateHighlight(r);
     emit rackModel().rackChanged();
-    say(deletedText(p.catalog, rack, p.options, deleted, s));
+    say(deletedText(p.catalog, rack, p.options, deletedLabel, s));
+    recordEdit(
+        r, QStringLiteral("Delete %1").arg(itemName(deleted)), before,
+        [s](RackState& k, const Catalog& c) { deleteItem(k, c, s); },
+        [s, deleted](RackState& k, const Catalog& c) { insertItem(k, c, deleted.itemType, deleted.subItem, s); });
 }
 
 void moveSelectedDown(const ItemBrowser& b, RackArea& r)
@@ -244,12 +277,15 @@ void moveSelectedDown(const ItemBrowser& b, RackArea& r)
     const int s = rack.selectedSlot;
     if (!(0 < s && s < rack.slotCount))
         return;
+    const RackScene before = rackScene(r);
     exchangeSlots(b, r, s, s - 1);
     restack(r);
     rack.selectedSlot = int16_t(s - 1);
     updateHighlight(r);
     emit rackModel().rackChanged();
     say(movedText(program().catalog, rack, program().options, false));
+    const auto exchange = [s](RackState& k, const Catalog&) { swapItems(k, s, s - 1); };
+    recordEdit(r, QStringLiteral("Move Down %1").arg(itemName(rack.slots[size_t(s - 1)])), before, exchange, exchange);
 }
 
 void moveSelectedUp(const ItemBrowser& b, RackArea& r)
@@ -260,12 +296,15 @@ void moveSelectedUp(const ItemBrowser& b, RackArea& r)
     const int s = rack.selectedSlot;
     if (!(0 <= s && s < rack.slotCount - 1))
         return;
+    const RackScene before = rackScene(r);
     exchangeSlots(b, r, s, s + 1);
     restack(r);
     rack.selectedSlot = int16_t(s + 1);
     updateHighlight(r);
     emit rackModel().rackChanged();
     say(movedText(program().catalog, rack, program().options, true));
+    const auto exchange = [s](RackState& k, const Catalog&) { swapItems(k, s, s + 1); };
+    recordEdit(r, QStringLiteral("Move Up %1").arg(itemName(rack.slots[size_t(s + 1)])), before, exchange, exchange);
 }
 
 void selectRackItem(RackArea& r, int index)

@@ -80,6 +80,8 @@ struct RackArea
 };
 
 void Rack24_Click(RackArea& r);
+// The size options and the rack picture for the size the rack model has chosen.
+void showChosenRack(RackArea& r);
 void Rack44_Click(RackArea& r);
 void NoRack_Click(RackArea& r);
 

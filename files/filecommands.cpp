@@ -5,6 +5,7 @@
 #include "catalog/rackmodel.h"
 #include "core/editing/spoken.h"
 #include "core/editing/texts.h"
+#include "editing/history.h"
 #include "editing/options.h"
 #include "editing/rackediting.h"
 #include "files/savingfil.h"
@@ -20,6 +21,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUndoStack>
 
 #include <exception>
 #include <filesystem>
@@ -133,6 +135,14 @@ public:
 private:
     DocumentParts w;
 };
+
+// The document the rack belongs to, with its name on the status line.
+void setDocument(RackArea& r, const std::string& fileName, bool refused)
+{
+    program().currentFileName = fileName;
+    program().currentFileRefused = refused;
+    r.SSPanel1->setText(QString::fromStdString(fileName));
+}
 } // namespace
 
 QString droppedRackFile(const QMimeData* data)
@@ -276,13 +286,18 @@ SaveOutcome WriteRackFile(const std::string& path)
 {
     const SaveOutcome outcome = writeRackFile(program().rack, path, nullptr, hooks().writeFault);
     if (outcome == SaveOutcome::Saved)
+    {
+        rackHistory().setClean();
         say(savedText(path));
+    }
     return outcome;
 }
 
 bool ReplayRack(const DocumentParts& w, int16_t rackSize, const std::array<RackSlot, fileRecordCapacity>& fileRecords,
                 int16_t count)
 {
+    // Reading a file begins a new history; its replay records nothing.
+    rackHistory().clear();
     ReplayScope scope;
     Program& p = program();
     if (rackSize == 24)
@@ -361,12 +376,7 @@ ReadOutcome ReadRackFile(const DocumentParts& w, const std::string& path)
     w.rack.SSPanel1->setText(QString::fromStdString(p.currentFileName));
     if (dialog != nullptr)
         dialog->hide();
-    bool replayed = false;
-    {
-        const QuietSteps quiet; // the file is opened as a whole, not item by item
-        replayed = ReplayRack(w, contents.rackSize, contents.fileRecords, contents.count);
-    }
-    if (!replayed)
+    if (!ReplayRack(w, contents.rackSize, contents.fileRecords, contents.count))
     {
         ask(wrongFormatMessage(), main);
         return ReadOutcome::FailedInReplay;
@@ -432,9 +442,11 @@ bool RackClear_Click(RackArea& r, QWidget* asker)
     if (p.rack.modified && ask(unsavedClearMessage(), asker != nullptr ? asker : r.mainWindow) == MessageAnswer::No)
         return false;
 
-    p.currentFileName.clear();
-    p.currentFileRefused = false;
-    r.SSPanel1->setText(QString());
+    const RackScene before = rackScene(r);
+    const RackState cleared = p.rack;
+    const std::string fileName = p.currentFileName;
+    const bool fileRefused = p.currentFileRefused;
+    setDocument(r, {}, false);
     for (int i = 0; i < p.rack.slotCount && i < maxItems; ++i)
         r.RackItemPics[i]->hide();
     clear(p.rack);
@@ -445,6 +457,23 @@ bool RackClear_Click(RackArea& r, QWidget* asker)
     clearMessages(p.messages);
     resetRackChoice(r);
     resetRackPicture(r);
+    // Undone, the rack comes back with the file it was read from or saved to.
+    if (cleared.rackChosen)
+        recordEdit(
+            r, QStringLiteral("Clear Rack"), before,
+            [&r](RackState& rack, const Catalog&)
+            {
+                setDocument(r, {}, false);
+                clear(rack);
+                clearMessages(program().messages);
+            },
+            [&r, cleared, fileName, fileRefused](RackState& rack, const Catalog& catalog)
+            {
+                chooseRack(rack, cleared.rackSizeU);
+                for (int i = 0; i < cleared.slotCount; ++i)
+                    placeItem(rack, catalog, cleared.slots[size_t(i)]);
+                setDocument(r, fileName, fileRefused);
+            });
     say(clearedText());
     return true;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "catalog/program.h"
+#include "editing/history.h"
 #include "editing/stackstate.h"
 #include "kit/hooks.h"
 #include "kit/runmode.h"
+
+#include <QUndoStack>
 
 // The program-wide state, its run mode and every test hook as at start, on construction and again
 // on destruction; a test fixture holds one as its first member, so that it outlives the windows.
@@ -24,6 +27,7 @@ struct FreshProgram
     static void restart()
     {
         program() = Program{};
+        rackHistory().clear();
         stackState() = StackState{};
         runMode() = RunMode{};
     }

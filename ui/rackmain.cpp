@@ -1,11 +1,15 @@
 #include "ui/rackmain.h"
 
 #include "catalog/program.h"
+#include "catalog/rackmodel.h"
+#include "checks/arrangeitems.h"
 #include "checks/reportrack.h"
 #include "core/catalog/message.h"
 #include "core/editing/geometry.h"
+#include "editing/history.h"
 #include "editing/rackaccess.h"
 #include "editing/rackediting.h"
+#include "editing/rackfill.h"
 #include "files/filecommands.h"
 #include "kit/access.h"
 #include "kit/colours.h"
@@ -29,6 +33,7 @@
 #include <QStyle>
 #include <QStylePainter>
 #include <QTextDocument>
+#include <QUndoStack>
 
 namespace
 {
@@ -248,6 +253,17 @@ void RackMain::connectCommands()
     acceptRackFileDrops(documentParts());
 
     connect(ReportRack, &QAction::triggered, this, [this] { reportRack(*this); });
+    connect(ArrangeItems, &QAction::triggered, this, [this] { arrangeItems(*this); });
+    connect(FillWithFillers, &QAction::triggered, this, [this] { fillWithFillers(*this, *this); });
+    const auto offerRackCommands = [this]
+    {
+        ArrangeItems->setEnabled(canArrangeItems());
+        FillWithFillers->setEnabled(canFillWithFillers());
+    };
+    connect(&rackModel(), &RackModel::rackChanged, this, offerRackCommands);
+    connect(&rackHistory(), &QUndoStack::indexChanged, this, offerRackCommands);
+    connect(Rack, &QMenu::aboutToShow, this, offerRackCommands);
+    offerRackCommands();
     installHelpCommands(*this, HelpMenu{Basics, whatU, whatid, contactKelvane, About});
 }
 
@@ -416,10 +432,23 @@ void RackMain::buildMenus()
     ignore2 = separator(File, "ignore2");
     Exit = action(File, "Exit", "E&xit");
 
+    Edit = bar->addMenu(QStringLiteral("&Edit"));
+    Edit->setObjectName(QStringLiteral("Edit"));
+    Undo = createUndoAction(Edit);
+    Undo->setObjectName(QStringLiteral("Undo"));
+    Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Redo = createRedoAction(Edit);
+    Redo->setObjectName(QStringLiteral("Redo"));
+    Redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    Edit->addAction(Undo);
+    Edit->addAction(Redo);
+
     Rack = bar->addMenu(QStringLiteral("&Rack"));
     Rack->setObjectName(QStringLiteral("Rack"));
     RackClear = action(Rack, "RackClear", "&Clear Rack");
     ReportRack = action(Rack, "ReportRack", "&Report Rack");
+    ArrangeItems = action(Rack, "ArrangeItems", "&Arrange Items");
+    FillWithFillers = action(Rack, "FillWithFillers", "&Fill With Fillers");
 
     options = bar->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("options"));
@@ -448,6 +477,7 @@ void RackMain::Form_Load()
     clearMessages(prog.messages);
     prog.currentFileName.clear();
     prog.currentFileRefused = false;
+    rackHistory().clear();
     autoplace->setChecked(prog.options.autoPlace);
     instant->setChecked(prog.options.instantMove);
     metric->setChecked(prog.options.metricUnits);

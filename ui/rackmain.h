@@ -63,9 +63,14 @@ public:
     QAction* SaveAs = nullptr;
     QAction* ignore2 = nullptr;
     QAction* Exit = nullptr;
+    QMenu* Edit = nullptr;
+    QAction* Undo = nullptr;
+    QAction* Redo = nullptr;
     QMenu* Rack = nullptr;
     QAction* RackClear = nullptr;
     QAction* ReportRack = nullptr;
+    QAction* ArrangeItems = nullptr;
+    QAction* FillWithFillers = nullptr;
     QMenu* Help = nullptr;
     QAction* Basics = nullptr;
     QAction* whatU = nullptr;

@@ -117,6 +117,10 @@ TEST_F(ScreenReader, EachCommandSaysWhatItDidAsANotification)
         {"Delete", [&] { QTest::keyClick(w->DeleteButton, Qt::Key_Space); },
          "Deleted from slot 1: Corsant XP4 166-512, P/N: 40317110. Selected: Slot 1 of 1: Corsant XP4 200-256, "
          "P/N: 40317210. Totals: 8U, 16U free, 81 lbs, 12 A@120V, 4,713 BTU/hr"},
+        {"Undo", [&] { w->Undo->trigger(); },
+         "Undo Delete Corsant XP4 166-512. Totals: 16U, 8U free, 162 lbs, 24 A@120V, 9,426 BTU/hr"},
+        {"Redo", [&] { w->Redo->trigger(); },
+         "Redo Delete Corsant XP4 166-512. Totals: 8U, 16U free, 81 lbs, 12 A@120V, 4,713 BTU/hr"},
         {"Clear Rack", [&] { w->RackClear->trigger(); }, "Rack cleared: no rack chosen, no items"},
     };
     for (const Step& step : steps)

@@ -54,6 +54,8 @@ CHECKS = [
     ("Ctrl+Up says where the item went", "ctrl+Up", "Moved up: Slot 2 of 2: Corsant XP4 166-512, P/N: 40317110"),
     ("Delete says what went and what is selected now", "Delete",
      "Deleted from slot 2: Corsant XP4 166-512, P/N: 40317110. Selected: Slot 1 of 1: Corsant XP4 200-256"),
+    ("Ctrl+Z says what it undid", "ctrl+z", "notification Undo Delete Corsant XP4 166-512"),
+    ("Ctrl+Y says what it redid", "ctrl+y", "notification Redo Delete Corsant XP4 166-512"),
     ("File > Save asks for a name", "ctrl+s", "Save File dialog"),
     ("Tab goes to its name box", "Tab", "untitled.rmf selected"),
     ("a finished save says the file", "Return", "notification Saved untitled.rmf"),

@@ -525,12 +525,14 @@ TEST_F(MainWindowTest, EveryControlOfAFrameLiesInsideItsBorderBelowTheCaption)
     }
 }
 
-// The menus, item by item: name, caption, shortcut; a separator has no caption.
+// The menus, item by item: name, caption, shortcut (the first), whether it can be chosen at
+// start; a separator has no caption.
 struct MenuItemRow
 {
     const char* name;
     const char* caption;
     const char* shortcut;
+    bool availableAtStart = true;
 };
 
 struct MenuRow
@@ -549,7 +551,14 @@ const MenuRow menuRows[] = {
       {"SaveAs", "Save &As", ""},
       {"ignore2", "", ""},
       {"Exit", "E&xit", ""}}},
-    {"Rack", "&Rack", {{"RackClear", "&Clear Rack", ""}, {"ReportRack", "&Report Rack", ""}}},
+    // Nothing to undo or redo at start, and no rack to arrange or fill.
+    {"Edit", "&Edit", {{"Undo", "&Undo", "Ctrl+Z", false}, {"Redo", "&Redo", "Ctrl+Shift+Z", false}}},
+    {"Rack",
+     "&Rack",
+     {{"RackClear", "&Clear Rack", ""},
+      {"ReportRack", "&Report Rack", ""},
+      {"ArrangeItems", "&Arrange Items", "", false},
+      {"FillWithFillers", "&Fill With Fillers", "", false}}},
     {"options",
      "&Options",
      {{"autoplace", "&Autoplace", ""},
@@ -565,11 +574,11 @@ const MenuRow menuRows[] = {
       {"About", "&About", ""}}},
 };
 
-TEST_F(MainWindowTest, MenuBarHoldsTheFourMenusInOrder)
+TEST_F(MainWindowTest, MenuBarHoldsTheFiveMenusInOrder)
 {
     const QList<QAction*> menus = window->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 4);
-    for (int m = 0; m < 4; ++m)
+    ASSERT_EQ(menus.size(), 5);
+    for (int m = 0; m < 5; ++m)
     {
         const MenuRow& row = menuRows[m];
         QMenu* menu = menus[m]->menu();
@@ -589,7 +598,7 @@ TEST_F(MainWindowTest, MenuBarHoldsTheFourMenusInOrder)
                 EXPECT_EQ(items[i]->text().toStdString(), item.caption);
             }
             EXPECT_EQ(items[i]->shortcut().toString(QKeySequence::PortableText).toStdString(), item.shortcut);
-            EXPECT_TRUE(items[i]->isEnabled());
+            EXPECT_EQ(items[i]->isEnabled(), item.availableAtStart);
         }
     }
 }

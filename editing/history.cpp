@@ -1,0 +1,213 @@
+#include "editing/history.h"
+
+#include "catalog/program.h"
+#include "catalog/rackmodel.h"
+#include "core/editing/spoken.h"
+#include "editing/rackediting.h"
+#include "kit/picturebox.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QUndoStack>
+
+#include <array>
+#include <deque>
+#include <utility>
+
+namespace
+{
+// An edit already made when it is recorded: its first redo is the edit itself.
+class RackEdit : public QUndoCommand
+{
+public:
+    RackEdit(RackArea& r, const QString& text, RackScene before, RackScene after, RackChange redo, RackChange undo)
+        : QUndoCommand(text), area(r), before(std::move(before)), after(std::move(after)), forward(std::move(redo)),
+          back(std::move(undo))
+    {
+    }
+    void redo() override
+    {
+        if (std::exchange(made, false))
+            return;
+        forward(program().rack, program().catalog);
+        showScene(area, after);
+    }
+    void undo() override
+    {
+        back(program().rack, program().catalog);
+        showScene(area, before);
+    }
+
+private:
+    RackArea& area;
+    RackScene before;
+    RackScene after;
+    RackChange forward;
+    RackChange back;
+    bool made = true;
+};
+
+void followHistory()
+{
+    RackState& rack = program().rack;
+    rack.modified = rack.rackChosen && !rackHistory().isClean();
+}
+
+// Undo (true) and redo (false) chosen while an add's picture travels, in the order chosen.
+std::deque<bool>& waitingSteps()
+{
+    static std::deque<bool> steps;
+    return steps;
+}
+
+void step(bool undo)
+{
+    if (program().replaying)
+        return;
+    if (program().rack.addInProgress)
+    {
+        waitingSteps().push_back(undo);
+        return;
+    }
+    const QString text = undo ? rackHistory().undoText() : rackHistory().redoText();
+    if (undo)
+        rackHistory().undo();
+    else
+        rackHistory().redo();
+    if (!text.isEmpty())
+        say((undo ? "Undo " : "Redo ") + text.toStdString() + ". " + spokenTotals(program().rack, program().options));
+}
+
+std::array<QLineEdit*, 4> totalsFields(const RackArea& r)
+{
+    return {r.AmpsTextTot, r.BtusTextTot, r.HeightTextTot, r.WeightTextTot};
+}
+} // namespace
+
+QUndoStack& rackHistory()
+{
+    static QUndoStack* history = []
+    {
+        auto* stack = new QUndoStack;
+        QObject::connect(stack, &QUndoStack::indexChanged, stack, followHistory);
+        QObject::connect(stack, &QUndoStack::cleanChanged, stack, followHistory);
+        return stack;
+    }();
+    return *history;
+}
+
+RackScene rackScene(const RackArea& r)
+{
+    RackScene scene;
+    const RackState& rack = program().rack;
+    for (int i = 0; i < rack.slotCount; ++i)
+    {
+        const PictureBox* pic = r.RackItemPics[i];
+        scene.pictures.push_back({pic->shownPicture(), pic->twipWidth(), pic->twipHeight()});
+    }
+    scene.selectedSlot = rack.selectedSlot;
+    const auto fields = totalsFields(r);
+    for (int i = 0; i < 4; ++i)
+        scene.totals[i] = fields[size_t(i)]->text();
+    return scene;
+}
+
+void showScene(RackArea& r, const RackScene& scene)
+{
+    RackState& rack = program().rack;
+    rack.selectedSlot = scene.selectedSlot;
+    if (rack.rackChosen)
+        showChosenRack(r);
+    else
+    {
+        resetRackChoice(r);
+        resetRackPicture(r);
+    }
+    for (int i = 0; i < maxItems; ++i)
+    {
+        PictureBox* pic = r.RackItemPics[i];
+        if (i < rack.slotCount && i < int(scene.pictures.size()))
+        {
+            const SlotPicture& shown = scene.pictures[size_t(i)];
+            pic->setShownPicture(shown.shown);
+            pic->setTwipWidth(shown.width);
+            pic->setTwipHeight(shown.height);
+            pic->show();
+        }
+        else
+            pic->hide();
+    }
+    if (rack.rackChosen)
+        restack(r);
+    updateHighlight(r);
+    emit rackModel().rackChanged();
+    // An empty rack's fields keep the form they had: empty until the first add, 0 after Clear Rack.
+    if (rack.slotCount == 0 && (scene.totals[0].isEmpty() || scene.totals[0] == QLatin1String("0")))
+    {
+        const auto fields = totalsFields(r);
+        for (int i = 0; i < 4; ++i)
+            fields[size_t(i)]->setText(scene.totals[i]);
+    }
+}
+
+void recordEdit(RackArea& r, const QString& text, RackScene before, RackChange redo, RackChange undo)
+{
+    if (program().replaying)
+        return;
+    rackHistory().push(new RackEdit(r, text, std::move(before), rackScene(r), std::move(redo), std::move(undo)));
+}
+
+bool reorderRack(RackArea& r, const QString& text, const RackChange& redo, const RackChange& undo)
+{
+    Program& p = program();
+    if (p.rack.addInProgress)
+        return false;
+    // Where each item goes: the change made to a rack whose slots carry their own index.
+    RackState marks;
+    chooseRack(marks, 44);
+    marks.slotCount = p.rack.slotCount;
+    for (int k = 0; k < marks.slotCount; ++k)
+        marks.slots[size_t(k)].itemType = int16_t(k);
+    redo(marks, p.catalog);
+    bool moved = false;
+    for (int k = 0; k < marks.slotCount; ++k)
+        moved = moved || marks.slots[size_t(k)].itemType != k;
+    if (!moved)
+        return false;
+
+    const RackScene before = rackScene(r);
+    redo(p.rack, p.catalog);
+    RackScene after = before;
+    for (int k = 0; k < marks.slotCount; ++k)
+        after.pictures[size_t(k)] = before.pictures[size_t(marks.slots[size_t(k)].itemType)];
+    after.selectedSlot = p.rack.selectedSlot;
+    showScene(r, after);
+    recordEdit(r, text, before, redo, undo);
+    return true;
+}
+
+QAction* createUndoAction(QObject* parent)
+{
+    QAction* undo = rackHistory().createUndoAction(parent, QStringLiteral("&Undo"));
+    QObject::disconnect(undo, &QAction::triggered, &rackHistory(), &QUndoStack::undo);
+    QObject::connect(undo, &QAction::triggered, undo, [] { step(true); });
+    return undo;
+}
+
+QAction* createRedoAction(QObject* parent)
+{
+    QAction* redo = rackHistory().createRedoAction(parent, QStringLiteral("&Redo"));
+    QObject::disconnect(redo, &QAction::triggered, &rackHistory(), &QUndoStack::redo);
+    QObject::connect(redo, &QAction::triggered, redo, [] { step(false); });
+    return redo;
+}
+
+void runWaitingSteps()
+{
+    while (!waitingSteps().empty() && !program().rack.addInProgress)
+    {
+        const bool undo = waitingSteps().front();
+        waitingSteps().pop_front();
+        step(undo);
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The rack's history of edits, for Edit > Undo and Edit > Redo. Every command that changes the
+// rack (an add, Delete, the moves, the rack size, Clear Rack, Arrange Items, Fill With Fillers)
+// makes its change as it always has and then records it here as one step; undoing and redoing a
+// step changes the rack model by the core's operations (so the totals stay running sums: an undone
+// add subtracts what it added), puts back the item pictures and the selection the step began or
+// ended with, and announces the rack through rackModel().
+//
+// The history lives in memory only. Start-up and reading a rack file begin a new one; the file's
+// replay records nothing. `modified` follows it: the rack is unmodified exactly when the history
+// stands where the rack was last saved or opened, or when no rack is chosen (nothing to lose).
+
+#include "core/catalog/catalog.h"
+#include "core/catalog/rack.h"
+#include "kit/pictures.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QAction;
+class QObject;
+class QUndoStack;
+struct RackArea;
+
+// The one history of the desktop program.
+QUndoStack& rackHistory();
+
+// What the rack area shows besides the model: the item pictures of the slots, bottom-up, the
+// selection, and the totals fields (shown again only for an empty rack whose fields had no units:
+// empty before the first add, "0" after Clear Rack).
+struct SlotPicture
+{
+    ShownPicture shown;
+    int width = 0;
+    int height = 0;
+};
+struct RackScene
+{
+    std::vector<SlotPicture> pictures;
+    int16_t selectedSlot = 0;
+    QString totals[4];
+};
+RackScene rackScene(const RackArea& r);
+// Shows the rack model with the scene's pictures and selection: the rack-size options and the
+// rack picture as the model's size gives them, the item pictures restacked, the highlight; then
+// announces the rack.
+void showScene(RackArea& r, const RackScene& scene);
+
+// A change of the rack model by the core's operations; a step has one for each direction.
+using RackChange = std::function<void(RackState&, const Catalog&)>;
+
+// Records an edit that has just been made: `before` is the scene it began with, the scene now is
+// the one it ended with. Nothing is recorded while a rack file is replayed.
+void recordEdit(RackArea& r, const QString& text, RackScene before, RackChange redo, RackChange undo);
+
+// Reorders the rack by `redo` (undone by `undo`) as one step, each picture going with its item.
+// False, and nothing recorded, when the order stays as it was or an add is still running.
+bool reorderRack(RackArea& r, const QString& text, const RackChange& redo, const RackChange& undo);
+
+// Edit > Undo and Edit > Redo, their texts naming the step ("&Undo Add Corsant XS 100-1") and
+// unavailable without one. Chosen while an add's picture travels, they take effect once it has
+// landed (runWaitingSteps, called by the add).
+QAction* createUndoAction(QObject* parent);
+QAction* createRedoAction(QObject* parent);
+void runWaitingSteps();

@@ -1,0 +1,57 @@
+#include "editing/rackfill.h"
+
+#include "catalog/browser.h"
+#include "catalog/program.h"
+#include "core/editing/fillers.h"
+#include "core/editing/geometry.h"
+#include "editing/history.h"
+#include "editing/rackediting.h"
+#include "kit/messagebox.h"
+#include "kit/picturebox.h"
+
+#include <QString>
+
+#include <string>
+
+bool canFillWithFillers()
+{
+    const Program& p = program();
+    return p.rack.rackChosen && !fillerPlan(p.catalog, p.rack).fillers.empty();
+}
+
+void fillWithFillers(const ItemBrowser& b, RackArea& r)
+{
+    Program& p = program();
+    if (p.rack.addInProgress || !canFillWithFillers())
+        return;
+    const FillerPlan plan = fillerPlan(p.catalog, p.rack);
+    const RackScene before = rackScene(r);
+    RackScene after = before;
+    const PictureBox* pool = b.Itempool[Filler];
+    for (const RackSlot plate : plan.fillers)
+    {
+        placeItem(p.rack, p.catalog, plate);
+        const TwipSize size =
+            addedPictureSize(Filler, {pool->twipWidth(), poolPictureHeight(p.catalog, Filler, plate.subItem)});
+        after.pictures.push_back({pool->shownPicture(), size.width, size.height});
+    }
+    showScene(r, after);
+    const int first = int(before.pictures.size());
+    recordEdit(
+        r, QStringLiteral("Fill With Fillers"), before,
+        [plan](RackState& rack, const Catalog& catalog)
+        {
+            for (const RackSlot plate : plan.fillers)
+                placeItem(rack, catalog, plate);
+        },
+        [first](RackState& rack, const Catalog& catalog)
+        {
+            while (rack.slotCount > first)
+                deleteItem(rack, catalog, rack.slotCount - 1);
+        });
+    if (plan.leftOpenU > 0)
+        ask(box("The rack holds " + std::to_string(maxItems) + " items: " + std::to_string(plan.leftOpenU) +
+                    " U are left open.",
+                MessageIcon::Information),
+            r.mainWindow);
+}
