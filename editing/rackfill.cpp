@@ -2,8 +2,10 @@
 
 #include "catalog/browser.h"
 #include "catalog/program.h"
+#include "catalog/rackmodel.h"
 #include "core/editing/fillers.h"
 #include "core/editing/geometry.h"
+#include "core/editing/spoken.h"
 #include "editing/history.h"
 #include "editing/rackediting.h"
 #include "kit/messagebox.h"
@@ -49,6 +51,7 @@ void fillWithFillers(const ItemBrowser& b, RackArea& r)
             while (rack.slotCount > first)
                 deleteItem(rack, catalog, rack.slotCount - 1);
         });
+    say(filledText(int(plan.fillers.size()), p.rack));
     if (plan.leftOpenU > 0)
         ask(box("The rack holds " + std::to_string(maxItems) + " items: " + std::to_string(plan.leftOpenU) +
                     " U are left open.",

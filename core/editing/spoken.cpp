@@ -73,6 +73,19 @@ std::string clearedText()
     return "Rack cleared: no rack chosen, no items";
 }
 
+std::string arrangedText(int moved)
+{
+    if (moved == 0)
+        return "Arrange Items: the rack is in order already, no items moved";
+    return "Arranged: " + std::to_string(moved) + (moved == 1 ? " item moved" : " items moved");
+}
+
+std::string filledText(int added, const RackState& rack)
+{
+    return "Filled: " + std::to_string(added) + (added == 1 ? " filler added, " : " fillers added, ") +
+           std::to_string(rack.rackSizeU - rack.totalHeightU) + "U free";
+}
+
 std::string openedText(const std::string& path, const Catalog& catalog, const RackState& rack, const Options& options)
 {
     std::string what = "Opened " + fileName(path) + ": " + std::to_string(rack.rackSizeU) + "U rack, " +

@@ -26,6 +26,10 @@ std::string movedText(const Catalog& catalog, const RackState& rack, const Optio
 std::string deletedText(const Catalog& catalog, const RackState& rack, const Options& options,
                         const std::string& deleted, int deletedSlot);
 std::string clearedText();
+// After Arrange Items moved `moved` items (0: the rack was in order already), and after Fill With
+// Fillers added `added` plates.
+std::string arrangedText(int moved);
+std::string filledText(int added, const RackState& rack);
 // After a file was opened or saved; path is as the status line shows it, the file's name is said.
 std::string openedText(const std::string& path, const Catalog& catalog, const RackState& rack, const Options& options);
 std::string savedText(const std::string& path);

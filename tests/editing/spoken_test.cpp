@@ -96,6 +96,17 @@ INSTANTIATE_TEST_SUITE_P(
                "44U rack chosen. No rack and 24U rack are unavailable until Clear Rack"},
         Spoken{"Choose24U", [](const Catalog&, RackState&, Options&) { return rackChosenText(24); },
                "24U rack chosen. No rack and 44U rack are unavailable until Clear Rack"},
+        Spoken{"ArrangeMovingTwo", [](const Catalog&, RackState&, Options&) { return arrangedText(2); },
+               "Arranged: 2 items moved"},
+        Spoken{"ArrangeInOrder", [](const Catalog&, RackState&, Options&) { return arrangedText(0); },
+               "Arrange Items: the rack is in order already, no items moved"},
+        Spoken{"FillTheRest",
+               [](const Catalog& c, RackState& r, Options&)
+               {
+                   addItem(r, c, Filler, 0); // 8U: the rack is full
+                   return filledText(1, r);
+               },
+               "Filled: 1 filler added, 0U free"},
         Spoken{"Clear", [](const Catalog&, RackState&, Options&) { return clearedText(); },
                "Rack cleared: no rack chosen, no items"},
         Spoken{"Open",

@@ -121,6 +121,8 @@ TEST_F(ScreenReader, EachCommandSaysWhatItDidAsANotification)
          "Undo Delete Corsant XP4 166-512. Totals: 16U, 8U free, 162 lbs, 24 A@120V, 9,426 BTU/hr"},
         {"Redo", [&] { w->Redo->trigger(); },
          "Redo Delete Corsant XP4 166-512. Totals: 8U, 16U free, 81 lbs, 12 A@120V, 4,713 BTU/hr"},
+        {"Arrange Items on a rack in order", [&] { w->ArrangeItems->trigger(); },
+         "Arrange Items: the rack is in order already, no items moved"},
         {"Clear Rack", [&] { w->RackClear->trigger(); }, "Rack cleared: no rack chosen, no items"},
     };
     for (const Step& step : steps)
@@ -137,6 +139,20 @@ TEST_F(ScreenReader, EachCommandSaysWhatItDidAsANotification)
         EXPECT_LE(w->findChildren<QWidget*>(QStringLiteral("announcement")).size(), 2)
             << step.what << ": the announcements before go";
     }
+}
+
+TEST_F(ScreenReader, FillWithFillersSaysHowManyPlatesAndWhatIsLeft)
+{
+    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000));
+    ASSERT_TRUE(activate(*w));
+    buildRack();
+    const int before = program().rack.slotCount;
+    w->FillWithFillers->trigger();
+    const int added = program().rack.slotCount - before;
+    ASSERT_GT(added, 1);
+    QAccessibleInterface* note = shownAnnouncement(*w);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(QAccessible::Name), QStringLiteral("Filled: %1 fillers added, 0U free").arg(added));
 }
 
 TEST_F(ScreenReader, AFileOpenedOrSavedIsSpoken)
