@@ -6,6 +6,7 @@
 #include "kit/access.h"
 #include "kit/picturebox.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -62,9 +63,9 @@ void ItemPool_Click(ItemBrowser& b, int t)
     b.Itempool[t]->setBorder(true);
     showItemAttributes(b);
     const bool several = hasSubItems(p.catalog, t);
-    b.MoreScrollLeft->setEnabled(several);
-    b.MoreScrollRight->setEnabled(several);
-    b.SubItemPic->setPixmap(several ? b.BulbOnPic->pixmap() : b.BulbOffPic->pixmap());
+    b.previousModel->setEnabled(several);
+    b.nextModel->setEnabled(several);
+    b.SubItemPic->setShownPicture(several ? b.BulbOnPic->shownPicture() : b.BulbOffPic->shownPicture());
     describePool(b);
 }
 
@@ -101,7 +102,7 @@ void showItemAttributes(ItemBrowser& b)
     PictureBox* pool = b.Itempool[t];
     pool->setTwipHeight(poolPictureHeight(p.catalog, t, s));
     if (PictureBox* source = imageSource(b, poolPictureImage(t, s)))
-        pool->setPixmap(source->pixmap());
+        pool->setShownPicture(source->shownPicture());
     describePool(b);
 }
 
