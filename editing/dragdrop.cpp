@@ -148,8 +148,10 @@ public:
         line_->setFrameShape(QFrame::NoFrame);
         line_->setAutoFillBackground(true);
         line_->setBackgroundRole(QPalette::Highlight);
+        line_->setAttribute(Qt::WA_TransparentForMouseEvents); // the drops go to what lies under it
         line_->hide();
-        std::vector<QWidget*> targets{r.Shape3, r.RackPic};
+        // The outline lets the mouse through to the window under it, which takes the drops inside it.
+        std::vector<QWidget*> targets{line_->parentWidget(), r.RackPic};
         targets.insert(targets.end(), std::begin(r.RackItemPics), std::end(r.RackItemPics));
         for (QWidget* target : targets)
         {
@@ -167,7 +169,8 @@ public:
         {
             auto* drag = static_cast<QDragMoveEvent*>(event);
             const std::optional<Dragged> what = decode(drag->mimeData());
-            if (!what || (!what->fromPool && what->index >= program().rack.slotCount))
+            if (!what || !onTheRack(watched, drag->position().toPoint()) ||
+                (!what->fromPool && what->index >= program().rack.slotCount))
             {
                 drag->ignore();
                 line_->hide();
@@ -185,8 +188,11 @@ public:
             auto* drop = static_cast<QDropEvent*>(event);
             line_->hide();
             const std::optional<Dragged> what = decode(drop->mimeData());
-            if (!what)
+            if (!what || !onTheRack(watched, drop->position().toPoint()))
+            {
+                drop->ignore();
                 return true;
+            }
             drop->acceptProposedAction();
             const int index = dropIndexAt(watched, drop->position().toPoint());
             // Performed once the drag has ended, so that a box it shows is not inside the drag.
@@ -213,6 +219,11 @@ private:
         for (int i = 0; i < rack.slotCount; ++i)
             heights.push_back(r_.RackItemPics[i]->twipHeight());
         return ::restack(heights, rack.rackSizeU, r_.RackPic->twipLeft(), r_.RackPic->twipTop());
+    }
+
+    bool onTheRack(QObject* target, QPoint at) const
+    {
+        return target != line_->parentWidget() || r_.Shape3->geometry().contains(at);
     }
 
     // The insertion index at a point of one of the drop targets.
