@@ -121,14 +121,20 @@ std::optional<Dragged> decode(const QMimeData* mime)
     return Dragged{parts[0] == "pool", index};
 }
 
-void startDrag(PictureBox* source, QPoint pressedAt, Dragged what)
+void startDrag(PictureBox* source, Dragged what)
 {
     auto* drag = new QDrag(source);
     auto* mime = new QMimeData;
     mime->setData(dragFormat, encode(what));
     drag->setMimeData(mime);
-    drag->setPixmap(source->pixmap());
-    drag->setHotSpot(pressedAt);
+    // The picture travels at half its size beside the pointer, clear of the line under it.
+    const QPixmap& shown = source->pixmap();
+    if (!shown.isNull())
+    {
+        const QPixmap small = shown.scaled(shown.size() / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        drag->setPixmap(small);
+        drag->setHotSpot(QPoint(-16, small.height() / 2));
+    }
     if (hooks().drag)
         hooks().drag(*drag);
     else
@@ -242,7 +248,8 @@ private:
         }
         const Stack s = stack();
         const int height = 45; // three pixels
-        line_->setGeometry(twipRect(s.origin.stackLeft, dropLineY(s, index) - height / 2, poolPictureWidth, height));
+        line_->setGeometry(
+            twipRect(r_.RackPic->twipLeft(), dropLineY(s, index) - height / 2, r_.RackPic->twipWidth(), height));
         line_->raise();
         line_->show();
     }
@@ -259,16 +266,13 @@ void enableDragAndDrop(ItemBrowser& b, RackArea& r)
     {
         PictureBox* pool = b.Itempool[t];
         pool->setDraggable(true);
-        QObject::connect(pool, &PictureBox::dragStarted, pool,
-                         [pool, t](QPoint at) {
-                             startDrag(pool, at, {true, t});
-                         });
+        QObject::connect(pool, &PictureBox::dragStarted, pool, [pool, t] { startDrag(pool, {true, t}); });
     }
     for (int i = 0; i < maxItems; ++i)
     {
         PictureBox* pic = r.RackItemPics[i];
         pic->setDraggable(true);
-        QObject::connect(pic, &PictureBox::dragStarted, pic, [pic, i](QPoint at) { startDrag(pic, at, {false, i}); });
+        QObject::connect(pic, &PictureBox::dragStarted, pic, [pic, i] { startDrag(pic, {false, i}); });
     }
     new RackDropTarget(b, r);
 }
