@@ -168,53 +168,39 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        switch (event->type())
-        {
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        {
-            auto* drag = static_cast<QDragMoveEvent*>(event);
-            const std::optional<Dragged> what = decode(drag->mimeData());
-            if (!what || !onTheRack(watched, drag->position().toPoint()) ||
-                (!what->fromPool && what->index >= program().rack.slotCount))
-            {
-                drag->ignore();
-                line_->hide();
-                return true;
-            }
-            drag->acceptProposedAction();
-            showLine(dropIndexAt(watched, drag->position().toPoint()));
-            return true;
-        }
-        case QEvent::DragLeave:
+        const QEvent::Type type = event->type();
+        if (type == QEvent::DragLeave)
             line_->hide();
-            return true;
-        case QEvent::Drop:
-        {
-            auto* drop = static_cast<QDropEvent*>(event);
-            line_->hide();
-            const std::optional<Dragged> what = decode(drop->mimeData());
-            if (!what || !onTheRack(watched, drop->position().toPoint()))
-            {
-                drop->ignore();
-                return true;
-            }
-            drop->acceptProposedAction();
-            const int index = dropIndexAt(watched, drop->position().toPoint());
-            // Performed once the drag has ended, so that a box it shows is not inside the drag.
-            QTimer::singleShot(0, r_.mainWindow,
-                               [this, d = *what, index]
-                               {
-                                   if (d.fromPool)
-                                       dropPoolItem(b_, r_, d.index, index);
-                                   else
-                                       dropRackItem(b_, r_, d.index, index);
-                               });
-            return true;
-        }
-        default:
+        if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
             return false;
+        auto* drop = static_cast<QDropEvent*>(event);
+        const std::optional<Dragged> what = decode(drop->mimeData());
+        if (!what)
+            return false; // other drags, rack files among them, go on to the window
+        line_->hide();
+        const QPoint at = drop->position().toPoint();
+        if (!onTheRack(watched, at) || (!what->fromPool && what->index >= program().rack.slotCount))
+        {
+            drop->ignore();
+            return true;
         }
+        drop->acceptProposedAction();
+        const int index = dropIndexAt(watched, at);
+        if (type != QEvent::Drop)
+        {
+            showLine(index);
+            return true;
+        }
+        // Performed once the drag has ended, so that a box it shows is not inside the drag.
+        QTimer::singleShot(0, r_.mainWindow,
+                           [this, d = *what, index]
+                           {
+                               if (d.fromPool)
+                                   dropPoolItem(b_, r_, d.index, index);
+                               else
+                                   dropRackItem(b_, r_, d.index, index);
+                           });
+        return true;
     }
 
 private:
