@@ -155,6 +155,7 @@ public:
         line_->setAutoFillBackground(true);
         line_->setBackgroundRole(QPalette::Highlight);
         line_->setAttribute(Qt::WA_TransparentForMouseEvents); // the drops go to what lies under it
+        line_->stackUnder(r.movepic);                          // the travelling picture of an add stays on top
         line_->hide();
         // The outline lets the mouse through to the window under it, which takes the drops inside it.
         std::vector<QWidget*> targets{line_->parentWidget(), r.RackPic};
@@ -236,7 +237,7 @@ private:
         const int height = 45; // three pixels
         line_->setGeometry(
             twipRect(r_.RackPic->twipLeft(), dropLineY(s, index) - height / 2, r_.RackPic->twipWidth(), height));
-        line_->raise();
+        line_->stackUnder(r_.movepic);
         line_->show();
     }
 

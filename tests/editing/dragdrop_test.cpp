@@ -112,6 +112,10 @@ protected:
         QApplication::sendEvent(target, &move);
         accepted = move.isAccepted();
         lineShown = line()->isVisible();
+        // Drawn above the item pictures, under the travelling picture of an add.
+        const QObjectList& stacking = area()->children();
+        lineOnTop = stacking.indexOf(line()) > stacking.indexOf(pic(maxItems - 1)) &&
+                    stacking.indexOf(line()) < stacking.indexOf(w->movepic);
         if (drop && accepted)
         {
             QDropEvent dropped(local, Qt::MoveAction, carried.get(), Qt::LeftButton, {});
@@ -154,6 +158,7 @@ protected:
     std::unique_ptr<QMimeData> carried;
     bool accepted = false;
     bool lineShown = false;
+    bool lineOnTop = false;
 };
 
 struct PoolDrop
@@ -181,6 +186,7 @@ TEST_P(DroppingAPoolPicture, AddsTheModelOnShowBetweenTheNearestItems)
     dragOver(pointOf(c.at));
     EXPECT_TRUE(accepted);
     EXPECT_TRUE(lineShown);
+    EXPECT_TRUE(lineOnTop);
     EXPECT_FALSE(line()->isVisible());
 
     EXPECT_EQ(slotOrder(), c.order);
