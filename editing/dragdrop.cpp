@@ -5,6 +5,7 @@
 #include "catalog/rackmodel.h"
 #include "core/editing/geometry.h"
 #include "core/editing/reorder.h"
+#include "core/editing/spoken.h"
 #include "core/editing/texts.h"
 #include "editing/rackediting.h"
 #include "kit/hooks.h"
@@ -60,6 +61,7 @@ void dropPoolItem(ItemBrowser& b, RackArea& r, int t, int index)
     restack(r);
     updateHighlight(r);
     emit rackModel().rackChanged();
+    say(addedText(p.catalog, rack, p.options, index));
 }
 
 void dropRackItem(const ItemBrowser& b, RackArea& r, int from, int index)
@@ -91,6 +93,7 @@ void dropRackItem(const ItemBrowser& b, RackArea& r, int from, int index)
     rack.selectedSlot = int16_t(to);
     updateHighlight(r);
     emit rackModel().rackChanged();
+    say(movedText(program().catalog, rack, program().options, to > from));
 }
 
 namespace

@@ -219,7 +219,7 @@ void ItemPool_DblClick(ItemBrowser& b, RackArea& r, int t)
     stack.stackBaseline = int16_t(stack.stackBaseline - stackingStep(t, poolSize.height));
     rack.addInProgress = false;
     emit rackModel().rackChanged();
-    say(addedText(p.catalog, rack, p.options));
+    say(addedText(p.catalog, rack, p.options, rack.slotCount - 1));
     const RackSlot added{int16_t(t), s};
     recordEdit(
         r, QStringLiteral("Add %1").arg(QString::fromStdString(model.name)), before,

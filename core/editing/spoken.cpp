@@ -46,9 +46,9 @@ std::string rackChosenText(int sizeU)
            " rack are unavailable until Clear Rack";
 }
 
-std::string addedText(const Catalog& catalog, const RackState& rack, const Options& options)
+std::string addedText(const Catalog& catalog, const RackState& rack, const Options& options, int slot)
 {
-    return withTotals("Added: " + slotName(catalog, rack, rack.slotCount - 1), rack, options);
+    return withTotals("Added: " + slotName(catalog, rack, slot), rack, options);
 }
 
 std::string movedText(const Catalog& catalog, const RackState& rack, const Options& options, bool up)

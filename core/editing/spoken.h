@@ -18,10 +18,10 @@ std::string spokenTotals(const RackState& rack, const Options& options);
 // After a rack size was chosen, which makes the other sizes unavailable until Clear Rack.
 std::string rackChosenText(int sizeU);
 
-// After an add (the new item is the last slot), a move up or down (the moved item is the selected
-// slot), a delete of the item with the caption deleted from slot deletedSlot (counted from 0),
-// and Clear Rack.
-std::string addedText(const Catalog& catalog, const RackState& rack, const Options& options);
+// After an add or a drop of a new item into slot `slot`, a move up or down, by keys or a drop (the
+// moved item is the selected slot), a delete of the item with the caption deleted from slot deletedSlot (counted from
+// 0), and Clear Rack.
+std::string addedText(const Catalog& catalog, const RackState& rack, const Options& options, int slot);
 std::string movedText(const Catalog& catalog, const RackState& rack, const Options& options, bool up);
 std::string deletedText(const Catalog& catalog, const RackState& rack, const Options& options,
                         const std::string& deleted, int deletedSlot);

@@ -1,6 +1,8 @@
 // What a screen reader says after a command changed the rack: what and where, then the totals.
 #include "core/editing/spoken.h"
 
+#include "core/editing/reorder.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -42,7 +44,7 @@ TEST_P(SpokenAfter, ACommand)
 INSTANTIATE_TEST_SUITE_P(
     Commands, SpokenAfter,
     ::testing::Values(
-        Spoken{"Add", [](const Catalog& c, RackState& r, Options& o) { return addedText(c, r, o); },
+        Spoken{"Add", [](const Catalog& c, RackState& r, Options& o) { return addedText(c, r, o, 1); },
                "Added: Slot 2 of 2: Corsant XP4 200-256, P/N: 40317210. "
                "Totals: 16U, 8U free, 162 lbs, 24 A@120V, 9,426 BTU/hr"},
         Spoken{"AddInMetricUnitsAt240V",
@@ -50,10 +52,18 @@ INSTANTIATE_TEST_SUITE_P(
                {
                    o.metricUnits = true;
                    o.currentAt120V = false;
-                   return addedText(c, r, o);
+                   return addedText(c, r, o, 1);
                },
                "Added: Slot 2 of 2: Corsant XP4 200-256, P/N: 40317210. "
                "Totals: 16U, 8U free, 73.6 kg, 12 A@240V, 9,426 BTU/hr"},
+        Spoken{"DropBelow",
+               [](const Catalog& c, RackState& r, Options& o)
+               {
+                   insertItem(r, c, Server, 2, 0);
+                   return addedText(c, r, o, 0);
+               },
+               "Added: Slot 1 of 3: Corsant XP4 200-512, P/N: 40317220. "
+               "Totals: 24U, 0U free, 243 lbs, 36 A@120V, 14,139 BTU/hr"},
         Spoken{"MoveUp",
                [](const Catalog& c, RackState& r, Options& o)
                {

@@ -4,6 +4,8 @@
 // the program's accessibility is active as under a screen reader.
 #include "screenreader.h"
 
+#include "editing/dragdrop.h"
+
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -121,6 +123,12 @@ TEST_F(ScreenReader, EachCommandSaysWhatItDidAsANotification)
          "Undo Delete Corsant XP4 166-512. Totals: 16U, 8U free, 162 lbs, 24 A@120V, 9,426 BTU/hr"},
         {"Redo", [&] { w->Redo->trigger(); },
          "Redo Delete Corsant XP4 166-512. Totals: 8U, 16U free, 81 lbs, 12 A@120V, 4,713 BTU/hr"},
+        {"a drop from the Available Items below the item", [&] { dropPoolItem(*w, *w, 0, 0); },
+         "Added: Slot 1 of 2: Corsant XP4 200-256, P/N: 40317210. Totals: 16U, 8U free, 162 lbs, 24 A@120V, "
+         "9,426 BTU/hr"},
+        {"a drop of that item on top", [&] { dropRackItem(*w, *w, 0, 2); },
+         "Moved up: Slot 2 of 2: Corsant XP4 200-256, P/N: 40317210. Totals: 16U, 8U free, 162 lbs, 24 A@120V, "
+         "9,426 BTU/hr"},
         {"Arrange Items on a rack in order", [&] { w->ArrangeItems->trigger(); },
          "Arrange Items: the rack is in order already, no items moved"},
         {"Clear Rack", [&] { w->RackClear->trigger(); }, "Rack cleared: no rack chosen, no items"},
