@@ -6,6 +6,7 @@
 #include "kit/access.h"
 #include "kit/picturebox.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -62,8 +63,8 @@ void ItemPool_Click(ItemBrowser& b, int t)
     b.Itempool[t]->setBorder(true);
     showItemAttributes(b);
     const bool several = hasSubItems(p.catalog, t);
-    b.MoreScrollLeft->setEnabled(several);
-    b.MoreScrollRight->setEnabled(several);
+    b.previousModel->setEnabled(several);
+    b.nextModel->setEnabled(several);
     b.SubItemPic->setPixmap(several ? b.BulbOnPic->pixmap() : b.BulbOffPic->pixmap());
     describePool(b);
 }

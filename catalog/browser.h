@@ -3,6 +3,7 @@
 // with the arrow buttons, and the attribute panel of the model on show.
 
 class PictureBox;
+class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -39,6 +40,9 @@ struct ItemBrowser
     QGroupBox* Frame3 = nullptr;
     QPushButton* MoreScrollLeft = nullptr;
     QPushButton* MoreScrollRight = nullptr;
+    // The arrow buttons' commands, enabled where the type on show has several models.
+    QAction* previousModel = nullptr;
+    QAction* nextModel = nullptr;
     PictureBox* SubItemPic = nullptr;
     QLabel* Label15 = nullptr;
     QLineEdit* ItemNoText = nullptr;

@@ -6,7 +6,7 @@
 #include "kit/access.h"
 #include "kit/picturebox.h"
 
-#include <QKeyEvent>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,125 +18,117 @@
 
 namespace
 {
-// The keys of the Available Items, the rack's pictures and the rack-size options.
-class KeyCommands : public QObject
+// The index of the picture among pictures that has the keyboard focus, else -1.
+template <std::size_t N> int focusedPicture(PictureBox* const (&pictures)[N])
 {
-public:
-    KeyCommands(ItemBrowser& browser, RackArea& rack) : QObject(rack.mainWindow), b(browser), r(rack) {}
+    for (std::size_t i = 0; i < N; ++i)
+        if (pictures[i]->hasFocus())
+            return int(i);
+    return -1;
+}
 
-    bool eventFilter(QObject* target, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        for (PictureBox* pool : b.Itempool)
-            if (target == pool)
-                return poolKey(pool->property("index").toInt(), *key);
-        for (PictureBox* pic : r.RackItemPics)
-            if (target == pic)
-                return rackKey(*key);
-        if (auto* option = qobject_cast<QRadioButton*>(target))
-            return sizeKey(option, *key);
-        return false;
-    }
+// A command of the area: one action, reached by its keys where the focus is on one of pictures
+// and, where it has one, by its button.
+template <std::size_t N>
+QAction* command(QWidget* owner, const char* name, const QString& text, QList<QKeySequence> keys,
+                 PictureBox* const (&pictures)[N])
+{
+    auto* action = new QAction(text, owner);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    for (PictureBox* pic : pictures)
+        pic->addAction(action);
+    return action;
+}
 
-private:
-    bool poolKey(int t, const QKeyEvent& key)
-    {
-        if (key.modifiers() & ~Qt::KeypadModifier)
-            return false;
-        switch (key.key())
-        {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        {
-            const int chosen = chosenPoolType(b);
-            const int step = key.key() == Qt::Key_Up ? -1 : 1;
-            const int next = chosen < 0 ? t : std::clamp(chosen + step, 0, usedItemTypes - 1);
-            if (next != chosen)
-                ItemPool_Click(b, next);
-            return true;
-        }
-        case Qt::Key_Left:
-            b.MoreScrollLeft->click();
-            return true;
-        case Qt::Key_Right:
-            b.MoreScrollRight->click();
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            ItemPool_DblClick(b, r, t);
-            return true;
-        default:
-            return false;
-        }
-    }
+void reachedByButton(QPushButton* button, QAction* action)
+{
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
+}
 
-    bool rackKey(const QKeyEvent& key)
-    {
-        const RackState& rack = program().rack;
-        const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
-        const bool up = key.key() == Qt::Key_Up;
-        if ((up || key.key() == Qt::Key_Down) && mods == Qt::ControlModifier)
-        {
-            (up ? r.MoveUpButton : r.MoveDnButton)->click();
-            return true;
-        }
-        if (mods != Qt::NoModifier)
-            return false;
-        if (key.key() == Qt::Key_Delete)
-        {
-            r.DeleteButton->click();
-            // The picture that had the focus may have gone with the item: the focus stays in the rack.
-            if (rack.slotCount > 0)
-                focusRackStop();
-            return true;
-        }
-        if (!up && key.key() != Qt::Key_Down)
-            return false;
-        const int n = rack.slotCount;
-        if (n == 0)
-            return true;
-        const int s = rack.selectedSlot;
-        // Until a picture shows the selection, the first key selects the one with the focus.
-        const bool shown = s >= 0 && s < n && r.RackItemPics[s]->hasBorder();
-        const int next = shown ? std::clamp(s + (up ? 1 : -1), 0, n - 1) : std::clamp<int>(s, 0, n - 1);
-        selectRackItem(r, next);
-        return true;
-    }
+// Up and Down in the Available Items select the previous and next type, as a click on it does;
+// before the first choice they choose the type with the focus.
+void stepType(ItemBrowser& b, int step)
+{
+    const int t = focusedPicture(b.Itempool);
+    const int chosen = chosenPoolType(b);
+    const int next = chosen < 0 ? t : std::clamp(chosen + step, 0, usedItemTypes - 1);
+    if (next >= 0 && next != chosen)
+        ItemPool_Click(b, next);
+}
 
-    bool sizeKey(QRadioButton* option, const QKeyEvent& key)
-    {
-        int step = 0;
-        if (key.key() == Qt::Key_Left || key.key() == Qt::Key_Up)
-            step = -1;
-        else if (key.key() == Qt::Key_Right || key.key() == Qt::Key_Down)
-            step = 1;
-        else
-            return false;
-        // The focus moves, the choice stays: Space chooses.
-        QRadioButton* const options[3] = {r.NoRack, r.Rack24, r.Rack44};
-        int at = int(std::find(std::begin(options), std::end(options), option) - std::begin(options));
-        for (at += step; at >= 0 && at < 3; at += step)
-            if (options[at]->isEnabled())
-            {
-                options[at]->setFocus(Qt::TabFocusReason);
-                break;
-            }
-        return true;
-    }
+// Up and Down in the rack select the item above and below, as a click on it does. Until a picture
+// shows the selection, the first key selects the one with the focus.
+void stepSlot(RackArea& r, int step)
+{
+    const RackState& rack = program().rack;
+    const int n = rack.slotCount;
+    if (n == 0)
+        return;
+    const int s = rack.selectedSlot;
+    const bool shown = s >= 0 && s < n && r.RackItemPics[s]->hasBorder();
+    selectRackItem(r, shown ? std::clamp(s + step, 0, n - 1) : std::clamp<int>(s, 0, n - 1));
+}
 
-    void focusRackStop()
-    {
-        for (PictureBox* pic : r.RackItemPics)
-            if (pic->focusPolicy() != Qt::NoFocus && pic->isVisible() && !pic->hasFocus())
-                pic->setFocus(Qt::OtherFocusReason);
-    }
-
-    ItemBrowser& b;
-    RackArea& r;
-};
+// The picture that had the focus may have gone with a deleted item: the focus stays in the rack.
+void keepFocusInRack(RackArea& r)
+{
+    for (PictureBox* pic : r.RackItemPics)
+        if (pic->focusPolicy() != Qt::NoFocus && pic->isVisible() && !pic->hasFocus())
+            pic->setFocus(Qt::OtherFocusReason);
+}
 } // namespace
+
+void connectAreaCommands(ItemBrowser& b, RackArea& r)
+{
+    QWidget* owner = r.mainWindow;
+    QAction* previousType =
+        command(owner, "previousType", QStringLiteral("Previous item type"), {Qt::Key_Up}, b.Itempool);
+    QObject::connect(previousType, &QAction::triggered, owner, [&b] { stepType(b, -1); });
+    QAction* nextType = command(owner, "nextType", QStringLiteral("Next item type"), {Qt::Key_Down}, b.Itempool);
+    QObject::connect(nextType, &QAction::triggered, owner, [&b] { stepType(b, 1); });
+    b.previousModel = command(owner, "previousModel", QStringLiteral("Previous model"), {Qt::Key_Left}, b.Itempool);
+    QObject::connect(b.previousModel, &QAction::triggered, owner, [&b] { MoreScrollLeft_Click(b); });
+    reachedByButton(b.MoreScrollLeft, b.previousModel);
+    b.nextModel = command(owner, "nextModel", QStringLiteral("Next model"), {Qt::Key_Right}, b.Itempool);
+    QObject::connect(b.nextModel, &QAction::triggered, owner, [&b] { MoreScrollRight_Click(b); });
+    reachedByButton(b.MoreScrollRight, b.nextModel);
+    // Enter adds the model on show of the picture with the focus, as a double-click on it does.
+    QAction* add =
+        command(owner, "addShown", QStringLiteral("Add to the rack"), {Qt::Key_Return, Qt::Key_Enter}, b.Itempool);
+    QObject::connect(add, &QAction::triggered, owner,
+                     [&b, &r]
+                     {
+                         if (const int t = focusedPicture(b.Itempool); t >= 0)
+                             ItemPool_DblClick(b, r, t);
+                     });
+
+    QAction* above =
+        command(owner, "selectAbove", QStringLiteral("Select the item above"), {Qt::Key_Up}, r.RackItemPics);
+    QObject::connect(above, &QAction::triggered, owner, [&r] { stepSlot(r, 1); });
+    QAction* below =
+        command(owner, "selectBelow", QStringLiteral("Select the item below"), {Qt::Key_Down}, r.RackItemPics);
+    QObject::connect(below, &QAction::triggered, owner, [&r] { stepSlot(r, -1); });
+    QAction* remove = command(owner, "deleteSelected", QStringLiteral("Delete"), {Qt::Key_Delete}, r.RackItemPics);
+    QObject::connect(remove, &QAction::triggered, owner,
+                     [&r]
+                     {
+                         const bool fromRack = focusedPicture(r.RackItemPics) >= 0;
+                         deleteSelected(r);
+                         if (fromRack && program().rack.slotCount > 0)
+                             keepFocusInRack(r);
+                     });
+    reachedByButton(r.DeleteButton, remove);
+    QAction* up = command(owner, "moveSelectedUp", QStringLiteral("Move Up"), {Qt::CTRL | Qt::Key_Up}, r.RackItemPics);
+    QObject::connect(up, &QAction::triggered, owner, [&b, &r] { moveSelectedUp(b, r); });
+    reachedByButton(r.MoveUpButton, up);
+    QAction* down =
+        command(owner, "moveSelectedDown", QStringLiteral("Move Down"), {Qt::CTRL | Qt::Key_Down}, r.RackItemPics);
+    QObject::connect(down, &QAction::triggered, owner, [&b, &r] { moveSelectedDown(b, r); });
+    reachedByButton(r.MoveDnButton, down);
+}
 
 void describeRack(RackArea& r)
 {
@@ -204,14 +196,6 @@ void installAccess(ItemBrowser& b, RackArea& r)
         pic->setFocusPolicy(Qt::TabFocus);
     for (size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-
-    auto* keys = new KeyCommands(b, r);
-    for (PictureBox* pic : b.Itempool)
-        pic->installEventFilter(keys);
-    for (PictureBox* pic : r.RackItemPics)
-        pic->installEventFilter(keys);
-    for (QRadioButton* option : {r.NoRack, r.Rack24, r.Rack44})
-        option->installEventFilter(keys);
 
     describePool(b);
     describeRack(r);

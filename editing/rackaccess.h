@@ -3,9 +3,10 @@
 // behaviour.
 //
 // Keyboard: the Available Items and the rack's item pictures are one Tab stop each, the picture
-// of the selected type or slot; the keys act as the mouse does there (Up/Down select, Left/Right
-// step the models, Enter adds; in the rack Delete deletes and Ctrl+Up/Ctrl+Down move). The
-// arrow keys move the focus among the rack-size options without choosing; Space chooses.
+// of the selected type or slot; the keys trigger the same actions as the mouse and the buttons
+// there (Up/Down select, Left/Right step the models, Enter adds; in the rack Delete deletes and
+// Ctrl+Up/Ctrl+Down move). The arrow keys move the focus among the rack-size options without
+// choosing (SizeOption, kit/access.h); Space chooses.
 //
 // Screen reader: every control has a name, each field is linked to its caption, and the pictures
 // are named after what they show (describePool, describeRack), carrying the selected state of
@@ -14,8 +15,13 @@
 struct ItemBrowser;
 struct RackArea;
 
-// The names, captions, Tab order and keys of the item browser and the rack area; run once by the
+// The commands of the item browser and the rack area that have keys: each one action, reached by
+// its keys (while a picture of its area has the focus) and by its button alike; run once by the
 // main window's constructor.
+void connectAreaCommands(ItemBrowser& b, RackArea& r);
+
+// The names, captions and Tab order of the item browser and the rack area; run once by the main
+// window's constructor.
 void installAccess(ItemBrowser& b, RackArea& r);
 
 // Renames the rack picture and the item pictures in the rack after what they show, marks the

@@ -103,6 +103,27 @@ void SizeOption::paintEvent(QPaintEvent* event)
     drawFocusMark(p, rect());
 }
 
+void SizeOption::keyPressEvent(QKeyEvent* event)
+{
+    int step = 0;
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Up)
+        step = -1;
+    else if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Down)
+        step = 1;
+    else
+    {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    const QList<SizeOption*> options = parentWidget()->findChildren<SizeOption*>(Qt::FindDirectChildrenOnly);
+    for (qsizetype at = options.indexOf(this) + step; at >= 0 && at < options.size(); at += step)
+        if (options[at]->isEnabled())
+        {
+            options[at]->setFocus(Qt::TabFocusReason);
+            break;
+        }
+}
+
 void useAccessibleInterfaces()
 {
     static const bool installed = []

@@ -17,6 +17,8 @@ class QWidget;
 
 // A rack-size option: its caption is a label of its own, so the toolkit's focus mark (drawn about
 // the text) has nothing to surround; this one draws a mark about the option while it has the focus.
+// The arrow keys move the focus to the next enabled option of its frame, in the order they were
+// made, without choosing; Space chooses.
 class SizeOption : public QRadioButton
 {
 public:
@@ -24,6 +26,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Registers the accessible interfaces of the pictures and the secondary windows. Safe to run any

@@ -209,13 +209,12 @@ RackMain::RackMain(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::Custo
 void RackMain::connectCommands()
 {
     followRackModel(*this, *this);
+    connectAreaCommands(*this, *this);
     for (int i = 0; i < usedItemTypes; ++i)
     {
         connect(Itempool[i], &PictureBox::clicked, this, [this, i] { ItemPool_Click(*this, i); });
         connect(Itempool[i], &PictureBox::doubleClicked, this, [this, i] { ItemPool_DblClick(*this, *this, i); });
     }
-    connect(MoreScrollLeft, &QPushButton::clicked, this, [this] { MoreScrollLeft_Click(*this); });
-    connect(MoreScrollRight, &QPushButton::clicked, this, [this] { MoreScrollRight_Click(*this); });
 
     for (int i = 0; i < maxItems; ++i)
         connect(RackItemPics[i], &PictureBox::clicked, this, [this, i] { selectRackItem(*this, i); });
@@ -234,9 +233,6 @@ void RackMain::connectCommands()
                 if (program().rack.rackSizeU != 44)
                     Rack44_Click(*this);
             });
-    connect(DeleteButton, &QPushButton::clicked, this, [this] { deleteSelected(*this); });
-    connect(MoveUpButton, &QPushButton::clicked, this, [this] { moveSelectedUp(*this, *this); });
-    connect(MoveDnButton, &QPushButton::clicked, this, [this] { moveSelectedDown(*this, *this); });
 
     connect(autoplace, &QAction::triggered, this, [this] { autoplace_Click(*this, *this); });
     connect(instant, &QAction::triggered, this, [this] { instant_Click(*this); });

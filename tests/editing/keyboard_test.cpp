@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <string>
@@ -489,3 +490,52 @@ TEST_F(Keyboard, TheRackSizeOptionsShowTheirFocus)
     EXPECT_FALSE(marked(w->NoRack));
     EXPECT_TRUE(marked(w->Rack24));
 }
+
+// A command with a key and a button is one action: the key and the button both trigger it, and the
+// button is enabled exactly when the action is.
+struct OneActionRow
+{
+    const char* name;
+    const char* action;
+    QPushButton* RackMain::*button;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    bool inRack; // the key works while a rack picture has the focus, else a pool picture
+};
+
+class OneAction : public Keyboard, public ::testing::WithParamInterface<OneActionRow>
+{
+};
+
+TEST_P(OneAction, TheKeyAndTheButtonTriggerTheSameAction)
+{
+    const OneActionRow& row = GetParam();
+    instantMoveOn();
+    click(w->Rack44);
+    add(Server);
+    add(StorageDrawer);
+    add(Server);
+    click(pic(1));
+    auto* action = w->findChild<QAction*>(QLatin1String(row.action));
+    ASSERT_NE(action, nullptr);
+    QSignalSpy triggered(action, &QAction::triggered);
+    click(w.get()->*row.button);
+    EXPECT_EQ(triggered.count(), 1);
+    QWidget* from = row.inRack ? static_cast<QWidget*>(pic(1)) : w->Itempool[Server];
+    from->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(focus(), from);
+    press(row.key, row.mods);
+    EXPECT_EQ(triggered.count(), 2);
+    action->setEnabled(false);
+    EXPECT_FALSE((w.get()->*row.button)->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, OneAction,
+    ::testing::Values(
+        OneActionRow{"Delete", "deleteSelected", &RackMain::DeleteButton, Qt::Key_Delete, {}, true},
+        OneActionRow{"MoveUp", "moveSelectedUp", &RackMain::MoveUpButton, Qt::Key_Up, Qt::ControlModifier, true},
+        OneActionRow{"MoveDown", "moveSelectedDown", &RackMain::MoveDnButton, Qt::Key_Down, Qt::ControlModifier, true},
+        OneActionRow{"PreviousModel", "previousModel", &RackMain::MoreScrollLeft, Qt::Key_Left, {}, false},
+        OneActionRow{"NextModel", "nextModel", &RackMain::MoreScrollRight, Qt::Key_Right, {}, false}),
+    [](const ::testing::TestParamInfo<OneActionRow>& info) { return std::string(info.param.name); });
