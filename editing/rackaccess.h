@@ -24,6 +24,9 @@ void connectAreaCommands(ItemBrowser& b, RackArea& r);
 // window's constructor.
 void installAccess(ItemBrowser& b, RackArea& r);
 
+// Gives the keyboard focus to the rack: to the picture of its selected item, or of its top item.
+void focusRack(RackArea& r);
+
 // Renames the rack picture and the item pictures in the rack after what they show, marks the
 // selected slot selected and makes its picture the Tab stop.
 void describeRack(RackArea& r);
