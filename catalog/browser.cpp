@@ -65,7 +65,7 @@ void ItemPool_Click(ItemBrowser& b, int t)
     const bool several = hasSubItems(p.catalog, t);
     b.previousModel->setEnabled(several);
     b.nextModel->setEnabled(several);
-    b.SubItemPic->setPixmap(several ? b.BulbOnPic->pixmap() : b.BulbOffPic->pixmap());
+    b.SubItemPic->setShownPicture(several ? b.BulbOnPic->shownPicture() : b.BulbOffPic->shownPicture());
     describePool(b);
 }
 
@@ -102,7 +102,7 @@ void showItemAttributes(ItemBrowser& b)
     PictureBox* pool = b.Itempool[t];
     pool->setTwipHeight(poolPictureHeight(p.catalog, t, s));
     if (PictureBox* source = imageSource(b, poolPictureImage(t, s)))
-        pool->setPixmap(source->pixmap());
+        pool->setShownPicture(source->shownPicture());
     describePool(b);
 }
 

@@ -57,7 +57,7 @@ void letTheStepShow(QWidget& main)
 void showRackPicture(RackArea& r, int sizeU)
 {
     const RackPicture picture = rackPicture(sizeU, r.rackPicLeft, r.rackPicTop, r.rackPicDrop);
-    r.RackPic->setPixmap(sizeU == 44 ? r.Pic44URack->pixmap() : r.Pic24URack->pixmap());
+    r.RackPic->setShownPicture(sizeU == 44 ? r.Pic44URack->shownPicture() : r.Pic24URack->shownPicture());
     r.RackPic->setTwipHeight(picture.height);
     r.RackPic->moveTwips(r.rackPicLeft, r.rackPicTop);
     if (picture.top != r.rackPicTop)
@@ -96,14 +96,14 @@ void sizeMovedPicture(const ItemBrowser& b, RackArea& r, int i)
     r.RackItemPics[i]->setTwipWidth(size.width);
 }
 
-// Exchanges slots a and b (adjacent, both in the rack), their pictures' images through temppic,
+// Exchanges slots a and b (adjacent, both in the rack) and their pictures' images,
 // and sizes both pictures for the items now at their positions.
 void exchangeSlots(const ItemBrowser& browser, RackArea& r, int a, int b)
 {
     swapItems(program().rack, a, b);
-    r.temppic->setPixmap(r.RackItemPics[a]->pixmap());
-    r.RackItemPics[a]->setPixmap(r.RackItemPics[b]->pixmap());
-    r.RackItemPics[b]->setPixmap(r.temppic->pixmap());
+    const ShownPicture below = r.RackItemPics[a]->shownPicture();
+    r.RackItemPics[a]->setShownPicture(r.RackItemPics[b]->shownPicture());
+    r.RackItemPics[b]->setShownPicture(below);
     sizeMovedPicture(browser, r, a);
     sizeMovedPicture(browser, r, b);
 }
@@ -156,11 +156,11 @@ void ItemPool_DblClick(ItemBrowser& b, RackArea& r, int t)
     const TwipSize size = addedPictureSize(t, poolSize);
     pic->setTwipHeight(size.height);
     pic->setTwipWidth(size.width);
-    pic->setPixmap(pool->pixmap());
+    pic->setShownPicture(pool->shownPicture());
     pic->setBorder(false);
 
     r.movepic->setTwips(pool->twipLeft(), pool->twipTop(), poolSize.width, poolSize.height);
-    r.movepic->setPixmap(pool->pixmap());
+    r.movepic->setShownPicture(pool->shownPicture());
 
     rack.slots[n] = RackSlot{int16_t(t), s};
 
@@ -215,7 +215,7 @@ void deleteSelected(RackArea& r)
     {
         PictureBox* into = r.RackItemPics[i];
         const PictureBox* from = r.RackItemPics[i + 1];
-        into->setPixmap(from->pixmap());
+        into->setShownPicture(from->shownPicture());
         into->setTwipHeight(from->twipHeight());
         into->setTwipWidth(from->twipWidth());
     }
@@ -279,7 +279,7 @@ void updateHighlight(RackArea& r)
 void restack(RackArea& r)
 {
     const RackState& rack = program().rack;
-    r.RackPic->setPixmap(rack.rackSizeU == 44 ? r.Pic44URack->pixmap() : r.Pic24URack->pixmap());
+    r.RackPic->setShownPicture(rack.rackSizeU == 44 ? r.Pic44URack->shownPicture() : r.Pic24URack->shownPicture());
     std::vector<int> heights;
     for (int i = 0; i < rack.slotCount; ++i)
         heights.push_back(r.RackItemPics[i]->twipHeight());

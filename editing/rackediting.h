@@ -71,7 +71,8 @@ struct RackArea
 
     QLabel* SSPanel1 = nullptr; // the status line: the name of the rack file last opened or saved
 
-    // Picture sources, never shown in place; movepic and temppic are working pictures.
+    // Picture sources, never shown in place; movepic is the glide's working picture, temppic a
+    // spare one that stays hidden.
     PictureBox* Pic24URack = nullptr;
     PictureBox* Pic44URack = nullptr;
     PictureBox* movepic = nullptr; // lies above the pool and the rack while it travels

@@ -47,33 +47,31 @@ void PictureBox::setTwipHeight(int height)
 
 void PictureBox::setPixmap(const QPixmap& pixmap)
 {
-    pixmap_ = pixmap;
-    pending_.reset();
-    update();
+    setShownPicture({pixmap, std::nullopt});
 }
 
 void PictureBox::setPicture(Pic pic)
 {
-    pixmap_ = QPixmap();
-    pending_ = pic;
+    setShownPicture({QPixmap(), pic});
+}
+
+void PictureBox::setShownPicture(const ShownPicture& shown)
+{
+    pixmap_ = shown.pixmap;
+    picture_ = shown.pic;
     update();
 }
 
 const QPixmap& PictureBox::pixmap() const
 {
-    if (pending_)
-    {
-        pixmap_ = picture(*pending_);
-        pending_.reset();
-    }
+    if (picture_ && pixmap_.isNull())
+        pixmap_ = picture(*picture_);
     return pixmap_;
 }
 
 void PictureBox::clearPixmap()
 {
-    pixmap_ = QPixmap();
-    pending_.reset();
-    update();
+    setShownPicture({});
 }
 
 void PictureBox::setBorder(bool on)
@@ -117,7 +115,7 @@ void PictureBox::paintEvent(QPaintEvent*)
         p.setClipRect(inside);
         // Printed, a picture of ours is drawn at the printer's fineness (4 pixels a screen pixel,
         // 384 a printed inch), and goes to the page without loss.
-        const std::optional<Pic> pic = shownPicture(pixmap_);
+        const std::optional<Pic> pic = picture_;
         if (pic && p.paintEngine() != nullptr && p.paintEngine()->type() == QPaintEngine::Pdf)
         {
             p.setRenderHint(QPainter::LosslessImageRendering);

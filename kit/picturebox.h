@@ -36,6 +36,9 @@ public:
     void setPixmap(const QPixmap& pixmap);
     // Shows the picture, drawn when it is first painted or asked for.
     void setPicture(Pic pic);
+    // Shows what another control shows: the same pixmap, and the same picture of ours.
+    void setShownPicture(const ShownPicture& shown);
+    ShownPicture shownPicture() const { return {pixmap(), picture_}; }
     const QPixmap& pixmap() const;
     void clearPixmap();
 
@@ -70,7 +73,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     mutable QPixmap pixmap_;
-    mutable std::optional<Pic> pending_; // the picture to draw into pixmap_ on first use
+    std::optional<Pic> picture_; // the picture of ours shown, drawn into pixmap_ on first use
     bool border_ = false;
     QColor background_;
     bool selected_ = false;

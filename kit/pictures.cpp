@@ -5,7 +5,6 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -577,16 +576,6 @@ QSize pictureSize(Pic pic)
     return {};
 }
 
-namespace
-{
-// The pictures handed out, by their pixmaps' key, which copies of a pixmap share.
-QHash<qint64, Pic>& handedOut()
-{
-    static QHash<qint64, Pic> pictures;
-    return pictures;
-}
-} // namespace
-
 Pic itemPicture(int itemType, int subItem)
 {
     switch (poolPictureImage(itemType, subItem))
@@ -633,16 +622,7 @@ QPixmap picture(Pic pic, qreal devicePixelRatio)
     QPainter p(&pixmap);
     draw(p, pic);
     p.end();
-    handedOut().insert(pixmap.cacheKey(), pic);
     return pixmap;
-}
-
-std::optional<Pic> shownPicture(const QPixmap& pixmap)
-{
-    const auto found = handedOut().constFind(pixmap.cacheKey());
-    if (found == handedOut().constEnd())
-        return std::nullopt;
-    return *found;
 }
 
 const QPixmap& printedPicture(Pic pic)

@@ -43,9 +43,13 @@ Pic itemPicture(int itemType, int subItem);
 // Drawn at the device pixel ratio of the application's screen (1 without a GUI application).
 QPixmap picture(Pic pic);
 QPixmap picture(Pic pic, qreal devicePixelRatio);
-// The picture that a pixmap from picture() shows, or a copy of it, so that it can be drawn again
-// at another resolution (for printing); nothing for any other pixmap.
-std::optional<Pic> shownPicture(const QPixmap& pixmap);
+// A picture as a control shows it: the pixmap drawn for the screen and, for a picture of ours,
+// which one it is, so that it can be drawn again at another resolution (for printing).
+struct ShownPicture
+{
+    QPixmap pixmap;
+    std::optional<Pic> pic;
+};
 // The picture drawn for printing, at four times the screen's fineness (384 pixels a printed
 // inch); drawn once, the same pixmap every time after.
 const QPixmap& printedPicture(Pic pic);

@@ -260,7 +260,7 @@ void writeGraphReport(GrForm& form, const GraphLayout& layout, const GraphPixmap
     form.Label2->setText(QString::fromStdString(layout.rackSizeCaption));
     form.surface->setLines(layout.text.lines);
 
-    form.grRackPic->setPixmap(pixmaps.rack);
+    form.grRackPic->setShownPicture(pixmaps.rack);
     form.grRackPic->setAccessibleName(layout.bigRack ? QStringLiteral("44U rack") : QStringLiteral("24U rack"));
     form.grRackPic->setTwips(layout.rackPic.left, layout.rackPic.top, layout.rackPic.width, layout.rackPic.height);
     QLabel* fixed[] = {form.Label1, form.Label2, form.Label3, form.Label4};
@@ -280,7 +280,7 @@ void writeGraphReport(GrForm& form, const GraphLayout& layout, const GraphPixmap
         const TwipBox& p = layout.itemPics[i];
         if (i < int(pixmaps.items.size()))
         {
-            form.grpic[i]->setPixmap(pixmaps.items[i]);
+            form.grpic[i]->setShownPicture(pixmaps.items[i]);
             form.grpic[i]->setAccessibleName(pixmaps.itemNames[i]);
         }
         form.grpic[i]->setTwips(p.left, p.top, p.width, p.height);
@@ -338,10 +338,10 @@ void produceGraphReport(RackArea& r)
         const GraphLayout layout = graphReportLayout(r);
         GraphPixmaps pixmaps;
         if (const PictureBox* source = layout.bigRack ? r.Pic44URack : r.Pic24URack)
-            pixmaps.rack = source->pixmap();
+            pixmaps.rack = source->shownPicture();
         for (int i = 0; i < program().rack.slotCount && i < maxItems && r.RackItemPics[i]; ++i)
         {
-            pixmaps.items.push_back(r.RackItemPics[i]->pixmap());
+            pixmaps.items.push_back(r.RackItemPics[i]->shownPicture());
             pixmaps.itemNames.push_back(r.RackItemPics[i]->accessibleName());
         }
         writeGraphReport(form, layout, pixmaps);

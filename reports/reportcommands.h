@@ -40,8 +40,8 @@ GraphLayout graphReportLayout(const ReportInputs& in, GraphPictures pictures, co
 // says of it.
 struct GraphPixmaps
 {
-    QPixmap rack;
-    std::vector<QPixmap> items;
+    ShownPicture rack;
+    std::vector<ShownPicture> items;
     std::vector<QString> itemNames;
 };
 

@@ -38,10 +38,9 @@ const QPixmap& runPicture(Pic pic)
 
 // A picture of ours is drawn again at four times the screen's fineness, as it is for printing, so
 // that the drawing stays sharp when it is enlarged; it keeps its place and size in twips.
-std::string pngDataUrl(const QPixmap& shown)
+std::string pngDataUrl(const ShownPicture& shown)
 {
-    const std::optional<Pic> pic = shownPicture(shown);
-    const QPixmap pixmap = pic ? printedPicture(*pic) : shown;
+    const QPixmap pixmap = shown.pic ? printedPicture(*shown.pic) : shown.pixmap;
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -144,11 +143,13 @@ void writeReports(ExportWindows& windows, const ReportOptions& report)
     writeTextReport(windows.message, produceMessageReport(in));
     const GraphLayout layout = graphReportLayout(in, addedItemPictures(p.catalog, p.rack), windows.graph);
     GraphPixmaps pixmaps;
-    pixmaps.rack = runPicture(layout.bigRack ? Pic::Rack44 : Pic::Rack24);
+    const Pic rackPic = layout.bigRack ? Pic::Rack44 : Pic::Rack24;
+    pixmaps.rack = {runPicture(rackPic), rackPic};
     for (int i = 0; i < p.rack.slotCount; ++i)
     {
         const RackSlot slot = p.rack.slots[i];
-        pixmaps.items.push_back(runPicture(itemPicture(slot.itemType, slot.subItem)));
+        const Pic pic = itemPicture(slot.itemType, slot.subItem);
+        pixmaps.items.push_back({runPicture(pic), pic});
         pixmaps.itemNames.push_back(QString::fromStdString(slotLabel(p.catalog, slot)));
     }
     writeGraphReport(windows.graph, layout, pixmaps);
@@ -238,10 +239,10 @@ QByteArray graphReportSvg(GrForm& form)
     SvgDrawing drawing;
     drawing.title = "Kelvane Graphical Report";
 
-    drawing.images.push_back({twipBox(*form.grRackPic), pngDataUrl(form.grRackPic->pixmap())});
+    drawing.images.push_back({twipBox(*form.grRackPic), pngDataUrl(form.grRackPic->shownPicture())});
     for (const PictureBox* pic : form.grpic)
         if (!pic->isHidden())
-            drawing.images.push_back({twipBox(*pic), pngDataUrl(pic->pixmap())});
+            drawing.images.push_back({twipBox(*pic), pngDataUrl(pic->shownPicture())});
 
     // The header lines as the surface paints them: from the top-left corner one line height
     // apart, each cut where the window cuts it.

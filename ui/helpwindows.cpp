@@ -91,7 +91,7 @@ AboutForm::AboutForm(const ContactSettings& settings, QWidget* parent)
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setBackground(QColor(0xC0, 0xC0, 0xC0));
     Picture1->setTwips(240, 960, 495, 555);
-    Picture1->setPixmap(picture(Pic::AppIcon));
+    Picture1->setPicture(Pic::AppIcon);
     Picture1->setAccessibleName(QString::fromLatin1(productTitle) + QStringLiteral(" icon"));
     Command1 = okButton(this, 1680, 960, 1095, 615);
     useDialogKeys(*this, *Command1);
@@ -121,7 +121,7 @@ ContactForm::ContactForm(const ContactSettings& settings, QWidget* parent) : QWi
     logopic->setObjectName(QStringLiteral("logopic"));
     logopic->setBackground(Qt::white);
     logopic->setTwips(3480, 240, 2085, 945);
-    logopic->setPixmap(picture(Pic::MakerLogo));
+    logopic->setPicture(Pic::MakerLogo);
     logopic->setAccessibleName(QStringLiteral("Kelvane, Systems for the rack"));
     Command1 = okButton(this, 2400, 2400, 855, 495);
     useDialogKeys(*this, *Command1);

@@ -272,7 +272,7 @@ void RackMain::buildControls()
     {
         Itempool[i] = pictureBox(w, QStringLiteral("Itempool%1").arg(i), 150, poolTops[i], 1035, poolHeights[i], true);
         Itempool[i]->setProperty("index", i);
-        Itempool[i]->setPixmap(picture(poolPics[i]));
+        Itempool[i]->setPicture(poolPics[i]);
     }
 
     // The attribute panel.
@@ -375,7 +375,7 @@ void RackMain::buildControls()
     Command1 = button(w, "Command1", 30, 5640, 1305, 285, "END");
     logopic = pictureBox(w, QStringLiteral("logopic"), 1530, 4950, 4275, 975, true);
     logopic->setBackground(Qt::white);
-    logopic->setPixmap(picture(Pic::Logo));
+    logopic->setPicture(Pic::Logo);
 
     SSPanel1 = place(new QLabel(w), QStringLiteral("SSPanel1"), 0, 5955, 7545, 285);
     SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);

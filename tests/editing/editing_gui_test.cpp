@@ -716,3 +716,29 @@ TEST_F(FollowingTheModel, ChangedOptionsShowInTheAttributePanelAndTheTotals)
     EXPECT_TRUE(w->WeightText->text().endsWith(QStringLiteral("kg"))) << w->WeightText->text().toStdString();
     EXPECT_TRUE(w->WeightTextTot->text().endsWith(QStringLiteral(" kg"))) << w->WeightTextTot->text().toStdString();
 }
+
+// After adds, moves and a delete, every item picture shows the picture of the item now in its
+// slot, which printing draws again at the printer's fineness.
+TEST_F(FollowingTheModel, EveryItemPictureShowsThePictureOfItsSlot)
+{
+    instantMoveOn();
+    click(w->Rack44);
+    add(Server, 1);
+    add(KeyboardTray);
+    add(StorageDrawer, 2);
+    add(Ups);
+    click(pic(0));
+    click(w->MoveUpButton);
+    click(w->MoveUpButton);
+    click(pic(3));
+    click(w->MoveDnButton);
+    click(pic(1));
+    click(w->DeleteButton);
+    ASSERT_EQ(rack().slotCount, 3);
+    for (int i = 0; i < rack().slotCount; ++i)
+    {
+        const RackSlot slot = rack().slots[i];
+        EXPECT_EQ(pic(i)->shownPicture().pic, std::optional<Pic>(itemPicture(slot.itemType, slot.subItem)))
+            << "slot " << i;
+    }
+}

@@ -411,7 +411,7 @@ TEST_F(ReportWindows, ItemPicturesFromTheModelAreThoseOfTheRack)
             const GraphPictures fromModel = addedItemPictures(catalog, program().rack);
             ASSERT_EQ(fromModel.itemPics.size(), 1u);
             EXPECT_EQ(fromModel.itemPics[0], (TwipSize{pic(0)->twipWidth(), pic(0)->twipHeight()}));
-            EXPECT_EQ(shownPicture(pic(0)->pixmap()), std::optional<Pic>(itemPicture(t, s)));
+            EXPECT_EQ(pic(0)->shownPicture().pic, std::optional<Pic>(itemPicture(t, s)));
         }
 }
 
