@@ -277,6 +277,37 @@ public:
 };
 } // namespace
 
+// A click on a picture of the Available Items or the rack gives it the keyboard focus: the keys
+// then act on the picture clicked, not on the control that had the focus before.
+TEST_F(Keyboard, AClickOnAPictureGivesItTheFocus)
+{
+    instantMoveOn();
+    click(w->Rack24);
+    w->idinfo[0]->setFocus(Qt::TabFocusReason);
+    click(w->Itempool[3]);
+    EXPECT_EQ(focus(), w->Itempool[3]);
+    press(Qt::Key_Return);
+    ASSERT_EQ(rack().slotCount, 1);
+    EXPECT_EQ(rack().slots[0].itemType, 3) << "the model clicked";
+    press(Qt::Key_Down);
+    EXPECT_EQ(rack().selectedPoolType, 4);
+    press(Qt::Key_Return);
+    add(2);
+    EXPECT_TRUE(w->idinfo[0]->text().isEmpty());
+
+    w->Rack24->setFocus(Qt::TabFocusReason);
+    click(w->RackItemPics[0]);
+    EXPECT_EQ(focus(), w->RackItemPics[0]);
+    press(Qt::Key_Up);
+    EXPECT_EQ(rack().selectedSlot, 1);
+    EXPECT_EQ(focus(), w->RackItemPics[1]);
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    EXPECT_EQ(rack().selectedSlot, 2) << "the top item stays selected";
+    press(Qt::Key_Delete);
+    EXPECT_EQ(rack().slotCount, 2);
+}
+
 TEST_F(Keyboard, AnAddByEnterGlidesAsADoubleClickDoes)
 {
     click(w->Rack24);
@@ -473,6 +504,13 @@ TEST_F(KeyboardWindows, SaveAndOpenThroughTheDialogByKeys)
     EXPECT_EQ(rack().slots[0].subItem, 1);
     EXPECT_EQ(rack().slots[1].itemType, 1);
     EXPECT_TRUE(w->RackItemPics[1]->isVisible());
+    // The focus is back in the main window on the rack just read, not in the first ID line with
+    // its text selected, where one key would overwrite it.
+    activate(w.get());
+    EXPECT_EQ(focus(), w->RackItemPics[0]) << focus()->objectName().toStdString();
+    press(Qt::Key_Up);
+    EXPECT_EQ(rack().selectedSlot, 1);
+    EXPECT_TRUE(w->idinfo[0]->text().isEmpty());
     QDir::setCurrent(previous);
 }
 
