@@ -45,10 +45,7 @@ class PictureAccessible : public QAccessibleWidget
 public:
     explicit PictureAccessible(PictureBox* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
 
-    QAccessible::Role role() const override
-    {
-        return listOf(widget()) ? QAccessible::ListItem : QAccessible::Graphic;
-    }
+    QAccessible::Role role() const override { return listOf(widget()) ? QAccessible::ListItem : QAccessible::Graphic; }
 
     QAccessible::State state() const override
     {
@@ -110,8 +107,7 @@ public:
     QAccessibleInterface* child(int index) const override
     {
         const QList<QWidget*> children = ownChildren();
-        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index])
-                                                      : nullptr;
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {

@@ -1,8 +1,8 @@
 #pragma once
 // The program's windows for keyboard and screen-reader users: the accessible interfaces of the
-// kit's pictures and of the secondary windows, focus marks from the moment a window opens, the
-// keys of a window with one default button, and the small steps the areas name and order their
-// controls with.
+// kit's pictures (alone, or as the items of a list) and of the secondary windows, focus marks
+// from the moment a window opens, the keys of a window with one default button, and the small
+// steps the areas name and order their controls with.
 
 #include <QRadioButton>
 

@@ -143,7 +143,8 @@ TEST_F(ScreenReader, TheAvailableItemsAndTheRackAreListsOfTheirPictures)
         EXPECT_EQ(list->childAt(centre.x(), centre.y())->object(), row.items[0]);
     }
     for (int i = 0; i < pane->childCount(); ++i)
-        EXPECT_NE(pane->child(i)->role(), QAccessible::ListItem) << pane->child(i)->object()->objectName().toStdString();
+        EXPECT_NE(pane->child(i)->role(), QAccessible::ListItem)
+            << pane->child(i)->object()->objectName().toStdString();
 
     // The items hidden (the slots not in use) are not in the list.
     click(w->DeleteButton);
@@ -155,9 +156,9 @@ TEST_F(ScreenReader, TheAvailableItemsAndTheRackAreListsOfTheirPictures)
 TEST_F(ScreenReader, FieldsOnlyTheProgramWritesAreReadOnly)
 {
     buildRack();
-    for (QLineEdit* field : {w->ItemText, w->PNText, w->WidthText, w->HeightText, w->WeightText, w->AmpsText,
-                             w->BtusText, w->ItemNoText, w->AmpsTextTot, w->BtusTextTot, w->HeightTextTot,
-                             w->WeightTextTot})
+    for (QLineEdit* field :
+         {w->ItemText, w->PNText, w->WidthText, w->HeightText, w->WeightText, w->AmpsText, w->BtusText, w->ItemNoText,
+          w->AmpsTextTot, w->BtusTextTot, w->HeightTextTot, w->WeightTextTot})
     {
         SCOPED_TRACE(field->objectName().toStdString());
         EXPECT_TRUE(of(field)->state().readOnly);
@@ -182,8 +183,8 @@ TEST_F(ScreenReader, EveryObjectOnShowHasANameWithoutStrayBlanks)
     check(w.get(), "main window, with a rack");
 
     w->ReportRack->trigger();
-    for (ReportForm* form : std::initializer_list<ReportForm*>{findItemReportForm(*w), findMessageReportForm(*w),
-                                                               findGraphReportForm(*w)})
+    for (ReportForm* form :
+         std::initializer_list<ReportForm*>{findItemReportForm(*w), findMessageReportForm(*w), findGraphReportForm(*w)})
     {
         ASSERT_NE(form, nullptr);
         form->resize(form->width(), form->height() / 3);
