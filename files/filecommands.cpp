@@ -12,6 +12,7 @@
 #include "kit/messagebox.h"
 #include "kit/picturebox.h"
 
+#include <QAction>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -291,7 +292,7 @@ bool ReplayRack(const DocumentParts& w, int16_t rackSize, const std::array<RackS
         Rack44_Click(w.rack);
         w.rack.Rack44->setChecked(true);
     }
-    instant_Click(w.options);
+    w.options.instant->trigger();
     bool ok = true;
     for (int i = 0; i < count && i < fileRecordCapacity; ++i)
     {
@@ -306,7 +307,7 @@ bool ReplayRack(const DocumentParts& w, int16_t rackSize, const std::array<RackS
         for (int step = 0; shownSubItem(p.catalog, record.itemType) != record.subItem &&
                            step < modelCount(p.catalog, record.itemType);
              ++step)
-            MoreScrollRight_Click(w.browser);
+            w.browser.nextModel->trigger();
         if (shownSubItem(p.catalog, record.itemType) != record.subItem)
         {
             ok = false;
@@ -314,7 +315,7 @@ bool ReplayRack(const DocumentParts& w, int16_t rackSize, const std::array<RackS
         }
         ItemPool_DblClick(w.browser, w.rack, record.itemType); // returns once the item has arrived, or refused it
     }
-    instant_Click(w.options);
+    w.options.instant->trigger();
     return ok;
 }
 

@@ -3,7 +3,9 @@
 // Save, Save As, Exit, the END button, Rack > Clear Rack and the close confirmation.
 //
 // Reading rebuilds the rack through the editing commands, as a user would: choose the size, then
-// for each record click the type's pool picture, step to the stored model and double-click. A
+// for each record click the type's pool picture, step to the stored model (the action the arrow
+// button and the Right key trigger) and double-click, with Instant Move on (its menu entry's
+// action) for the replay. A
 // command that arrives while an add is still animating (or while a file is being replayed) is
 // refused without a message: it must not change the rack under the add.
 

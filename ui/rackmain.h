@@ -3,7 +3,8 @@
 //
 // RackMain owns its controls and nothing else. The program-wide state (catalog, rack model,
 // options, message list, current file name) lives in program() (catalog/program.h); every
-// command reads and writes it there and then rewrites the controls. The controls are public
+// command reads and writes it there, and the views follow the rack model's announcements
+// (rackModel(), catalog/rackmodel.h; followRackModel). The controls are public
 // members named as in the window layout, each with the same objectName, grouped in plain records
 // by the area of the window they belong to: ItemBrowser (catalog/browser.h), RackArea
 // (editing/rackediting.h) and OptionsMenu (editing/options.h). A command takes the areas it acts on,
@@ -11,7 +12,8 @@
 // files/filecommands.h).
 //
 // The constructor connects every control to its handler: a user action goes to the handler of
-// its subsystem (editing, browser, options, files, checks, help). Form_Load is the start-up
+// its subsystem (editing, browser, options, files, checks, help); a command with keys is one
+// action that its keys and its button trigger (connectAreaCommands). Form_Load is the start-up
 // handler. File > Exit and the END button ask the window to close; every close request passes
 // confirmClose, which asks about unsaved work.
 //

@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -1334,3 +1335,22 @@ INSTANTIATE_TEST_SUITE_P(Controls, EscapeInTheDialog,
                                            EscapeCase{"SaveModeDirectoryList", true, "DirList"},
                                            EscapeCase{"SaveModeSaveButton", true, "SaveButton"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A read replays the stored models through the same action as the model arrow and the Right key,
+// and sets Instant Move for the replay through its menu entry's action.
+TEST_F(FileCommands, ReplayTriggersTheActionsOfTheArrowAndOfInstantMove)
+{
+    writeBytes(dir / "models.rmf", "\"Kelvane Tierwright\",\"Version 1\",\"0\"\r\n2\r\n44\r\n0,3\r\n7,2\r\n");
+    auto* nextModel = window->findChild<QAction*>(QStringLiteral("nextModel"));
+    ASSERT_NE(nextModel, nullptr);
+    QSignalSpy steps(nextModel, &QAction::triggered);
+    QSignalSpy instant(window->instant, &QAction::triggered);
+    openThroughDialog("models.rmf");
+    EXPECT_BOXES();
+    ASSERT_EQ(program().rack.slotCount, 2);
+    EXPECT_EQ(program().rack.slots[0].subItem, 3);
+    EXPECT_EQ(program().rack.slots[1].subItem, 2);
+    EXPECT_EQ(steps.count(), 3 + 2);
+    EXPECT_EQ(instant.count(), 2) << "on for the replay, and off again";
+    EXPECT_FALSE(program().options.instantMove);
+}
