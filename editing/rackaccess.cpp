@@ -15,6 +15,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace
@@ -73,20 +74,16 @@ void stepSlot(RackArea& r, int step)
 }
 
 // A click on a picture of a list gives it the keyboard focus, after the click's own command.
-void focusOnClick(PictureBox* const* pictures, std::size_t count)
+void focusOnClick(std::span<PictureBox* const> pictures)
 {
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        PictureBox* pic = pictures[i];
+    for (PictureBox* pic : pictures)
         QObject::connect(pic, &PictureBox::clicked, pic,
                          [pic]
                          {
                              if (pic->isVisible() && pic->focusPolicy() != Qt::NoFocus)
                                  pic->setFocus(Qt::MouseFocusReason);
                          });
-    }
 }
-
 } // namespace
 
 void connectAreaCommands(ItemBrowser& b, RackArea& r)
@@ -171,8 +168,8 @@ void installAccess(ItemBrowser& b, RackArea& r)
     // them the lists.
     showAsList(b.Shape1, b.Itempool, QStringLiteral("Available Items"));
     showAsList(r.Shape3, r.RackItemPics, QStringLiteral("Your Rack"));
-    focusOnClick(b.Itempool, std::size(b.Itempool));
-    focusOnClick(r.RackItemPics, std::size(r.RackItemPics));
+    focusOnClick(b.Itempool);
+    focusOnClick(r.RackItemPics);
 
     // The attribute panel and the totals: each field is named after its caption.
     captionField(b.Label10, b.ItemText, "Item");
@@ -197,8 +194,9 @@ void installAccess(ItemBrowser& b, RackArea& r)
     captionField(r.Label19, r.Rack24, "24U rack");
     captionField(r.Label18, r.Rack44, "44U rack");
     r.movepic->setAccessibleName(QStringLiteral("Item on its way into the rack"));
-    // The frame's caption on screen ends in a blank; its name does not.
+    // The size frame's caption on screen ends in a blank; its name does not.
     r.SSFrame1->setAccessibleName(QStringLiteral("Rack"));
+    // Not named by hand, the inner frame would take the name of the frame round it.
     b.Frame3->setAccessibleName(QStringLiteral("More Items"));
 
     // The Tab order: the top of the window from left to right (the Available Items, the model

@@ -6,8 +6,8 @@
 // of the selected type or slot; the keys trigger the same actions as the mouse and the buttons
 // there (Up/Down select the picture above/below the one with the focus, Left/Right step the
 // models, Enter adds; in the rack Delete deletes and Ctrl+Up/Ctrl+Down move). A click on one of
-// the pictures gives it the focus. The arrow keys move the focus among the rack-size options without
-// choosing (SizeOption, kit/access.h); Space chooses.
+// the pictures gives it the focus. The arrow keys move the focus among the rack-size options
+// without choosing (SizeOption, kit/access.h); Space chooses.
 //
 // Screen reader: every control has a name, each field is linked to its caption, and the pictures
 // are the items of two lists, "Available Items" and "Your Rack" (the outlines round them), named

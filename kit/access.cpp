@@ -245,7 +245,6 @@ void useDialogKeys(QWidget& window, QPushButton& defaultButton, std::function<vo
     auto* keys = new DialogKeys(window, defaultButton, std::move(afterKey));
     window.installEventFilter(keys);
     defaultButton.installEventFilter(keys); // which takes Return and Enter itself, as the default
-
     showFocusFromStart(window);
 }
 

@@ -56,8 +56,10 @@ void groundAsText(QWidget& window)
     p.setColor(QPalette::Window, p.color(QPalette::Base));
     window.setPalette(p);
 }
-} // namespace
 
+// After Return, Enter or Escape closed the report window closed: the next report window still
+// open (from the graphical report, to the messages, to the items, and round) comes to the front
+// and takes the keyboard focus.
 void handFocusOn(const ReportForm& closed)
 {
     // The windows from front to back as Report Rack leaves them.
@@ -84,6 +86,7 @@ void handFocusOn(const ReportForm& closed)
         }
     }
 }
+} // namespace
 
 QColor captionPurple()
 {

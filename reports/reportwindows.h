@@ -79,10 +79,5 @@ public:
     void setCaptionTwips(int i, int left, int top, int width, int height);
 };
 
-// After Return, Enter or Escape closed the report window closed: the next report window still
-// open (from the graphical report, to the messages, to the items, and round) comes to the front
-// and takes the keyboard focus.
-void handFocusOn(const ReportForm& closed);
-
 // The purple of the graphical report's captions.
 QColor captionPurple();
