@@ -81,10 +81,4 @@ void announce(QWidget& window, const QString& text)
         note->show();
 }
 
-QString lastAnnouncement(const QWidget& window)
-{
-    const QList<Announcement*> all = announcements(window);
-    return all.isEmpty() ? QString() : all.last()->accessibleName();
-}
-
 #include "announce.moc"

@@ -8,6 +8,3 @@ class QString;
 class QWidget;
 
 void announce(QWidget& window, const QString& text);
-
-// The text of the latest announcement in the window, empty if there was none.
-QString lastAnnouncement(const QWidget& window);
