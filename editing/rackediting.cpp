@@ -94,7 +94,8 @@ void chooseRackSize(RackArea& r, int16_t sizeU)
             [](RackState& rack, const Catalog&) { clear(rack); });
 }
 
-// The item picture of slot i takes the image exchanged by a move and the height of its item.
+} // namespace
+
 void sizeMovedPicture(const ItemBrowser& b, RackArea& r, int i)
 {
     const RackSlot slot = program().rack.slots[i];
@@ -103,6 +104,9 @@ void sizeMovedPicture(const ItemBrowser& b, RackArea& r, int i)
     r.RackItemPics[i]->setTwipHeight(size.height);
     r.RackItemPics[i]->setTwipWidth(size.width);
 }
+
+namespace
+{
 
 // Exchanges slots a and b (adjacent, both in the rack) and their pictures' images,
 // and sizes both pictures for the items now at their positions.

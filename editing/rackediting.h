@@ -93,6 +93,8 @@ void deleteSelected(RackArea& r);
 // A moved picture takes the size its item's pool picture gives.
 void moveSelectedUp(const ItemBrowser& b, RackArea& r);
 void moveSelectedDown(const ItemBrowser& b, RackArea& r);
+// Sizes the item picture of slot i as a move does: the height of its item in rack units.
+void sizeMovedPicture(const ItemBrowser& b, RackArea& r, int i);
 
 void selectRackItem(RackArea& r, int index);
 void restack(RackArea& r);

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class QDrag;
 class QWidget;
 
 // A box as the answer hook sees it: the message and the window it would be shown over.
@@ -39,6 +40,9 @@ struct Hooks
     // Decides every close request of the main window, true to close it (default: the question
     // about unsaved work).
     std::function<bool()> closeGuard;
+    // Receives a drag as it starts, instead of the platform's drag loop (the test then sends the
+    // drag's events itself).
+    std::function<void(QDrag&)> drag;
 };
 
 Hooks& hooks();

@@ -4,6 +4,7 @@
 #include "kit/twips.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -153,8 +154,19 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
     {
         pressed_ = true;
         inDoubleClick_ = false;
+        pressedAt_ = event->position().toPoint();
     }
     event->accept();
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!draggable_ || !pressed_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    if ((event->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance())
+        return;
+    pressed_ = false;
+    emit dragStarted(pressedAt_);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)

@@ -7,6 +7,8 @@
 // clicked() for its first click and then doubleClicked() (the release ending the double-click
 // emits nothing more). Where the double-click event arrives without a click before it (as from
 // QTest::mouseDClick on a widget), clicked() is emitted first, so the order holds there too.
+// A draggable picture emits dragStarted() instead once the mouse, held down, has moved the
+// platform's drag distance from where it was pressed; that press then gives no click.
 
 #include "kit/pictures.h"
 
@@ -55,13 +57,17 @@ public:
     void setSelected(bool on);
     bool isSelected() const { return selected_; }
 
+    void setDraggable(bool on) { draggable_ = on; }
+
 Q_SIGNALS:
     void clicked();
     void doubleClicked();
+    void dragStarted(QPoint pressedAt);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -78,6 +84,8 @@ private:
     QColor background_;
     bool selected_ = false;
     bool pressed_ = false;
+    bool draggable_ = false;
+    QPoint pressedAt_;
     bool inDoubleClick_ = false;
     QElapsedTimer sinceClick_; // since the last clicked(), to tell whether a double-click's first click came
 };

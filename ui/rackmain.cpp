@@ -6,6 +6,7 @@
 #include "checks/reportrack.h"
 #include "core/catalog/message.h"
 #include "core/editing/geometry.h"
+#include "editing/dragdrop.h"
 #include "editing/history.h"
 #include "editing/rackaccess.h"
 #include "editing/rackediting.h"
@@ -215,6 +216,7 @@ void RackMain::connectCommands()
 {
     followRackModel(*this, *this);
     connectAreaCommands(*this, *this);
+    enableDragAndDrop(*this, *this);
     for (int i = 0; i < usedItemTypes; ++i)
     {
         connect(Itempool[i], &PictureBox::clicked, this, [this, i] { ItemPool_Click(*this, i); });

@@ -4,6 +4,7 @@
 #include "core/editing/texts.h"
 #include "core/files/rackfile.h"
 #include "core/reports/producers.h"
+#include "editing/dragdrop.h"
 #include "editing/history.h"
 #include "reports/reportcommands.h"
 #include "reports/reportwindows.h"
@@ -61,6 +62,7 @@ public:
     using MainWindowTest::answers;
     using MainWindowTest::click;
     using MainWindowTest::pic;
+    using MainWindowTest::showModel;
     using MainWindowTest::w;
 
     void SetUp() override
@@ -220,6 +222,24 @@ TEST_F(History, EveryKindOfCommandIsOneNamedStep)
              h.select(0);
          },
          [](History& h) { h.press(h.pic(0), Qt::Key_End, Qt::ControlModifier); }, "Move Corsant XS 100-1"},
+        {"a drop from the pool",
+         [](History& h)
+         {
+             h.click(h.w->Rack44);
+             h.add(Filler, 1);
+             h.add(Server, 3);
+             h.showModel(Ups, 0);
+         },
+         [](History& h) { dropPoolItem(*h.w, *h.w, Ups, 1); }, "Add " + itemName({Ups, 0})},
+        {"a drop within the rack",
+         [](History& h)
+         {
+             h.click(h.w->Rack44);
+             h.add(Filler, 1);
+             h.add(Filler, 2);
+             h.add(Server, 3);
+         },
+         [](History& h) { dropRackItem(*h.w, *h.w, 2, 0); }, "Move Corsant XS 100-1"},
         {"clear rack",
          [](History& h)
          {

@@ -3,6 +3,7 @@
 #include "kit/pictures.h"
 #include "kit/twips.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QSet>
 #include <QSignalSpy>
@@ -247,3 +248,39 @@ TEST_P(AppIconSize, IsAYellowSquareWithRedArrows)
 
 INSTANTIATE_TEST_SUITE_P(Pictures, AppIconSize, ::testing::Values(16, 32, 48, 64, 128, 256));
 } // namespace
+
+// A press, a move with the button held, and a release there: a draggable picture starts a drag
+// once the move reaches the platform's drag distance, and that press gives no click.
+struct HeldMove
+{
+    const char* name;
+    bool draggable;
+    int extra; // pixels beyond the drag distance (negative: short of it)
+    std::vector<std::string> events;
+};
+
+class PictureBoxDrag : public PictureBoxTest, public ::testing::WithParamInterface<HeldMove>
+{
+};
+
+TEST_P(PictureBoxDrag, StartsOnlyPastTheDragDistance)
+{
+    const HeldMove& c = GetParam();
+    box->setDraggable(c.draggable);
+    QObject::connect(box, &PictureBox::dragStarted,
+                     [this](QPoint at) { events.push_back("dragStarted " + std::to_string(at.x())); });
+    const QPoint from(5, 10);
+    const QPoint to = from + QPoint(QApplication::startDragDistance() + c.extra, 0);
+    QTest::mousePress(box, Qt::LeftButton, {}, from);
+    QTest::mouseMove(box, to);
+    QTest::mouseRelease(box, Qt::LeftButton, {}, to);
+    EXPECT_EQ(events, c.events);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PictureBoxDrag,
+                         ::testing::Values(HeldMove{"ShortOfTheDistanceIsAClick", true, -1, {"clicked"}},
+                                           HeldMove{
+                                               "AtTheDistanceADragStartsWhereThePressWas", true, 0, {"dragStarted 5"}},
+                                           HeldMove{"FarAwayOneDragStarts", true, 20, {"dragStarted 5"}},
+                                           HeldMove{"NotDraggableStaysAClick", false, 20, {"clicked"}}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,288 @@
+#include "editing/dragdrop.h"
+
+#include "catalog/browser.h"
+#include "catalog/program.h"
+#include "catalog/rackmodel.h"
+#include "core/editing/geometry.h"
+#include "core/editing/reorder.h"
+#include "core/editing/texts.h"
+#include "editing/history.h"
+#include "editing/rackediting.h"
+#include "kit/hooks.h"
+#include "kit/messagebox.h"
+#include "kit/picturebox.h"
+#include "kit/twips.h"
+
+#include <QDrag>
+#include <QDropEvent>
+#include <QFrame>
+#include <QMimeData>
+#include <QTimer>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+void dropPoolItem(ItemBrowser& b, RackArea& r, int t, int index)
+{
+    Program& p = program();
+    RackState& rack = p.rack;
+    if (rack.addInProgress || t < 0 || t >= usedItemTypes)
+        return;
+    if (rack.selectedPoolType != t)
+        ItemPool_Click(b, t);
+
+    const int16_t s = shownSubItem(p.catalog, t);
+    const CatalogItem& model = item(p.catalog, t, s);
+    const int n = rack.slotCount;
+    index = std::clamp(index, 0, n);
+    const RackScene before = rackScene(r);
+    const AddCheck check = insertItem(rack, p.catalog, int16_t(t), s, index);
+    if (check != AddCheck::Ok)
+    {
+        ask(addRefusal(check, rack, model), r.mainWindow);
+        return;
+    }
+
+    // The pictures from index up rise by one; the new one takes the size an add gives it.
+    for (int i = n; i > index; --i)
+    {
+        const PictureBox* below = r.RackItemPics[i - 1];
+        r.RackItemPics[i]->setShownPicture(below->shownPicture());
+        r.RackItemPics[i]->setTwipHeight(below->twipHeight());
+        r.RackItemPics[i]->setTwipWidth(below->twipWidth());
+    }
+    const PictureBox* pool = b.Itempool[t];
+    const TwipSize size = addedPictureSize(t, {pool->twipWidth(), pool->twipHeight()});
+    r.RackItemPics[index]->setShownPicture(pool->shownPicture());
+    r.RackItemPics[index]->setTwipHeight(size.height);
+    r.RackItemPics[index]->setTwipWidth(size.width);
+    r.RackItemPics[n]->show();
+
+    restack(r);
+    updateHighlight(r);
+    emit rackModel().rackChanged();
+    recordEdit(
+        r, QStringLiteral("Add %1").arg(QString::fromStdString(model.name)), before,
+        [t, s, index](RackState& k, const Catalog& c) { insertItem(k, c, int16_t(t), s, index); },
+        [index](RackState& k, const Catalog& c) { deleteItem(k, c, index); });
+}
+
+void dropRackItem(const ItemBrowser& b, RackArea& r, int from, int index)
+{
+    RackState& rack = program().rack;
+    if (rack.addInProgress)
+        return;
+    const int to = moveTarget(from, index);
+    const RackScene before = rackScene(r);
+    if (!moveSlot(rack, from, to))
+        return;
+
+    // The pictures turn with their items; each takes the size a move gives it.
+    const int low = std::min(from, to);
+    const int high = std::max(from, to);
+    std::vector<ShownPicture> shown;
+    for (int i = low; i <= high; ++i)
+        shown.push_back(r.RackItemPics[i]->shownPicture());
+    if (from < to)
+        std::rotate(shown.begin(), shown.begin() + 1, shown.end());
+    else
+        std::rotate(shown.begin(), shown.end() - 1, shown.end());
+    for (int i = low; i <= high; ++i)
+    {
+        r.RackItemPics[i]->setShownPicture(shown[i - low]);
+        sizeMovedPicture(b, r, i);
+    }
+
+    restack(r);
+    rack.selectedSlot = int16_t(to);
+    updateHighlight(r);
+    emit rackModel().rackChanged();
+    const RackSlot moved = rack.slots[size_t(to)];
+    recordEdit(
+        r,
+        QStringLiteral("Move %1").arg(
+            QString::fromStdString(item(program().catalog, moved.itemType, moved.subItem).name)),
+        before, [from, to](RackState& k, const Catalog&) { moveSlot(k, from, to); },
+        [from, to](RackState& k, const Catalog&) { moveSlot(k, to, from); });
+}
+
+namespace
+{
+// What a drag carries: a pool type or a rack slot, in a format of the program's own.
+const QString dragFormat = QStringLiteral("application/x-tierwright-item");
+
+struct Dragged
+{
+    bool fromPool = false;
+    int index = 0; // the pool type or the rack slot
+};
+
+QByteArray encode(Dragged d)
+{
+    return (d.fromPool ? "pool " : "rack ") + QByteArray::number(d.index);
+}
+
+std::optional<Dragged> decode(const QMimeData* mime)
+{
+    if (mime == nullptr || !mime->hasFormat(dragFormat))
+        return std::nullopt;
+    const QList<QByteArray> parts = mime->data(dragFormat).split(' ');
+    bool ok = false;
+    const int index = parts.size() == 2 ? parts[1].toInt(&ok) : 0;
+    if (!ok || (parts[0] != "pool" && parts[0] != "rack"))
+        return std::nullopt;
+    return Dragged{parts[0] == "pool", index};
+}
+
+void startDrag(PictureBox* source, QPoint pressedAt, Dragged what)
+{
+    auto* drag = new QDrag(source);
+    auto* mime = new QMimeData;
+    mime->setData(dragFormat, encode(what));
+    drag->setMimeData(mime);
+    drag->setPixmap(source->pixmap());
+    drag->setHotSpot(pressedAt);
+    if (hooks().drag)
+        hooks().drag(*drag);
+    else
+        drag->exec(Qt::MoveAction);
+    drag->deleteLater();
+}
+
+// The rack takes the drops: its outline, the rack picture and the item pictures on it. The line
+// that shows where a drop lands lies above them all.
+class RackDropTarget : public QObject
+{
+public:
+    RackDropTarget(ItemBrowser& b, RackArea& r) : QObject(r.mainWindow), b_(b), r_(r)
+    {
+        line_ = new QFrame(r.RackPic->parentWidget());
+        line_->setObjectName(QStringLiteral("DropLine"));
+        line_->setFrameShape(QFrame::NoFrame);
+        line_->setAutoFillBackground(true);
+        line_->setBackgroundRole(QPalette::Highlight);
+        line_->setAttribute(Qt::WA_TransparentForMouseEvents); // the drops go to what lies under it
+        line_->hide();
+        // The outline lets the mouse through to the window under it, which takes the drops inside it.
+        std::vector<QWidget*> targets{line_->parentWidget(), r.RackPic};
+        targets.insert(targets.end(), std::begin(r.RackItemPics), std::end(r.RackItemPics));
+        for (QWidget* target : targets)
+        {
+            target->setAcceptDrops(true);
+            target->installEventFilter(this);
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type())
+        {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            const std::optional<Dragged> what = decode(drag->mimeData());
+            if (!what || !onTheRack(watched, drag->position().toPoint()) ||
+                (!what->fromPool && what->index >= program().rack.slotCount))
+            {
+                drag->ignore();
+                line_->hide();
+                return true;
+            }
+            drag->acceptProposedAction();
+            showLine(dropIndexAt(watched, drag->position().toPoint()));
+            return true;
+        }
+        case QEvent::DragLeave:
+            line_->hide();
+            return true;
+        case QEvent::Drop:
+        {
+            auto* drop = static_cast<QDropEvent*>(event);
+            line_->hide();
+            const std::optional<Dragged> what = decode(drop->mimeData());
+            if (!what || !onTheRack(watched, drop->position().toPoint()))
+            {
+                drop->ignore();
+                return true;
+            }
+            drop->acceptProposedAction();
+            const int index = dropIndexAt(watched, drop->position().toPoint());
+            // Performed once the drag has ended, so that a box it shows is not inside the drag.
+            QTimer::singleShot(0, r_.mainWindow,
+                               [this, d = *what, index]
+                               {
+                                   if (d.fromPool)
+                                       dropPoolItem(b_, r_, d.index, index);
+                                   else
+                                       dropRackItem(b_, r_, d.index, index);
+                               });
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    Stack stack() const
+    {
+        const RackState& rack = program().rack;
+        std::vector<int> heights;
+        for (int i = 0; i < rack.slotCount; ++i)
+            heights.push_back(r_.RackItemPics[i]->twipHeight());
+        return ::restack(heights, rack.rackSizeU, r_.RackPic->twipLeft(), r_.RackPic->twipTop());
+    }
+
+    bool onTheRack(QObject* target, QPoint at) const
+    {
+        return target != line_->parentWidget() || r_.Shape3->geometry().contains(at);
+    }
+
+    // The insertion index at a point of one of the drop targets.
+    int dropIndexAt(QObject* target, QPoint at) const
+    {
+        const QPoint inWindow = static_cast<QWidget*>(target)->mapTo(line_->parentWidget(), at);
+        return dropIndex(stack(), toTwips(inWindow.y()));
+    }
+
+    void showLine(int index)
+    {
+        if (!program().rack.rackChosen)
+        {
+            line_->hide();
+            return;
+        }
+        const Stack s = stack();
+        const int height = 45; // three pixels
+        line_->setGeometry(twipRect(s.origin.stackLeft, dropLineY(s, index) - height / 2, poolPictureWidth, height));
+        line_->raise();
+        line_->show();
+    }
+
+    ItemBrowser& b_;
+    RackArea& r_;
+    QFrame* line_ = nullptr;
+};
+} // namespace
+
+void enableDragAndDrop(ItemBrowser& b, RackArea& r)
+{
+    for (int t = 0; t < usedItemTypes; ++t)
+    {
+        PictureBox* pool = b.Itempool[t];
+        pool->setDraggable(true);
+        QObject::connect(pool, &PictureBox::dragStarted, pool,
+                         [pool, t](QPoint at) {
+                             startDrag(pool, at, {true, t});
+                         });
+    }
+    for (int i = 0; i < maxItems; ++i)
+    {
+        PictureBox* pic = r.RackItemPics[i];
+        pic->setDraggable(true);
+        QObject::connect(pic, &PictureBox::dragStarted, pic, [pic, i](QPoint at) { startDrag(pic, at, {false, i}); });
+    }
+    new RackDropTarget(b, r);
+}
