@@ -621,3 +621,31 @@ TEST_F(History, UndoDuringTheGlideUndoesTheAddOnceLanded)
     EXPECT_EQ(undoText(), "&Undo Choose 44U Rack");
     expectBuiltDirectly("the undone glide");
 }
+
+// Ctrl+Home and Ctrl+End: the selected item to the bottom and the top, the focus going with it,
+// so that a screen reader says where it landed.
+TEST_F(History, CtrlHomeAndCtrlEndMoveTheSelectedItemToTheEnds)
+{
+    click(w->Rack44);
+    add(Filler, 1);
+    add(Server, 3);
+    add(Filler, 2);
+    const std::string server = slotLabel(program().catalog, RackSlot{Server, 3});
+    select(1);
+    press(pic(1), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(rack().slots[2].itemType, Server);
+    EXPECT_EQ(rack().selectedSlot, 2);
+    ASSERT_EQ(QApplication::focusWidget(), pic(2));
+    EXPECT_EQ(pic(2)->accessibleName().toStdString(), "Slot 3 of 3: " + server);
+    press(pic(2), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(rack().slots[0].itemType, Server);
+    ASSERT_EQ(QApplication::focusWidget(), pic(0));
+    EXPECT_EQ(pic(0)->accessibleName().toStdString(), "Slot 1 of 3: " + server);
+    // At the bottom already: nothing moves and nothing is recorded.
+    const int steps = rackHistory().count();
+    press(pic(0), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(rackHistory().count(), steps);
+    w->Undo->trigger();
+    EXPECT_EQ(rack().slots[2].itemType, Server);
+    expectBuiltDirectly("the move undone");
+}
