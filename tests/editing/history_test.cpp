@@ -649,3 +649,23 @@ TEST_F(History, CtrlHomeAndCtrlEndMoveTheSelectedItemToTheEnds)
     EXPECT_EQ(rack().slots[2].itemType, Server);
     expectBuiltDirectly("the move undone");
 }
+
+TEST_F(History, HoldsAThousandSteps)
+{
+    click(w->Rack44);
+    add(Filler, 1);
+    add(Server, 3);
+    const std::string start = rackFileText(rack());
+    select(0);
+    for (int i = 0; i < 1000; ++i)
+        click(i % 2 == 0 ? w->MoveUpButton : w->MoveDnButton);
+    for (int i = 0; i < 1000; ++i)
+        w->Undo->trigger();
+    EXPECT_EQ(rackFileText(rack()), start);
+    EXPECT_EQ(undoText(), "&Undo Add Corsant XS 100-1");
+    w->Undo->trigger();
+    w->Undo->trigger();
+    w->Undo->trigger();
+    EXPECT_FALSE(w->Undo->isEnabled());
+    EXPECT_FALSE(rack().rackChosen);
+}
