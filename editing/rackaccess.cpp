@@ -7,6 +7,7 @@
 #include "kit/picturebox.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace
@@ -48,36 +50,39 @@ void reachedByButton(QPushButton* button, QAction* action)
     QObject::connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
 }
 
-// Up and Down in the Available Items select the previous and next type, as a click on it does;
-// before the first choice they choose the type with the focus.
+// Up and Down in the Available Items select the type before and after the one with the focus, as
+// a click on it does.
 void stepType(ItemBrowser& b, int step)
 {
     const int t = focusedPicture(b.Itempool);
-    const int chosen = chosenPoolType(b);
-    const int next = chosen < 0 ? t : std::clamp(chosen + step, 0, usedItemTypes - 1);
-    if (next >= 0 && next != chosen)
+    if (t < 0)
+        return;
+    const int next = std::clamp(t + step, 0, usedItemTypes - 1);
+    if (next != t || chosenPoolType(b) != t)
         ItemPool_Click(b, next);
 }
 
-// Up and Down in the rack select the item above and below, as a click on it does. Until a picture
-// shows the selection, the first key selects the one with the focus.
+// Up and Down in the rack select the item above and below the one with the focus, as a click on
+// it does.
 void stepSlot(RackArea& r, int step)
 {
-    const RackState& rack = program().rack;
-    const int n = rack.slotCount;
-    if (n == 0)
+    const int n = program().rack.slotCount;
+    const int s = focusedPicture(r.RackItemPics);
+    if (n == 0 || s < 0)
         return;
-    const int s = rack.selectedSlot;
-    const bool shown = s >= 0 && s < n && r.RackItemPics[s]->hasBorder();
-    selectRackItem(r, shown ? std::clamp(s + step, 0, n - 1) : std::clamp<int>(s, 0, n - 1));
+    selectRackItem(r, std::clamp(s + step, 0, n - 1));
 }
 
-// The picture that had the focus may have gone with a deleted item: the focus stays in the rack.
-void keepFocusInRack(RackArea& r)
+// A click on a picture of a list gives it the keyboard focus, after the click's own command.
+void focusOnClick(std::span<PictureBox* const> pictures)
 {
-    for (PictureBox* pic : r.RackItemPics)
-        if (pic->focusPolicy() != Qt::NoFocus && pic->isVisible() && !pic->hasFocus())
-            pic->setFocus(Qt::OtherFocusReason);
+    for (PictureBox* pic : pictures)
+        QObject::connect(pic, &PictureBox::clicked, pic,
+                         [pic]
+                         {
+                             if (pic->isVisible() && pic->focusPolicy() != Qt::NoFocus)
+                                 pic->setFocus(Qt::MouseFocusReason);
+                         });
 }
 } // namespace
 
@@ -118,7 +123,7 @@ void connectAreaCommands(ItemBrowser& b, RackArea& r)
                          const bool fromRack = focusedPicture(r.RackItemPics) >= 0;
                          deleteSelected(r);
                          if (fromRack && program().rack.slotCount > 0)
-                             keepFocusInRack(r);
+                             focusRack(r); // the picture that had it may have gone with the item
                      });
     reachedByButton(r.DeleteButton, remove);
     QAction* up = command(owner, "moveSelectedUp", QStringLiteral("Move Up"), {Qt::CTRL | Qt::Key_Up}, r.RackItemPics);
@@ -150,9 +155,21 @@ void describeRack(RackArea& r)
     setTabStop(r.RackItemPics, r.RackItemPics[stop]);
 }
 
+void focusRack(RackArea& r)
+{
+    for (PictureBox* pic : r.RackItemPics)
+        if (pic->focusPolicy() != Qt::NoFocus && pic->isVisible())
+            pic->setFocus(Qt::OtherFocusReason);
+}
+
 void installAccess(ItemBrowser& b, RackArea& r)
 {
-    useAccessibleInterfaces();
+    // The Available Items and the rack's items are lists to a screen reader, the outlines round
+    // them the lists.
+    showAsList(b.Shape1, b.Itempool, QStringLiteral("Available Items"));
+    showAsList(r.Shape3, r.RackItemPics, QStringLiteral("Your Rack"));
+    focusOnClick(b.Itempool);
+    focusOnClick(r.RackItemPics);
 
     // The attribute panel and the totals: each field is named after its caption.
     captionField(b.Label10, b.ItemText, "Item");
@@ -177,6 +194,10 @@ void installAccess(ItemBrowser& b, RackArea& r)
     captionField(r.Label19, r.Rack24, "24U rack");
     captionField(r.Label18, r.Rack44, "44U rack");
     r.movepic->setAccessibleName(QStringLiteral("Item on its way into the rack"));
+    // The size frame's caption on screen ends in a blank; its name does not.
+    r.SSFrame1->setAccessibleName(QStringLiteral("Rack"));
+    // Not named by hand, the inner frame would take the name of the frame round it.
+    b.Frame3->setAccessibleName(QStringLiteral("More Items"));
 
     // The Tab order: the top of the window from left to right (the Available Items, the model
     // arrows, the rack), then the ID fields, the rack size and the edit buttons; the main window

@@ -5,6 +5,7 @@
 #include "catalog/rackmodel.h"
 #include "core/editing/texts.h"
 #include "editing/options.h"
+#include "editing/rackaccess.h"
 #include "editing/rackediting.h"
 #include "files/savingfil.h"
 #include "kit/hooks.h"
@@ -364,6 +365,9 @@ ReadOutcome ReadRackFile(const DocumentParts& w, const std::string& path)
     }
     markSaved(p.rack);
     p.currentFileRefused = false;
+    // The focus goes to the rack just read, not on to the first ID line (whose text a key would
+    // then overwrite).
+    focusRack(w.rack);
     return ReadOutcome::Opened;
 }
 

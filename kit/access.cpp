@@ -16,20 +16,109 @@
 
 namespace
 {
-// A picture: named after what it shows, selectable where it takes the keyboard focus.
+const char* const listItemsKey = "accessibleListItems"; // on a list: its pictures, in order
+const char* const inListKey = "accessibleList";         // on a picture of a list: the list
+const char* const holdsListKey = "holdsAccessibleList"; // on the pane a list's pictures lie in
+
+QWidget* listOf(const QWidget* picture)
+{
+    return qobject_cast<QWidget*>(picture->property(inListKey).value<QObject*>());
+}
+
+// The pictures of the list on show, in the list's order.
+QList<QWidget*> shownItems(const QWidget* list)
+{
+    QList<QWidget*> items;
+    for (const QVariant& item : list->property(listItemsKey).toList())
+        if (auto* picture = qobject_cast<QWidget*>(item.value<QObject*>()); picture && !picture->isHidden())
+            items.push_back(picture);
+    return items;
+}
+
+// A picture: named after what it shows, selectable where it takes the keyboard focus; in a list,
+// one of its items.
 class PictureAccessible : public QAccessibleWidget
 {
 public:
     explicit PictureAccessible(PictureBox* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
 
+    QAccessible::Role role() const override { return listOf(widget()) ? QAccessible::ListItem : QAccessible::Graphic; }
+
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
         const auto* picture = static_cast<const PictureBox*>(widget());
-        if (picture->focusPolicy() != Qt::NoFocus || picture->isSelected())
+        if (picture->focusPolicy() != Qt::NoFocus || picture->isSelected() || listOf(picture))
             s.selectable = true;
         s.selected = picture->isSelected();
         return s;
+    }
+
+    QAccessibleInterface* parent() const override
+    {
+        if (QWidget* list = listOf(widget()))
+            return QAccessible::queryAccessibleInterface(list);
+        return QAccessibleWidget::parent();
+    }
+};
+
+// The outline round a list's pictures, as the list.
+class ListAccessible : public QAccessibleWidget
+{
+public:
+    explicit ListAccessible(QWidget* list) : QAccessibleWidget(list, QAccessible::List) {}
+
+    int childCount() const override { return int(shownItems(widget()).size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> items = shownItems(widget());
+        return index >= 0 && index < items.size() ? QAccessible::queryAccessibleInterface(items[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? int(shownItems(widget()).indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        for (QWidget* item : shownItems(widget()))
+            if (item->hasFocus())
+                return QAccessible::queryAccessibleInterface(item);
+        return nullptr;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (QWidget* item : shownItems(widget()))
+            if (QRect(item->mapToGlobal(QPoint(0, 0)), item->size()).contains(x, y))
+                return QAccessible::queryAccessibleInterface(item);
+        return nullptr;
+    }
+};
+
+// The pane the pictures of a list lie in: the pictures are the list's children, not its own.
+class PaneAccessible : public QAccessibleWidget
+{
+public:
+    explicit PaneAccessible(QWidget* pane) : QAccessibleWidget(pane) {}
+
+    int childCount() const override { return int(ownChildren().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> children = ownChildren();
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? int(ownChildren().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+
+private:
+    QList<QWidget*> ownChildren() const
+    {
+        QList<QWidget*> children;
+        for (QWidget* c : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!c->isWindow() && !listOf(c))
+                children.push_back(c);
+        return children;
     }
 };
 
@@ -37,6 +126,10 @@ QAccessibleInterface* programInterfaces(const QString& className, QObject* objec
 {
     if (className == QLatin1String("PictureBox"))
         return new PictureAccessible(static_cast<PictureBox*>(object));
+    if (object->isWidgetType() && object->property(listItemsKey).isValid())
+        return new ListAccessible(static_cast<QWidget*>(object));
+    if (className == QLatin1String("QWidget") && object->property(holdsListKey).toBool())
+        return new PaneAccessible(static_cast<QWidget*>(object));
     // The secondary windows are windows to a screen reader, not panes.
     if (className == QLatin1String("ReportForm") || className == QLatin1String("AboutForm") ||
         className == QLatin1String("ContactForm"))
@@ -64,7 +157,10 @@ public:
 class DialogKeys : public QObject
 {
 public:
-    DialogKeys(QWidget& window, QPushButton& button) : QObject(&window), defaultButton(button) {}
+    DialogKeys(QWidget& window, QPushButton& button, std::function<void()> then)
+        : QObject(&window), defaultButton(button), afterKey(std::move(then))
+    {
+    }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
@@ -79,7 +175,11 @@ public:
         case Qt::Key_Enter:
         case Qt::Key_Escape:
             if (defaultButton.isVisible() && defaultButton.isEnabled())
+            {
                 defaultButton.click();
+                if (afterKey)
+                    afterKey();
+            }
             return true;
         default:
             return false;
@@ -88,6 +188,7 @@ public:
 
 private:
     QPushButton& defaultButton;
+    std::function<void()> afterKey;
 };
 } // namespace
 
@@ -137,11 +238,13 @@ void showFocusFromStart(QWidget& window)
     window.installEventFilter(new FocusShown(window));
 }
 
-void useDialogKeys(QWidget& window, QPushButton& defaultButton)
+void useDialogKeys(QWidget& window, QPushButton& defaultButton, std::function<void()> afterKey)
 {
     useAccessibleInterfaces();
     defaultButton.setDefault(true);
-    window.installEventFilter(new DialogKeys(window, defaultButton));
+    auto* keys = new DialogKeys(window, defaultButton, std::move(afterKey));
+    window.installEventFilter(keys);
+    defaultButton.installEventFilter(keys); // which takes Return and Enter itself, as the default
     showFocusFromStart(window);
 }
 
@@ -171,6 +274,20 @@ void nameForScreenReader(QWidget* widget, const QString& name)
 {
     if (widget->accessibleName() != name)
         widget->setAccessibleName(name);
+}
+
+void showAsList(QWidget* list, std::span<PictureBox* const> items, const QString& name)
+{
+    useAccessibleInterfaces();
+    QVariantList pictures;
+    for (PictureBox* item : items)
+    {
+        item->setProperty(inListKey, QVariant::fromValue<QObject*>(list));
+        item->parentWidget()->setProperty(holdsListKey, true);
+        pictures.push_back(QVariant::fromValue<QObject*>(item));
+    }
+    list->setProperty(listItemsKey, pictures);
+    list->setAccessibleName(name);
 }
 
 void captionField(QLabel* label, QWidget* field, const char* name)

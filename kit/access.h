@@ -1,11 +1,12 @@
 #pragma once
 // The program's windows for keyboard and screen-reader users: the accessible interfaces of the
-// kit's pictures and of the secondary windows, focus marks from the moment a window opens, the
-// keys of a window with one default button, and the small steps the areas name and order their
-// controls with.
+// kit's pictures (alone, or as the items of a list) and of the secondary windows, focus marks
+// from the moment a window opens, the keys of a window with one default button, and the small
+// steps the areas name and order their controls with.
 
 #include <QRadioButton>
 
+#include <functional>
 #include <span>
 
 class PictureBox;
@@ -40,11 +41,15 @@ void announceCheck(QAction* entry);
 void showFocusFromStart(QWidget& window);
 
 // The keys of a window with one default button: Return, Enter and Escape press it, wherever the
-// focus is in the window (Space presses the button with the focus).
-void useDialogKeys(QWidget& window, QPushButton& defaultButton);
+// focus is in the window (Space presses the button with the focus); then afterKey runs, if given.
+void useDialogKeys(QWidget& window, QPushButton& defaultButton, std::function<void()> afterKey = {});
 
 // Gives the widget the accessible name, announcing it only when it changed.
 void nameForScreenReader(QWidget* widget, const QString& name);
+// Shows the pictures to a screen reader as the items of a list named name, in their order (those
+// hidden left out), with list (the outline round them) as the list and their selected state as
+// its selection. Run before the first window is shown.
+void showAsList(QWidget* list, std::span<PictureBox* const> items, const QString& name);
 // A field named after its caption, which becomes its label for a screen reader.
 void captionField(QLabel* label, QWidget* field, const char* name);
 // Makes stop the one Tab stop among pictures; the focus moves there when it was on one of them.

@@ -4,6 +4,8 @@
 #include "kit/hooks.h"
 #include "kit/runmode.h"
 
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -29,6 +31,35 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+// What the icon of a box says to a screen reader.
+QString iconName(MessageIcon icon)
+{
+    switch (icon)
+    {
+    case MessageIcon::Critical:
+        return QStringLiteral("Error");
+    case MessageIcon::Exclamation:
+        return QStringLiteral("Warning");
+    case MessageIcon::Question:
+        return QStringLiteral("Question");
+    case MessageIcon::Information:
+        return QStringLiteral("Information");
+    case MessageIcon::None:
+        break;
+    }
+    return QString();
+}
+
+// The icon and the row of buttons are named for a screen reader.
+void nameBoxParts(QMessageBox& box, MessageIcon icon)
+{
+    for (QLabel* label : box.findChildren<QLabel*>())
+        if (!label->pixmap().isNull())
+            label->setAccessibleName(iconName(icon));
+    if (auto* buttons = box.findChild<QDialogButtonBox*>())
+        buttons->setAccessibleName(QStringLiteral("Buttons"));
 }
 } // namespace
 
@@ -72,6 +103,7 @@ MessageAnswer ask(const Message& message, QWidget* parent)
         box.setDefaultButton(QMessageBox::Ok);
     }
     box.setTextFormat(Qt::PlainText);
+    nameBoxParts(box, message.icon);
     box.setFont(formFont(false)); // the texts name files and may hold any letter
     // The box takes its final size only as it is shown; centred before that, as the toolkit
     // centres a dialog, it would stand too high. So it is shown, then centred over the window,

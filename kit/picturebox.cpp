@@ -98,6 +98,9 @@ void PictureBox::setSelected(bool on)
     changed.selected = true;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
+    // And as a change of its list's selection: the picture alone selected, or no longer.
+    QAccessibleEvent selection(this, on ? QAccessible::Selection : QAccessible::SelectionRemove);
+    QAccessible::updateAccessibility(&selection);
 }
 
 void PictureBox::paintEvent(QPaintEvent*)

@@ -113,7 +113,10 @@ protected:
         ASSERT_EQ(rack().rackSizeU, 44);
 
         tabTo(w->Itempool[0]);
-        press(Qt::Key_Down); // the first key chooses the picture with the focus
+        press(Qt::Key_Down); // the type after the one with the focus, as in any list
+        EXPECT_EQ(rack().selectedPoolType, 1);
+        press(Qt::Key_Up);
+        EXPECT_EQ(focus(), w->Itempool[0]);
         press(Qt::Key_Right);
         press(Qt::Key_Return);
         press(Qt::Key_Down);
@@ -123,8 +126,7 @@ protected:
         steps.push_back(seen(*w));
 
         tabTo(w->RackItemPics[0]);
-        press(Qt::Key_Up); // selects the slot with the focus, the bottom one
-        press(Qt::Key_Up);
+        press(Qt::Key_Up); // the item above the one with the focus, as in any list
         EXPECT_EQ(focus(), w->RackItemPics[1]);
         steps.push_back(seen(*w));
         press(Qt::Key_Down, Qt::ControlModifier);
@@ -275,6 +277,37 @@ public:
 };
 } // namespace
 
+// A click on a picture of the Available Items or the rack gives it the keyboard focus: the keys
+// then act on the picture clicked, not on the control that had the focus before.
+TEST_F(Keyboard, AClickOnAPictureGivesItTheFocus)
+{
+    instantMoveOn();
+    click(w->Rack24);
+    w->idinfo[0]->setFocus(Qt::TabFocusReason);
+    click(w->Itempool[3]);
+    EXPECT_EQ(focus(), w->Itempool[3]);
+    press(Qt::Key_Return);
+    ASSERT_EQ(rack().slotCount, 1);
+    EXPECT_EQ(rack().slots[0].itemType, 3) << "the model clicked";
+    press(Qt::Key_Down);
+    EXPECT_EQ(rack().selectedPoolType, 4);
+    press(Qt::Key_Return);
+    add(2);
+    EXPECT_TRUE(w->idinfo[0]->text().isEmpty());
+
+    w->Rack24->setFocus(Qt::TabFocusReason);
+    click(w->RackItemPics[0]);
+    EXPECT_EQ(focus(), w->RackItemPics[0]);
+    press(Qt::Key_Up);
+    EXPECT_EQ(rack().selectedSlot, 1);
+    EXPECT_EQ(focus(), w->RackItemPics[1]);
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    EXPECT_EQ(rack().selectedSlot, 2) << "the top item stays selected";
+    press(Qt::Key_Delete);
+    EXPECT_EQ(rack().slotCount, 2);
+}
+
 TEST_F(Keyboard, AnAddByEnterGlidesAsADoubleClickDoes)
 {
     click(w->Rack24);
@@ -312,18 +345,16 @@ TEST_F(Keyboard, TheFocusMarkShowsOnlyWithTheFocus)
     PictureBox* pic = w->Itempool[2];
     w->Command1->setFocus(Qt::TabFocusReason);
 
-    // A click selects and draws the border, but takes no focus and draws no mark.
+    // A click selects, draws the border and takes the focus, whose mark shows until the focus goes.
     click(pic);
-    EXPECT_NE(focus(), pic);
-    const QImage clicked = pic->grab().toImage();
-
-    pic->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(focus(), pic);
     const QImage focused = pic->grab().toImage();
+    w->Command1->setFocus(Qt::TabFocusReason);
+    const QImage clicked = pic->grab().toImage();
     EXPECT_NE(focused, clicked);
 
-    w->Command1->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(pic->grab().toImage(), clicked);
+    pic->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(pic->grab().toImage(), focused);
 
     // The mark is drawn inside the border: the outermost ring of pixels is the picture's.
     const QRect inner = focused.rect().adjusted(1, 1, -1, -1);
@@ -376,24 +407,29 @@ TEST_F(KeyboardWindows, ReportRackAndEachReportWindowClosedByKeys)
     ASSERT_TRUE(graph->isVisible() && items->isVisible() && messages->isVisible());
     EXPECT_FALSE(items->surface->lines().empty());
 
-    // Return presses OK in the graphical report.
+    // Return presses OK in the graphical report; the next report window still open comes to the
+    // front with the focus, and the next after it when that one closes.
     expectActive(graph, graph->okbutton);
     press(Qt::Key_Return);
     EXPECT_FALSE(graph->isVisible());
+    expectActive(messages, messages->okbutton);
+    press(Qt::Key_Enter);
+    EXPECT_FALSE(messages->isVisible());
+    expectActive(items, items->okbutton);
 
     // Escape closes as OK does, also with the focus on Print Me.
-    activate(items);
-    expectActive(items, items->okbutton);
     press(Qt::Key_Tab);
     EXPECT_EQ(focus(), items->printmebutton);
     press(Qt::Key_Escape);
     EXPECT_FALSE(items->isVisible());
-
-    activate(messages);
-    expectActive(messages, messages->okbutton);
-    press(Qt::Key_Enter);
-    EXPECT_FALSE(messages->isVisible());
     EXPECT_TRUE(boxes.empty());
+
+    // From the items, round to the graphical report.
+    activate(w.get());
+    menu(Qt::Key_R, Qt::Key_R);
+    activate(items);
+    press(Qt::Key_Escape);
+    expectActive(graph, graph->okbutton);
 }
 
 TEST_F(KeyboardWindows, AboutAndContactCloseOnReturnAndEscape)
@@ -468,6 +504,13 @@ TEST_F(KeyboardWindows, SaveAndOpenThroughTheDialogByKeys)
     EXPECT_EQ(rack().slots[0].subItem, 1);
     EXPECT_EQ(rack().slots[1].itemType, 1);
     EXPECT_TRUE(w->RackItemPics[1]->isVisible());
+    // The focus is back in the main window on the rack just read, not in the first ID line with
+    // its text selected, where one key would overwrite it.
+    activate(w.get());
+    EXPECT_EQ(focus(), w->RackItemPics[0]) << focus()->objectName().toStdString();
+    press(Qt::Key_Up);
+    EXPECT_EQ(rack().selectedSlot, 1);
+    EXPECT_TRUE(w->idinfo[0]->text().isEmpty());
     QDir::setCurrent(previous);
 }
 

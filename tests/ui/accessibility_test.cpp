@@ -42,6 +42,11 @@ TEST_F(ScreenReader, ControlsHaveNamesOfTheirOwnAndFieldsAreLinkedToTheirCaption
         {w->WeightTextTot, "Total weight", w->Label8},
         {w->DescText, "Description", nullptr},
         {w->logopic, "Kelvane, Systems for the rack; Corsant rack systems", nullptr},
+        {w->Shape1, "Available Items", nullptr},
+        {w->Shape3, "Your Rack", nullptr},
+        {w->SSFrame1, "Rack", nullptr},
+        {w->Frame3, "More Items", nullptr},
+        {w->Frame1, "Available Item's Attributes", nullptr},
     };
     for (const auto& row : rows)
     {
@@ -58,7 +63,7 @@ TEST_F(ScreenReader, ControlsHaveNamesOfTheirOwnAndFieldsAreLinkedToTheirCaption
 
 TEST_F(ScreenReader, PicturesSayWhatTheyShowAndCarryTheSelection)
 {
-    EXPECT_EQ(of(w->Itempool[0])->role(), QAccessible::Graphic);
+    EXPECT_EQ(of(w->Itempool[0])->role(), QAccessible::ListItem);
     EXPECT_EQ(nameOf(w->Itempool[0]), QStringLiteral("Server drawer: Corsant XP4 166-512"));
     EXPECT_EQ(nameOf(w->SubItemPic), QStringLiteral("Sub-items light bulb, not lit"));
     for (PictureBox* pool : w->Itempool)
@@ -90,6 +95,127 @@ TEST_F(ScreenReader, PicturesSayWhatTheyShowAndCarryTheSelection)
     EXPECT_EQ(nameOf(w->RackItemPics[1]), QStringLiteral("Slot 2 of 2: Corsant XP4 166-512, P/N: 40317110"));
     click(w->DeleteButton);
     EXPECT_EQ(nameOf(w->RackItemPics[0]).left(12), QStringLiteral("Slot 1 of 1:"));
+}
+
+// The Available Items and the rack's items are lists of list items, the outlines round them the
+// lists; the pane they lie in holds the lists, not the pictures.
+TEST_F(ScreenReader, TheAvailableItemsAndTheRackAreListsOfTheirPictures)
+{
+    buildRack();
+    const struct
+    {
+        const char* row;
+        QWidget* list;
+        const char* name;
+        std::vector<PictureBox*> items;
+        int selected;
+    } rows[] = {
+        {"pool", w->Shape1, "Available Items", {std::begin(w->Itempool), std::end(w->Itempool)}, 1},
+        {"rack", w->Shape3, "Your Rack", {w->RackItemPics[0], w->RackItemPics[1]}, 1},
+    };
+    QAccessibleInterface* pane = of(w->Shape1->parentWidget());
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.row);
+        QAccessibleInterface* list = of(row.list);
+        EXPECT_EQ(list->role(), QAccessible::List);
+        EXPECT_EQ(list->text(QAccessible::Name), QString::fromLatin1(row.name));
+        EXPECT_GE(pane->indexOfChild(list), 0);
+        EXPECT_EQ(list->parent()->object(), pane->object());
+        ASSERT_EQ(list->childCount(), int(row.items.size()));
+        for (int i = 0; i < list->childCount(); ++i)
+        {
+            QAccessibleInterface* item = list->child(i);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->object(), row.items[size_t(i)]) << i;
+            EXPECT_EQ(item->role(), QAccessible::ListItem);
+            EXPECT_EQ(item->parent()->object(), row.list);
+            EXPECT_EQ(list->indexOfChild(item), i);
+            EXPECT_EQ(pane->indexOfChild(item), -1) << "not a child of the pane as well";
+            EXPECT_TRUE(item->state().selectable);
+            EXPECT_EQ(item->state().selected, i == row.selected) << i;
+        }
+        row.items[size_t(row.selected)]->setFocus(Qt::TabFocusReason);
+        ASSERT_NE(list->focusChild(), nullptr);
+        EXPECT_EQ(list->focusChild()->object(), row.items[size_t(row.selected)]);
+        const QPoint centre = row.items[0]->mapToGlobal(row.items[0]->rect().center());
+        ASSERT_NE(list->childAt(centre.x(), centre.y()), nullptr);
+        EXPECT_EQ(list->childAt(centre.x(), centre.y())->object(), row.items[0]);
+    }
+    for (int i = 0; i < pane->childCount(); ++i)
+        EXPECT_NE(pane->child(i)->role(), QAccessible::ListItem)
+            << pane->child(i)->object()->objectName().toStdString();
+
+    // The items hidden (the slots not in use) are not in the list.
+    click(w->DeleteButton);
+    EXPECT_EQ(of(w->Shape3)->childCount(), 1);
+}
+
+// Only the program writes the fields of the attribute panel and the totals: read-only to a
+// screen reader, not editable.
+TEST_F(ScreenReader, FieldsOnlyTheProgramWritesAreReadOnly)
+{
+    buildRack();
+    for (QLineEdit* field :
+         {w->ItemText, w->PNText, w->WidthText, w->HeightText, w->WeightText, w->AmpsText, w->BtusText, w->ItemNoText,
+          w->AmpsTextTot, w->BtusTextTot, w->HeightTextTot, w->WeightTextTot})
+    {
+        SCOPED_TRACE(field->objectName().toStdString());
+        EXPECT_TRUE(of(field)->state().readOnly);
+        EXPECT_FALSE(of(field)->state().editable);
+    }
+    EXPECT_TRUE(of(w->DescText)->state().readOnly);
+    EXPECT_FALSE(of(w->DescText)->state().editable);
+    EXPECT_TRUE(of(w->idinfo[0])->state().editable);
+}
+
+// Every object on show in each window has a name, without blanks at its ends: the main window, the
+// report windows with their scroll bars, About, Contact, the file dialog and the boxes.
+TEST_F(ScreenReader, EveryObjectOnShowHasANameWithoutStrayBlanks)
+{
+    const auto check = [](QWidget* window, const char* row)
+    {
+        ASSERT_NE(window, nullptr) << row;
+        EXPECT_EQ(unnamedIn(window), std::vector<std::string>{}) << row;
+    };
+    check(w.get(), "main window, as it opens");
+    buildRack();
+    check(w.get(), "main window, with a rack");
+
+    w->ReportRack->trigger();
+    for (ReportForm* form :
+         std::initializer_list<ReportForm*>{findItemReportForm(*w), findMessageReportForm(*w), findGraphReportForm(*w)})
+    {
+        ASSERT_NE(form, nullptr);
+        form->resize(form->width(), form->height() / 3);
+        check(form, form->objectName().toLatin1().constData());
+    }
+    EXPECT_TRUE(findItemReportForm(*w)->scrollBar->isVisible()) << "a scroll bar was on show";
+    w->About->trigger();
+    check(&aboutForm(*w), "About");
+    w->contactKelvane->trigger();
+    check(&contactForm(*w), "Contacting Kelvane");
+    w->Open->trigger();
+    check(fileDialog(*w), "file dialog");
+
+    hooks().answer = {};
+    const MessageIcon icons[] = {MessageIcon::Critical, MessageIcon::Exclamation, MessageIcon::Question,
+                                 MessageIcon::Information, MessageIcon::None};
+    for (MessageIcon icon : icons)
+    {
+        bool seen = false;
+        QTimer::singleShot(0,
+                           [&]
+                           {
+                               QWidget* shown = QApplication::activeModalWidget();
+                               ASSERT_NE(shown, nullptr);
+                               seen = true;
+                               check(shown, "box");
+                               shown->close();
+                           });
+        ask(box("A box to read.", icon), w.get());
+        EXPECT_TRUE(seen) << int(icon);
+    }
 }
 
 TEST_F(ScreenReader, ReportWindowsAreWindowsWithTheirTextToRead)

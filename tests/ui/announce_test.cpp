@@ -25,6 +25,28 @@ TEST_F(ScreenReader, SelectionAndNameChangesAreAnnounced)
     EXPECT_FALSE(selectionSent(w->RackItemPics[2]));
 }
 
+// A change of selection in the Available Items and in the rack, by mouse or by key, is a change of
+// its list's selection: the item now selected, and the one no longer.
+TEST_F(ScreenReader, TheListsTellTheirSelectionChanges)
+{
+    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w.get(); }));
+    click(w->Itempool[2]);
+    EXPECT_TRUE(wasSent(w->Itempool[2], QAccessible::Selection));
+    sent().clear();
+    QTest::keyClick(w->Itempool[2], Qt::Key_Down);
+    EXPECT_TRUE(wasSent(w->Itempool[3], QAccessible::Selection));
+    EXPECT_TRUE(wasSent(w->Itempool[2], QAccessible::SelectionRemove));
+    EXPECT_FALSE(wasSent(w->Itempool[4], QAccessible::Selection));
+
+    buildRack();
+    sent().clear();
+    QTest::keyClick(w->RackItemPics[1], Qt::Key_Down);
+    EXPECT_TRUE(wasSent(w->RackItemPics[0], QAccessible::Selection));
+    EXPECT_TRUE(wasSent(w->RackItemPics[1], QAccessible::SelectionRemove));
+}
+
 TEST_F(ScreenReader, ChangesOfTotalsAndOptionTicksAreAnnounced)
 {
     ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000));

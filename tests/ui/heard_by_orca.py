@@ -33,7 +33,10 @@ import time
 # its own holding the rack files of RACK_FILES below.
 CHECKS = [
     ("the window is read as it opens", "", "Kelvane Tierwright Version 1.0 frame"),
-    ("the Available Items picture with the focus says what it shows", "", "Server drawer: Corsant XP4 166-512 image"),
+    ("the Available Items are a list", "", "List with 8 items"),
+    ("the Available Items picture with the focus says what it shows", "", "Server drawer: Corsant XP4 166-512"),
+    ("Down selects the next item type", "Down", "Storage drawer: SwiftBay Storage Drawer II"),
+    ("Up goes back to the first", "Up", "Server drawer: Corsant XP4 166-512"),
     ("Tab goes on to the model arrows", "Tab", "Previous model push button"),
     ("an ID line is read whole as the focus comes back", "Tab Tab C u s t space 4 7 1 1 Tab shift+Tab",
      "Cust 4711 selected"),

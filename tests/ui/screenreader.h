@@ -6,6 +6,7 @@
 #include "files/filecommands.h"
 #include "files/savingfil.h"
 #include "kit/hooks.h"
+#include "kit/messagebox.h"
 #include "reports/reportcommands.h"
 #include "tests/fresh_program.h"
 #include "ui/helpwindows.h"
@@ -15,13 +16,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,21 +34,24 @@
 
 namespace screenreader
 {
-// Every control and picture on show that has no name, as "role objectName".
+// Every control and picture on show that has no name, or a name with blanks at its ends or two
+// blanks running, as "role objectName (class)" and the name in quotes.
 inline void unnamed(QAccessibleInterface* iface, std::vector<std::string>& found)
 {
     if (!iface || !iface->isValid() || iface->state().invisible)
         return;
     const QAccessible::Role role = iface->role();
-    const QString name = iface->text(QAccessible::Name).trimmed();
-    // Plain panes, outlines and separators show nothing to name; a label with no text neither.
+    const QString name = iface->text(QAccessible::Name);
+    // Plain panes and separators show nothing to name; a label with no text neither.
     const bool nothingShown =
-        role == QAccessible::Client || role == QAccessible::Border || role == QAccessible::Separator ||
+        role == QAccessible::Client || role == QAccessible::Separator ||
         (role == QAccessible::StaticText && iface->text(QAccessible::Value).isEmpty() && name.isEmpty());
-    if (name.isEmpty() && !nothingShown)
+    const bool strayBlanks = name != name.trimmed() || name.contains(QStringLiteral("  "));
+    if ((name.trimmed().isEmpty() && !nothingShown) || strayBlanks)
         found.push_back(std::to_string(int(role)) + " " +
                         (iface->object() ? iface->object()->objectName().toStdString() : std::string("?")) + " (" +
-                        (iface->object() ? iface->object()->metaObject()->className() : "") + ")");
+                        (iface->object() ? iface->object()->metaObject()->className() : "") + ") \"" +
+                        name.toStdString() + "\"");
     for (int i = 0; i < iface->childCount(); ++i)
         unnamed(iface->child(i), found);
 }
