@@ -135,14 +135,20 @@ std::optional<Dragged> decode(const QMimeData* mime)
     return Dragged{parts[0] == "pool", index};
 }
 
-void startDrag(PictureBox* source, QPoint pressedAt, Dragged what)
+void startDrag(PictureBox* source, Dragged what)
 {
     auto* drag = new QDrag(source);
     auto* mime = new QMimeData;
     mime->setData(dragFormat, encode(what));
     drag->setMimeData(mime);
-    drag->setPixmap(source->pixmap());
-    drag->setHotSpot(pressedAt);
+    // The picture travels at half its size beside the pointer, clear of the line under it.
+    const QPixmap& shown = source->pixmap();
+    if (!shown.isNull())
+    {
+        const QPixmap small = shown.scaled(shown.size() / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        drag->setPixmap(small);
+        drag->setHotSpot(QPoint(-16, small.height() / 2));
+    }
     if (hooks().drag)
         hooks().drag(*drag);
     else
@@ -163,6 +169,7 @@ public:
         line_->setAutoFillBackground(true);
         line_->setBackgroundRole(QPalette::Highlight);
         line_->setAttribute(Qt::WA_TransparentForMouseEvents); // the drops go to what lies under it
+        line_->stackUnder(r.movepic);                          // the travelling picture of an add stays on top
         line_->hide();
         // The outline lets the mouse through to the window under it, which takes the drops inside it.
         std::vector<QWidget*> targets{line_->parentWidget(), r.RackPic};
@@ -176,53 +183,39 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        switch (event->type())
-        {
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        {
-            auto* drag = static_cast<QDragMoveEvent*>(event);
-            const std::optional<Dragged> what = decode(drag->mimeData());
-            if (!what || !onTheRack(watched, drag->position().toPoint()) ||
-                (!what->fromPool && what->index >= program().rack.slotCount))
-            {
-                drag->ignore();
-                line_->hide();
-                return true;
-            }
-            drag->acceptProposedAction();
-            showLine(dropIndexAt(watched, drag->position().toPoint()));
-            return true;
-        }
-        case QEvent::DragLeave:
+        const QEvent::Type type = event->type();
+        if (type == QEvent::DragLeave)
             line_->hide();
-            return true;
-        case QEvent::Drop:
-        {
-            auto* drop = static_cast<QDropEvent*>(event);
-            line_->hide();
-            const std::optional<Dragged> what = decode(drop->mimeData());
-            if (!what || !onTheRack(watched, drop->position().toPoint()))
-            {
-                drop->ignore();
-                return true;
-            }
-            drop->acceptProposedAction();
-            const int index = dropIndexAt(watched, drop->position().toPoint());
-            // Performed once the drag has ended, so that a box it shows is not inside the drag.
-            QTimer::singleShot(0, r_.mainWindow,
-                               [this, d = *what, index]
-                               {
-                                   if (d.fromPool)
-                                       dropPoolItem(b_, r_, d.index, index);
-                                   else
-                                       dropRackItem(b_, r_, d.index, index);
-                               });
-            return true;
-        }
-        default:
+        if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
             return false;
+        auto* drop = static_cast<QDropEvent*>(event);
+        const std::optional<Dragged> what = decode(drop->mimeData());
+        if (!what)
+            return false; // other drags, rack files among them, go on to the window
+        line_->hide();
+        const QPoint at = drop->position().toPoint();
+        if (!onTheRack(watched, at) || (!what->fromPool && what->index >= program().rack.slotCount))
+        {
+            drop->ignore();
+            return true;
         }
+        drop->acceptProposedAction();
+        const int index = dropIndexAt(watched, at);
+        if (type != QEvent::Drop)
+        {
+            showLine(index);
+            return true;
+        }
+        // Performed once the drag has ended, so that a box it shows is not inside the drag.
+        QTimer::singleShot(0, r_.mainWindow,
+                           [this, d = *what, index]
+                           {
+                               if (d.fromPool)
+                                   dropPoolItem(b_, r_, d.index, index);
+                               else
+                                   dropRackItem(b_, r_, d.index, index);
+                           });
+        return true;
     }
 
 private:
@@ -256,8 +249,9 @@ private:
         }
         const Stack s = stack();
         const int height = 45; // three pixels
-        line_->setGeometry(twipRect(s.origin.stackLeft, dropLineY(s, index) - height / 2, poolPictureWidth, height));
-        line_->raise();
+        line_->setGeometry(
+            twipRect(r_.RackPic->twipLeft(), dropLineY(s, index) - height / 2, r_.RackPic->twipWidth(), height));
+        line_->stackUnder(r_.movepic);
         line_->show();
     }
 
@@ -273,16 +267,13 @@ void enableDragAndDrop(ItemBrowser& b, RackArea& r)
     {
         PictureBox* pool = b.Itempool[t];
         pool->setDraggable(true);
-        QObject::connect(pool, &PictureBox::dragStarted, pool,
-                         [pool, t](QPoint at) {
-                             startDrag(pool, at, {true, t});
-                         });
+        QObject::connect(pool, &PictureBox::dragStarted, pool, [pool, t] { startDrag(pool, {true, t}); });
     }
     for (int i = 0; i < maxItems; ++i)
     {
         PictureBox* pic = r.RackItemPics[i];
         pic->setDraggable(true);
-        QObject::connect(pic, &PictureBox::dragStarted, pic, [pic, i](QPoint at) { startDrag(pic, at, {false, i}); });
+        QObject::connect(pic, &PictureBox::dragStarted, pic, [pic, i] { startDrag(pic, {false, i}); });
     }
     new RackDropTarget(b, r);
 }

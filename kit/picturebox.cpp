@@ -169,7 +169,7 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event)
     if ((event->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance())
         return;
     pressed_ = false;
-    emit dragStarted(pressedAt_);
+    emit dragStarted();
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)

@@ -62,7 +62,7 @@ public:
 Q_SIGNALS:
     void clicked();
     void doubleClicked();
-    void dragStarted(QPoint pressedAt);
+    void dragStarted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -282,6 +282,21 @@ TEST_F(OpenNamedFile, RackFileDroppedOnAnIdFieldOpens)
     EXPECT_EQ(window->idinfo[2]->text(), QString());
 }
 
+// The rack takes drags of its own items; a rack file dropped on it still reaches the window.
+TEST_F(OpenNamedFile, RackFileDroppedOnTheRackOpens)
+{
+    const fs::path first = write("first.rmf", header + "1\r\n44\r\n2,0\r\n");
+    const fs::path second = write("second.rmf", header + "2\r\n44\r\n0,0\r\n7,0\r\n");
+    ASSERT_TRUE(drop({QUrl::fromLocalFile(QString::fromStdString(first.string()))}));
+    ASSERT_TRUE(window->RackItemPics[0]->isVisible());
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(QString::fromStdString(second.string()))}, window->RackItemPics[0]));
+    EXPECT_EQ(program().currentFileName, second.string());
+    EXPECT_EQ(program().rack.slotCount, 2);
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(QString::fromStdString(first.string()))}, window->RackPic));
+    EXPECT_EQ(program().currentFileName, first.string());
+    EXPECT_EQ(program().rack.slotCount, 1);
+}
+
 TEST_F(OpenNamedFile, DropOnUnsavedWorkAsksFirst)
 {
     const fs::path file = write("rack.rmf", header + "1\r\n44\r\n2,0\r\n");

@@ -267,8 +267,7 @@ TEST_P(PictureBoxDrag, StartsOnlyPastTheDragDistance)
 {
     const HeldMove& c = GetParam();
     box->setDraggable(c.draggable);
-    QObject::connect(box, &PictureBox::dragStarted,
-                     [this](QPoint at) { events.push_back("dragStarted " + std::to_string(at.x())); });
+    QObject::connect(box, &PictureBox::dragStarted, [this] { events.push_back("dragStarted"); });
     const QPoint from(5, 10);
     const QPoint to = from + QPoint(QApplication::startDragDistance() + c.extra, 0);
     QTest::mousePress(box, Qt::LeftButton, {}, from);
@@ -279,8 +278,7 @@ TEST_P(PictureBoxDrag, StartsOnlyPastTheDragDistance)
 
 INSTANTIATE_TEST_SUITE_P(Rows, PictureBoxDrag,
                          ::testing::Values(HeldMove{"ShortOfTheDistanceIsAClick", true, -1, {"clicked"}},
-                                           HeldMove{
-                                               "AtTheDistanceADragStartsWhereThePressWas", true, 0, {"dragStarted 5"}},
-                                           HeldMove{"FarAwayOneDragStarts", true, 20, {"dragStarted 5"}},
+                                           HeldMove{"AtTheDistanceADragStarts", true, 0, {"dragStarted"}},
+                                           HeldMove{"FarAwayOneDragStarts", true, 20, {"dragStarted"}},
                                            HeldMove{"NotDraggableStaysAClick", false, 20, {"clicked"}}),
                          [](const auto& info) { return std::string(info.param.name); });
