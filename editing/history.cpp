@@ -46,6 +46,9 @@ private:
     bool made = true;
 };
 
+// A command sets `modified` as it always has (an add, a delete and a move set it, choosing the rack
+// leaves it, Clear Rack and a save or open clear it); a step undone or redone leaves the rack
+// unmodified exactly where it was last saved or opened, or without a rack (nothing to lose).
 void followHistory()
 {
     RackState& rack = program().rack;
@@ -72,6 +75,7 @@ void step(bool undo)
         rackHistory().undo();
     else
         rackHistory().redo();
+    followHistory();
 }
 
 std::array<QLineEdit*, 4> totalsFields(const RackArea& r)
@@ -85,8 +89,6 @@ QUndoStack& rackHistory()
     static QUndoStack* history = []
     {
         auto* stack = new QUndoStack;
-        QObject::connect(stack, &QUndoStack::indexChanged, stack, followHistory);
-        QObject::connect(stack, &QUndoStack::cleanChanged, stack, followHistory);
         return stack;
     }();
     return *history;

@@ -558,6 +558,32 @@ TEST_F(History, UndoingBackToTheSavedRackLeavesItUnmodified)
     EXPECT_FALSE(w->isVisible());
 }
 
+// Choosing a rack is a step of the history but no unsaved work, as it never was: END asks
+// nothing. Undone and redone, the rack stands where nothing was saved, and Exit asks.
+TEST_F(History, ChoosingARackAloneAsksNothing)
+{
+    click(w->Rack44);
+    EXPECT_TRUE(w->Undo->isEnabled());
+    EXPECT_FALSE(rack().modified);
+    add(Server, 3);
+    w->Undo->trigger();
+    EXPECT_EQ(rack().slotCount, 0);
+    EXPECT_TRUE(rack().modified);
+    w->Undo->trigger();
+    EXPECT_FALSE(rack().rackChosen);
+    EXPECT_FALSE(rack().modified);
+    w->Redo->trigger();
+    EXPECT_TRUE(rack().rackChosen);
+    EXPECT_TRUE(rack().modified);
+
+    FreshProgram::reset();
+    SetUp();
+    click(w->Rack24);
+    w->Exit->trigger();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_FALSE(w->isVisible());
+}
+
 TEST_F(History, ClearRackAsksNothingAfterwardsAndUndoesWithItsFile)
 {
     QTemporaryDir dir;
