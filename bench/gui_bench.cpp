@@ -5,6 +5,8 @@
 #include "bench/fullrack.h"
 #include "catalog/program.h"
 #include "core/files/rackfile.h"
+#include "editing/history.h"
+#include "editing/rackediting.h"
 #include "files/filecommands.h"
 #include "kit/hooks.h"
 #include "kit/messagebox.h"
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -217,6 +220,73 @@ void openTwentyItems(benchmark::State& state)
         state.SkipWithError("Open asked a message box");
 }
 BENCHMARK(openTwentyItems)->Unit(benchmark::kMillisecond);
+
+// Edit > Undo and Edit > Redo of the last add on the full rack, each until its events have run;
+// the other of the two is outside the timing.
+void undoOrRedoOnFullRack(benchmark::State& state, bool timeUndo)
+{
+    RackMain& main = mainWindow();
+    if (!fillFullRack(main))
+    {
+        state.SkipWithError("the full rack could not be built through the window");
+        return;
+    }
+    for (auto _ : state)
+    {
+        if (!timeUndo)
+            state.PauseTiming();
+        main.Undo->trigger();
+        QCoreApplication::processEvents();
+        if (timeUndo)
+            state.PauseTiming();
+        else
+            state.ResumeTiming();
+        main.Redo->trigger();
+        QCoreApplication::processEvents();
+        if (timeUndo)
+            state.ResumeTiming();
+    }
+    if (program().rack.slotCount != maxItems)
+        state.SkipWithError("undo and redo did not bring the full rack back");
+}
+void undoOnFullRack(benchmark::State& state)
+{
+    undoOrRedoOnFullRack(state, true);
+}
+void redoOnFullRack(benchmark::State& state)
+{
+    undoOrRedoOnFullRack(state, false);
+}
+BENCHMARK(undoOnFullRack)->Unit(benchmark::kMillisecond);
+BENCHMARK(redoOnFullRack)->Unit(benchmark::kMillisecond);
+
+// Rack > Arrange Items on the full rack with its top item moved to the bottom first (so that it
+// has to reorder); the undo that puts the rack back is outside the timing.
+void arrangeFullRack(benchmark::State& state)
+{
+    RackMain& main = mainWindow();
+    if (!fillFullRack(main))
+    {
+        state.SkipWithError("the full rack could not be built through the window");
+        return;
+    }
+    selectRackItem(main, maxItems - 1);
+    main.findChild<QAction*>(QStringLiteral("moveSelectedToBottom"))->trigger();
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+    {
+        const int steps = rackHistory().index();
+        main.ArrangeItems->trigger();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (rackHistory().index() != steps + 1)
+            state.SkipWithError("Arrange Items left the rack as it was");
+        main.Undo->trigger();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(arrangeFullRack)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)

@@ -191,9 +191,18 @@ measure() {
                 row "Open of a 20-item rack file" "$(ms "$median")" "sd $(ms "$sd"), CPU $(ms "$cpu")" "< 10 ms" \
                     "$(holds "$median" 10000)"
                 ;;
+            undoOnFullRack | redoOnFullRack | arrangeFullRack)
+                case "$name" in
+                undoOnFullRack) what="Edit > Undo on a full rack" ;;
+                redoOnFullRack) what="Edit > Redo on a full rack" ;;
+                *) what="Rack > Arrange Items on a full rack" ;;
+                esac
+                row "$what" "$(ms "$median")" "sd $(ms "$sd"), CPU $(ms "$cpu")" "< 16 ms (one frame)" \
+                    "$(holds "$median" 16000)"
+                ;;
             *) row "$name" "$median us" "sd $sd us" "-" "-" ;;
             esac
-        done < <(gbench "$bin/bench_gui" '^(reportRackRepeated|openTwentyItems)$')
+        done < <(gbench "$bin/bench_gui" '^(reportRackRepeated|openTwentyItems|undoOnFullRack|redoOnFullRack|arrangeFullRack)$')
     else
         row "Report Rack and Open" "not built" "" "" "NO"
     fi

@@ -7,6 +7,7 @@
 #include "core/editing/reorder.h"
 #include "core/editing/spoken.h"
 #include "core/editing/texts.h"
+#include "editing/history.h"
 #include "editing/rackediting.h"
 #include "kit/hooks.h"
 #include "kit/messagebox.h"
@@ -36,6 +37,7 @@ void dropPoolItem(ItemBrowser& b, RackArea& r, int t, int index)
     const CatalogItem& model = item(p.catalog, t, s);
     const int n = rack.slotCount;
     index = std::clamp(index, 0, n);
+    const RackScene before = rackScene(r);
     const AddCheck check = insertItem(rack, p.catalog, int16_t(t), s, index);
     if (check != AddCheck::Ok)
     {
@@ -62,6 +64,10 @@ void dropPoolItem(ItemBrowser& b, RackArea& r, int t, int index)
     updateHighlight(r);
     emit rackModel().rackChanged();
     say(addedText(p.catalog, rack, p.options, index));
+    recordEdit(
+        r, QStringLiteral("Add %1").arg(QString::fromStdString(model.name)), before,
+        [t, s, index](RackState& k, const Catalog& c) { insertItem(k, c, int16_t(t), s, index); },
+        [index](RackState& k, const Catalog& c) { deleteItem(k, c, index); });
 }
 
 void dropRackItem(const ItemBrowser& b, RackArea& r, int from, int index)
@@ -70,6 +76,7 @@ void dropRackItem(const ItemBrowser& b, RackArea& r, int from, int index)
     if (rack.addInProgress)
         return;
     const int to = moveTarget(from, index);
+    const RackScene before = rackScene(r);
     if (!moveSlot(rack, from, to))
         return;
 
@@ -94,6 +101,13 @@ void dropRackItem(const ItemBrowser& b, RackArea& r, int from, int index)
     updateHighlight(r);
     emit rackModel().rackChanged();
     say(movedText(program().catalog, rack, program().options, to > from));
+    const RackSlot moved = rack.slots[size_t(to)];
+    recordEdit(
+        r,
+        QStringLiteral("Move %1").arg(
+            QString::fromStdString(item(program().catalog, moved.itemType, moved.subItem).name)),
+        before, [from, to](RackState& k, const Catalog&) { moveSlot(k, from, to); },
+        [from, to](RackState& k, const Catalog&) { moveSlot(k, to, from); });
 }
 
 namespace

@@ -47,6 +47,9 @@ private:
     bool made = true;
 };
 
+// A command sets `modified` as it always has (an add, a delete and a move set it, choosing the rack
+// leaves it, Clear Rack and a save or open clear it); a step undone or redone leaves the rack
+// unmodified exactly where it was last saved or opened, or without a rack (nothing to lose).
 void followHistory()
 {
     RackState& rack = program().rack;
@@ -74,6 +77,7 @@ void step(bool undo)
         rackHistory().undo();
     else
         rackHistory().redo();
+    followHistory();
     if (!text.isEmpty())
         say((undo ? "Undo " : "Redo ") + text.toStdString() + ". " + spokenTotals(program().rack, program().options));
 }
@@ -89,8 +93,6 @@ QUndoStack& rackHistory()
     static QUndoStack* history = []
     {
         auto* stack = new QUndoStack;
-        QObject::connect(stack, &QUndoStack::indexChanged, stack, followHistory);
-        QObject::connect(stack, &QUndoStack::cleanChanged, stack, followHistory);
         return stack;
     }();
     return *history;

@@ -7,8 +7,10 @@
 // ended with, and announces the rack through rackModel().
 //
 // The history lives in memory only. Start-up and reading a rack file begin a new one; the file's
-// replay records nothing. `modified` follows it: the rack is unmodified exactly when the history
-// stands where the rack was last saved or opened, or when no rack is chosen (nothing to lose).
+// replay records nothing. `modified` follows it through Undo and Redo: a step undone or redone
+// leaves the rack unmodified exactly when the history stands where the rack was last saved or
+// opened, or when no rack is chosen (nothing to lose); the commands themselves set it as they
+// always have.
 
 #include "core/catalog/catalog.h"
 #include "core/catalog/rack.h"

@@ -217,6 +217,7 @@ void RackMain::connectCommands()
     followRackModel(*this, *this);
     connectAreaCommands(*this, *this);
     enableDragAndDrop(*this, *this);
+    movepic->raise(); // the travelling picture goes above the drop line too
     for (int i = 0; i < usedItemTypes; ++i)
     {
         connect(Itempool[i], &PictureBox::clicked, this, [this, i] { ItemPool_Click(*this, i); });

@@ -297,25 +297,29 @@ INSTANTIATE_TEST_SUITE_P(
 struct Refusal
 {
     const char* name;
-    std::function<void(Dragging&)> arrange;
-    int type;
+    int rackSizeU; // 0: no rack chosen
+    int fillers;   // 1U fillers, then servers, added by double-clicks
+    int servers;
+    int type; // the picture dragged
     const char* title;
 };
 
 class RefusedDrop : public Dragging, public ::testing::WithParamInterface<Refusal>
 {
-public:
-    using Dragging::add;
-    using Dragging::click;
-    using Dragging::instantMoveOn;
-    using Dragging::showModel;
-    using Dragging::w;
 };
 
 TEST_P(RefusedDrop, GivesTheBoxOfADoubleClickAndChangesNothing)
 {
     const Refusal& c = GetParam();
-    c.arrange(*this);
+    if (c.rackSizeU != 0)
+    {
+        instantMoveOn();
+        click(c.rackSizeU == 44 ? w->Rack44 : w->Rack24);
+    }
+    for (int i = 0; i < c.fillers; ++i)
+        add(Filler, 3);
+    for (int i = 0; i < c.servers; ++i)
+        add(Server);
     const std::string order = slotOrder();
     const int16_t baseline = stackState().stackBaseline;
     rack().modified = false;
@@ -340,27 +344,11 @@ TEST_P(RefusedDrop, GivesTheBoxOfADoubleClickAndChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RefusedDrop,
-                         ::testing::Values(Refusal{"NoRack", [](Dragging&) {}, Server, "Kelvane Tierwright"},
-                                           Refusal{"TwentyItems",
-                                                   [](Dragging& t)
-                                                   {
-                                                       auto& d = static_cast<RefusedDrop&>(t);
-                                                       d.instantMoveOn();
-                                                       d.click(d.w->Rack44);
-                                                       for (int i = 0; i < maxItems; ++i)
-                                                           d.add(Filler, 3);
-                                                   },
-                                                   Filler, "Kelvane Tierwright"},
-                                           Refusal{"NoRoom",
-                                                   [](Dragging& t)
-                                                   {
-                                                       auto& d = static_cast<RefusedDrop&>(t);
-                                                       d.instantMoveOn();
-                                                       d.click(d.w->Rack24);
-                                                       for (int i = 0; i < 3; ++i)
-                                                           d.add(Server);
-                                                   },
-                                                   Server, "Not Enough Room"}),
+                         ::testing::Values(Refusal{"NoRack", 0, 0, 0, Server, "Kelvane Tierwright"},
+                                           Refusal{"TwentyItems", 44, maxItems, 0, Filler, "Kelvane Tierwright"},
+                                           Refusal{"NoRoom", 24, 0, 3, Server, "Not Enough Room"},
+                                           Refusal{"TwentyItemsComesBeforeNoRoom", 24, maxItems, 0, Ups,
+                                                   "Kelvane Tierwright"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 using DragElsewhere = Dragging;

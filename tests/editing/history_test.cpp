@@ -4,6 +4,7 @@
 #include "core/editing/texts.h"
 #include "core/files/rackfile.h"
 #include "core/reports/producers.h"
+#include "editing/dragdrop.h"
 #include "editing/history.h"
 #include "reports/reportcommands.h"
 #include "reports/reportwindows.h"
@@ -61,6 +62,7 @@ public:
     using MainWindowTest::answers;
     using MainWindowTest::click;
     using MainWindowTest::pic;
+    using MainWindowTest::showModel;
     using MainWindowTest::w;
 
     void SetUp() override
@@ -220,6 +222,24 @@ TEST_F(History, EveryKindOfCommandIsOneNamedStep)
              h.select(0);
          },
          [](History& h) { h.press(h.pic(0), Qt::Key_End, Qt::ControlModifier); }, "Move Corsant XS 100-1"},
+        {"a drop from the pool",
+         [](History& h)
+         {
+             h.click(h.w->Rack44);
+             h.add(Filler, 1);
+             h.add(Server, 3);
+             h.showModel(Ups, 0);
+         },
+         [](History& h) { dropPoolItem(*h.w, *h.w, Ups, 1); }, "Add " + itemName({Ups, 0})},
+        {"a drop within the rack",
+         [](History& h)
+         {
+             h.click(h.w->Rack44);
+             h.add(Filler, 1);
+             h.add(Filler, 2);
+             h.add(Server, 3);
+         },
+         [](History& h) { dropRackItem(*h.w, *h.w, 2, 0); }, "Move Corsant XS 100-1"},
         {"clear rack",
          [](History& h)
          {
@@ -538,6 +558,32 @@ TEST_F(History, UndoingBackToTheSavedRackLeavesItUnmodified)
     EXPECT_FALSE(w->isVisible());
 }
 
+// Choosing a rack is a step of the history but no unsaved work, as it never was: END asks
+// nothing. Undone and redone, the rack stands where nothing was saved, and Exit asks.
+TEST_F(History, ChoosingARackAloneAsksNothing)
+{
+    click(w->Rack44);
+    EXPECT_TRUE(w->Undo->isEnabled());
+    EXPECT_FALSE(rack().modified);
+    add(Server, 3);
+    w->Undo->trigger();
+    EXPECT_EQ(rack().slotCount, 0);
+    EXPECT_TRUE(rack().modified);
+    w->Undo->trigger();
+    EXPECT_FALSE(rack().rackChosen);
+    EXPECT_FALSE(rack().modified);
+    w->Redo->trigger();
+    EXPECT_TRUE(rack().rackChosen);
+    EXPECT_TRUE(rack().modified);
+
+    FreshProgram::reset();
+    SetUp();
+    click(w->Rack24);
+    w->Exit->trigger();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_FALSE(w->isVisible());
+}
+
 TEST_F(History, ClearRackAsksNothingAfterwardsAndUndoesWithItsFile)
 {
     QTemporaryDir dir;
@@ -600,4 +646,52 @@ TEST_F(History, UndoDuringTheGlideUndoesTheAddOnceLanded)
     EXPECT_EQ(redoText(), "&Redo Add Corsant XS 100-1");
     EXPECT_EQ(undoText(), "&Undo Choose 44U Rack");
     expectBuiltDirectly("the undone glide");
+}
+
+// Ctrl+Home and Ctrl+End: the selected item to the bottom and the top, the focus going with it,
+// so that a screen reader says where it landed.
+TEST_F(History, CtrlHomeAndCtrlEndMoveTheSelectedItemToTheEnds)
+{
+    click(w->Rack44);
+    add(Filler, 1);
+    add(Server, 3);
+    add(Filler, 2);
+    const std::string server = slotLabel(program().catalog, RackSlot{Server, 3});
+    select(1);
+    press(pic(1), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(rack().slots[2].itemType, Server);
+    EXPECT_EQ(rack().selectedSlot, 2);
+    ASSERT_EQ(QApplication::focusWidget(), pic(2));
+    EXPECT_EQ(pic(2)->accessibleName().toStdString(), "Slot 3 of 3: " + server);
+    press(pic(2), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(rack().slots[0].itemType, Server);
+    ASSERT_EQ(QApplication::focusWidget(), pic(0));
+    EXPECT_EQ(pic(0)->accessibleName().toStdString(), "Slot 1 of 3: " + server);
+    // At the bottom already: nothing moves and nothing is recorded.
+    const int steps = rackHistory().count();
+    press(pic(0), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(rackHistory().count(), steps);
+    w->Undo->trigger();
+    EXPECT_EQ(rack().slots[2].itemType, Server);
+    expectBuiltDirectly("the move undone");
+}
+
+TEST_F(History, HoldsAThousandSteps)
+{
+    click(w->Rack44);
+    add(Filler, 1);
+    add(Server, 3);
+    const std::string start = rackFileText(rack());
+    select(0);
+    for (int i = 0; i < 1000; ++i)
+        click(i % 2 == 0 ? w->MoveUpButton : w->MoveDnButton);
+    for (int i = 0; i < 1000; ++i)
+        w->Undo->trigger();
+    EXPECT_EQ(rackFileText(rack()), start);
+    EXPECT_EQ(undoText(), "&Undo Add Corsant XS 100-1");
+    w->Undo->trigger();
+    w->Undo->trigger();
+    w->Undo->trigger();
+    EXPECT_FALSE(w->Undo->isEnabled());
+    EXPECT_FALSE(rack().rackChosen);
 }
