@@ -131,9 +131,12 @@ QAccessibleInterface* programInterfaces(const QString& className, QObject* objec
     if (className == QLatin1String("QWidget") && object->property(holdsListKey).toBool())
         return new PaneAccessible(static_cast<QWidget*>(object));
     // The secondary windows are windows to a screen reader, not panes.
-    if (className == QLatin1String("ReportForm") || className == QLatin1String("AboutForm") ||
-        className == QLatin1String("ContactForm"))
+    if (className == QLatin1String("ReportForm"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    // About and Contacting Kelvane are boxes of text with OK: as dialogs a reader reads their text
+    // as they open.
+    if (className == QLatin1String("AboutForm") || className == QLatin1String("ContactForm"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
     if (className == QLatin1String("Announcement"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     if (className == QLatin1String("SAVINGFIL"))

@@ -260,7 +260,7 @@ TEST_F(ScreenReader, AboutContactAndTheFileDialogAreNamedThroughout)
     for (QWidget* window : {static_cast<QWidget*>(&aboutForm(*w)), static_cast<QWidget*>(&contactForm(*w))})
     {
         SCOPED_TRACE(window->objectName().toStdString());
-        EXPECT_EQ(of(window)->role(), QAccessible::Window);
+        EXPECT_EQ(of(window)->role(), QAccessible::Dialog) << "a reader reads a dialog's text as it opens";
         EXPECT_EQ(unnamedIn(window), std::vector<std::string>{});
     }
     EXPECT_EQ(nameOf(contactForm(*w).logopic), QStringLiteral("Kelvane, Systems for the rack"));
