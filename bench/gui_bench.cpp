@@ -5,6 +5,7 @@
 #include "bench/fullrack.h"
 #include "catalog/program.h"
 #include "core/files/rackfile.h"
+#include "editing/dragdrop.h"
 #include "editing/history.h"
 #include "editing/rackediting.h"
 #include "files/filecommands.h"
@@ -287,6 +288,31 @@ void arrangeFullRack(benchmark::State& state)
     }
 }
 BENCHMARK(arrangeFullRack)->Unit(benchmark::kMillisecond);
+
+// A drop on the full rack: its top item dragged to the bottom, one step of the history, until its
+// events have run; the undo that puts the rack back is outside the timing.
+void dropOnFullRack(benchmark::State& state)
+{
+    RackMain& main = mainWindow();
+    if (!fillFullRack(main))
+    {
+        state.SkipWithError("the full rack could not be built through the window");
+        return;
+    }
+    for (auto _ : state)
+    {
+        const int steps = rackHistory().index();
+        dropRackItem(main, main, maxItems - 1, 0);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (rackHistory().index() != steps + 1)
+            state.SkipWithError("the drop left the rack as it was");
+        main.Undo->trigger();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(dropOnFullRack)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)

@@ -191,10 +191,11 @@ measure() {
                 row "Open of a 20-item rack file" "$(ms "$median")" "sd $(ms "$sd"), CPU $(ms "$cpu")" "< 10 ms" \
                     "$(holds "$median" 10000)"
                 ;;
-            undoOnFullRack | redoOnFullRack | arrangeFullRack)
+            undoOnFullRack | redoOnFullRack | arrangeFullRack | dropOnFullRack)
                 case "$name" in
                 undoOnFullRack) what="Edit > Undo on a full rack" ;;
                 redoOnFullRack) what="Edit > Redo on a full rack" ;;
+                dropOnFullRack) what="A drop of the top item at the bottom of a full rack" ;;
                 *) what="Rack > Arrange Items on a full rack" ;;
                 esac
                 row "$what" "$(ms "$median")" "sd $(ms "$sd"), CPU $(ms "$cpu")" "< 16 ms (one frame)" \
@@ -202,7 +203,7 @@ measure() {
                 ;;
             *) row "$name" "$median us" "sd $sd us" "-" "-" ;;
             esac
-        done < <(gbench "$bin/bench_gui" '^(reportRackRepeated|openTwentyItems|undoOnFullRack|redoOnFullRack|arrangeFullRack)$')
+        done < <(gbench "$bin/bench_gui" '^(reportRackRepeated|openTwentyItems|undoOnFullRack|redoOnFullRack|arrangeFullRack|dropOnFullRack)$')
     else
         row "Report Rack and Open" "not built" "" "" "NO"
     fi
