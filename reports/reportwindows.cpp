@@ -112,6 +112,9 @@ ReportForm::ReportForm(const char* name, const char* caption, int left, int top,
     scrollBar->setObjectName(QStringLiteral("scrollBar"));
     scrollBar->setAccessibleName(QStringLiteral("Lines of the report"));
     scrollBar->hide();
+    // A screen reader reads a report aloud (say-all) from the text with the focus: the text takes the
+    // focus by Tab, after Print Me, and shows no focus of its own.
+    surface->setFocusPolicy(Qt::TabFocus);
     connect(scrollBar, &QScrollBar::valueChanged, page, [this](int value) { page->move(0, -value); });
     setGeometry(twipRect(left, top, width, height));
     useReportTextAccessible();

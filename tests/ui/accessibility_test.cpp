@@ -247,6 +247,18 @@ TEST_F(ScreenReader, ReportWindowsAreWindowsWithTheirTextToRead)
         const QRect at = text->characterRect(secondLine);
         EXPECT_EQ(form->surface->mapFromGlobal(at.topLeft()).y(), int(form->surface->lineHeight()));
         EXPECT_EQ(text->offsetAtPoint(at.center()), secondLine);
+        // Say-all reads the text with the focus sentence by sentence from the caret: Tab goes on
+        // from Print Me to the text, and its sentences begin where its lines do.
+        EXPECT_TRUE(surface->state().focusable);
+        QWidget* afterPrint = form->printmebutton->nextInFocusChain();
+        while (afterPrint != form->printmebutton &&
+               !(afterPrint->focusPolicy() & Qt::TabFocus && afterPrint->isVisibleTo(form) && afterPrint->isEnabled()))
+            afterPrint = afterPrint->nextInFocusChain();
+        EXPECT_EQ(afterPrint, form->surface);
+        EXPECT_EQ(text->cursorPosition(), 0);
+        text->textAtOffset(secondLine, QAccessible::SentenceBoundary, &start, &end);
+        EXPECT_EQ(start, secondLine);
+        EXPECT_GT(end, start);
     }
     GrForm* graph = findGraphReportForm(*w);
     EXPECT_EQ(nameOf(graph->grRackPic), QStringLiteral("44U rack"));
