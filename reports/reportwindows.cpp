@@ -113,8 +113,10 @@ ReportForm::ReportForm(const char* name, const char* caption, int left, int top,
     scrollBar->setAccessibleName(QStringLiteral("Lines of the report"));
     scrollBar->hide();
     // A screen reader reads a report aloud (say-all) from the text with the focus: the text takes the
-    // focus by Tab, after Print Me, and shows no focus of its own.
+    // focus by Tab, after Print Me, and shows no focus of its own. The window opens on OK.
     surface->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(printmebutton, surface);
+    okbutton->setFocus();
     connect(scrollBar, &QScrollBar::valueChanged, page, [this](int value) { page->move(0, -value); });
     setGeometry(twipRect(left, top, width, height));
     useReportTextAccessible();
