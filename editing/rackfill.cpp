@@ -27,17 +27,17 @@ void fillWithFillers(const ItemBrowser& b, RackArea& r)
     if (p.rack.addInProgress || !canFillWithFillers())
         return;
     const FillerPlan plan = fillerPlan(p.catalog, p.rack);
-    const RackScene before = rackScene(r);
+    const RackScene before = r.scene();
     RackScene after = before;
-    const PictureBox* pool = b.Itempool[Filler];
+    const PoolPicture pool = b.poolPicture(Filler);
     for (const RackSlot plate : plan.fillers)
     {
         placeItem(p.rack, p.catalog, plate);
         const TwipSize size =
-            addedPictureSize(Filler, {pool->twipWidth(), poolPictureHeight(p.catalog, Filler, plate.subItem)});
-        after.pictures.push_back({pool->shownPicture(), size.width, size.height});
+            addedPictureSize(Filler, {pool.size.width, poolPictureHeight(p.catalog, Filler, plate.subItem)});
+        after.pictures.push_back({pool.shown, size.width, size.height});
     }
-    showScene(r, after);
+    r.showScene(after);
     const int first = int(before.pictures.size());
     recordEdit(
         r, QStringLiteral("Fill With Fillers"), before,
@@ -56,5 +56,5 @@ void fillWithFillers(const ItemBrowser& b, RackArea& r)
         ask(box("The rack holds " + std::to_string(maxItems) + " items: " + std::to_string(plan.leftOpenU) +
                     " U are left open.",
                 MessageIcon::Information),
-            r.mainWindow);
+            r.window());
 }

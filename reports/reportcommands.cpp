@@ -56,20 +56,47 @@ QStringList reportFontFamilies()
 
 ReportInputs inputsFrom(const RackArea& r)
 {
-    std::array<std::string, 4> ids;
-    for (int i = 0; i < 4; ++i)
-        ids[i] = r.idinfo[i] ? r.idinfo[i]->text().toStdString() : std::string();
-    return programReportInputs(ids);
+    return programReportInputs(r.idTexts());
 }
 
-template <class Form> Form* findForm(QWidget& main, const char* name)
+// After Return, Enter or Escape closed the report window closed: the next report window still
+// open (from the graphical report, to the messages, to the items, and round) comes to the front
+// and takes the keyboard focus.
+void handFocusOn(const ReportWindows& windows, const ReportForm& closed)
 {
-    return main.findChild<Form*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    // The windows from front to back as Report Rack leaves them.
+    ReportForm* const order[] = {windows.graph, windows.messages, windows.items};
+    const int at = int(std::find(std::begin(order), std::end(order), &closed) - std::begin(order));
+    for (int step = 1; step < 3; ++step)
+    {
+        ReportForm* next = order[(at + step) % 3];
+        if (next && next->isVisible())
+        {
+            // After the desktop has dealt with the window just hidden, which would put another
+            // window to the front.
+            QMetaObject::invokeMethod(
+                next,
+                [next]
+                {
+                    next->raise();
+                    next->activateWindow();
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+    }
 }
 
-void connectButtons(ReportForm& form)
+// The window of windows that slot names, made when there is none, with its buttons and keys.
+template <class Form> Form& reportForm(ReportWindows& windows, QPointer<Form>& slot, QWidget& owner)
 {
-    QObject::connect(form.okbutton, &QPushButton::clicked, &form, &QWidget::hide);
+    if (slot)
+        return *slot;
+    auto* form = new Form(&owner);
+    slot = form;
+    QObject::connect(form->okbutton, &QPushButton::clicked, form, &QWidget::hide);
+    QObject::connect(form, &ReportForm::closedByKey, form, [&windows, form] { handFocusOn(windows, *form); });
+    return *form;
 }
 
 // The page on the default printer, or, without a printer, in a PDF file if the user wants one. The
@@ -139,50 +166,34 @@ Message pdfFailedMessage(const QString& path)
     return box("The PDF file \"" + path.toStdString() + "\" could not be written.", MessageIcon::Exclamation);
 }
 
-ItemReportForm* findItemReportForm(QWidget& main)
+ItemReportForm& itemReportForm(ReportWindows& windows, QWidget& owner)
 {
-    return findForm<ItemReportForm>(main, "ItemReportForm");
+    const bool made = !windows.items;
+    ItemReportForm& form = reportForm(windows, windows.items, owner);
+    if (made)
+        QObject::connect(form.printmebutton, &QPushButton::clicked, &form, [&form] { printReport(form); });
+    return form;
 }
 
-MessageReportForm* findMessageReportForm(QWidget& main)
+MessageReportForm& messageReportForm(ReportWindows& windows, QWidget& owner)
 {
-    return findForm<MessageReportForm>(main, "MessageReportForm");
+    const bool made = !windows.messages;
+    MessageReportForm& form = reportForm(windows, windows.messages, owner);
+    if (made)
+        QObject::connect(form.printmebutton, &QPushButton::clicked, &form, [&form] { printReport(form); });
+    return form;
 }
 
-GrForm* findGraphReportForm(QWidget& main)
+GrForm& graphReportForm(ReportWindows& windows, QWidget& owner)
 {
-    return findForm<GrForm>(main, "grForm");
-}
-
-ItemReportForm& itemReportForm(QWidget& main)
-{
-    if (ItemReportForm* form = findItemReportForm(main))
-        return *form;
-    auto* form = new ItemReportForm(&main);
-    connectButtons(*form);
-    QObject::connect(form->printmebutton, &QPushButton::clicked, form, [form] { printReport(*form); });
-    return *form;
-}
-
-MessageReportForm& messageReportForm(QWidget& main)
-{
-    if (MessageReportForm* form = findMessageReportForm(main))
-        return *form;
-    auto* form = new MessageReportForm(&main);
-    connectButtons(*form);
-    QObject::connect(form->printmebutton, &QPushButton::clicked, form, [form] { printReport(*form); });
-    return *form;
-}
-
-GrForm& graphReportForm(QWidget& main)
-{
-    if (GrForm* form = findGraphReportForm(main))
-        return *form;
-    auto* form = new GrForm(&main);
-    connectButtons(*form);
-    QObject::connect(&rackModel(), &RackModel::rackChanged, form, [form] { updateSlotCaptions(*form); });
-    QObject::connect(form->printmebutton, &QPushButton::clicked, form, [form] { printGraphReport(*form); });
-    return *form;
+    const bool made = !windows.graph;
+    GrForm& form = reportForm(windows, windows.graph, owner);
+    if (made)
+    {
+        QObject::connect(&rackModel(), &RackModel::rackChanged, &form, [&form] { updateSlotCaptions(form); });
+        QObject::connect(form.printmebutton, &QPushButton::clicked, &form, [&form] { printGraphReport(form); });
+    }
+    return form;
 }
 
 void showReport(QWidget& window, bool activate)
@@ -231,22 +242,15 @@ GraphLayout graphReportLayout(const ReportInputs& in, GraphPictures pictures, co
     return produceGraphReport(in, pictures);
 }
 
-GraphLayout graphReportLayout(RackArea& r)
+GraphLayout graphReportLayout(const RackArea& r, ReportWindows& windows)
 {
-    const RackState& rack = program().rack;
     GraphPictures pictures;
-    if (r.Pic24URack && r.Pic24URack->twipWidth() > 0)
-        pictures.rack24 = {r.Pic24URack->twipWidth(), r.Pic24URack->twipHeight()};
-    if (r.Pic44URack && r.Pic44URack->twipWidth() > 0)
-        pictures.rack44 = {r.Pic44URack->twipWidth(), r.Pic44URack->twipHeight()};
-    for (int i = 0; i < rack.slotCount && i < maxItems; ++i)
-    {
-        const PictureBox* pic = r.RackItemPics[i];
-        if (!pic)
-            break;
-        pictures.itemPics.push_back({pic->twipWidth(), pic->twipHeight()});
-    }
-    return graphReportLayout(inputsFrom(r), pictures, graphReportForm(*r.mainWindow));
+    for (const int sizeU : {24, 44})
+        if (const SlotPicture rack = r.rackImage(sizeU); rack.width > 0)
+            (sizeU == 44 ? pictures.rack44 : pictures.rack24) = {rack.width, rack.height};
+    for (const SlotPicture& pic : r.scene().pictures)
+        pictures.itemPics.push_back({pic.width, pic.height});
+    return graphReportLayout(inputsFrom(r), pictures, graphReportForm(windows, *r.window()));
 }
 
 void writeTextReport(ReportForm& form, ReportText text)
@@ -295,61 +299,61 @@ void writeGraphReport(GrForm& form, const GraphLayout& layout, const GraphPixmap
     showPageTop(form);
 }
 
-void produceItemReport(RackArea& r)
+void produceItemReport(const RackArea& r, ReportWindows& windows)
 {
     try
     {
-        ItemReportForm& form = itemReportForm(*r.mainWindow);
+        ItemReportForm& form = itemReportForm(windows, *r.window());
         form.surface->clear();
         showReport(form, false);
         writeTextReport(form, produceItemReport(inputsFrom(r)));
     }
     catch (...)
     {
-        ask(box("Can NOT load Items report.  Could be running low on memory", MessageIcon::Exclamation), r.mainWindow);
-        closeReport(findItemReportForm(*r.mainWindow));
+        ask(box("Can NOT load Items report.  Could be running low on memory", MessageIcon::Exclamation), r.window());
+        closeReport(windows.items);
     }
 }
 
-void produceMessageReport(RackArea& r)
+void produceMessageReport(const RackArea& r, ReportWindows& windows)
 {
     try
     {
-        MessageReportForm& form = messageReportForm(*r.mainWindow);
+        MessageReportForm& form = messageReportForm(windows, *r.window());
         form.surface->clear();
         showReport(form, false);
         writeTextReport(form, produceMessageReport(inputsFrom(r)));
     }
     catch (...)
     {
-        ask(box("Can NOT load report.  Could be running low on memory", MessageIcon::Exclamation), r.mainWindow);
-        closeReport(findMessageReportForm(*r.mainWindow));
+        ask(box("Can NOT load report.  Could be running low on memory", MessageIcon::Exclamation), r.window());
+        closeReport(windows.messages);
     }
 }
 
-void produceGraphReport(RackArea& r)
+void produceGraphReport(const RackArea& r, ReportWindows& windows)
 {
     try
     {
-        GrForm& form = graphReportForm(*r.mainWindow);
+        GrForm& form = graphReportForm(windows, *r.window());
         form.surface->clear();
         showReport(form, false);
 
-        const GraphLayout layout = graphReportLayout(r);
+        const GraphLayout layout = graphReportLayout(r, windows);
         GraphPixmaps pixmaps;
-        if (const PictureBox* source = layout.bigRack ? r.Pic44URack : r.Pic24URack)
-            pixmaps.rack = source->shownPicture();
-        for (int i = 0; i < program().rack.slotCount && i < maxItems && r.RackItemPics[i]; ++i)
+        pixmaps.rack = r.rackImage(layout.bigRack ? 44 : 24).shown;
+        const std::vector<SlotPicture> pictures = r.scene().pictures;
+        for (int i = 0; i < int(pictures.size()); ++i)
         {
-            pixmaps.items.push_back(r.RackItemPics[i]->shownPicture());
-            pixmaps.itemNames.push_back(r.RackItemPics[i]->accessibleName());
+            pixmaps.items.push_back(pictures[size_t(i)].shown);
+            pixmaps.itemNames.push_back(r.slotName(i));
         }
         writeGraphReport(form, layout, pixmaps);
     }
     catch (...)
     {
-        ask(box(" Can NOT Load Graphics Report.  Could be running low on memory", MessageIcon::Critical), r.mainWindow);
-        closeReport(findGraphReportForm(*r.mainWindow));
+        ask(box(" Can NOT Load Graphics Report.  Could be running low on memory", MessageIcon::Critical), r.window());
+        closeReport(windows.graph);
     }
 }
 
