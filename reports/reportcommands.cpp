@@ -87,16 +87,24 @@ void handFocusOn(const ReportWindows& windows, const ReportForm& closed)
     }
 }
 
-// The window of windows that slot names, made when there is none, with its buttons and keys.
-template <class Form> Form& reportForm(ReportWindows& windows, QPointer<Form>& slot, QWidget& owner)
+// The window of windows that slot names, made when there is none, with its buttons and keys;
+// Print Me runs print.
+template <class Form>
+Form& reportForm(ReportWindows& windows, QPointer<Form>& slot, QWidget& owner, void (*print)(Form&))
 {
     if (slot)
         return *slot;
     auto* form = new Form(&owner);
     slot = form;
     QObject::connect(form->okbutton, &QPushButton::clicked, form, &QWidget::hide);
+    QObject::connect(form->printmebutton, &QPushButton::clicked, form, [form, print] { print(*form); });
     QObject::connect(form, &ReportForm::closedByKey, form, [&windows, form] { handFocusOn(windows, *form); });
     return *form;
+}
+
+template <class Form> void printTextReport(Form& form)
+{
+    printReport(form);
 }
 
 // The page on the default printer, or, without a printer, in a PDF file if the user wants one. The
@@ -168,31 +176,20 @@ Message pdfFailedMessage(const QString& path)
 
 ItemReportForm& itemReportForm(ReportWindows& windows, QWidget& owner)
 {
-    const bool made = !windows.items;
-    ItemReportForm& form = reportForm(windows, windows.items, owner);
-    if (made)
-        QObject::connect(form.printmebutton, &QPushButton::clicked, &form, [&form] { printReport(form); });
-    return form;
+    return reportForm(windows, windows.items, owner, printTextReport<ItemReportForm>);
 }
 
 MessageReportForm& messageReportForm(ReportWindows& windows, QWidget& owner)
 {
-    const bool made = !windows.messages;
-    MessageReportForm& form = reportForm(windows, windows.messages, owner);
-    if (made)
-        QObject::connect(form.printmebutton, &QPushButton::clicked, &form, [&form] { printReport(form); });
-    return form;
+    return reportForm(windows, windows.messages, owner, printTextReport<MessageReportForm>);
 }
 
 GrForm& graphReportForm(ReportWindows& windows, QWidget& owner)
 {
-    const bool made = !windows.graph;
-    GrForm& form = reportForm(windows, windows.graph, owner);
-    if (made)
-    {
-        QObject::connect(&rackModel(), &RackModel::rackChanged, &form, [&form] { updateSlotCaptions(form); });
-        QObject::connect(form.printmebutton, &QPushButton::clicked, &form, [&form] { printGraphReport(form); });
-    }
+    if (windows.graph)
+        return *windows.graph;
+    GrForm& form = reportForm(windows, windows.graph, owner, printGraphReport);
+    QObject::connect(&rackModel(), &RackModel::rackChanged, &form, [&form] { updateSlotCaptions(form); });
     return form;
 }
 
