@@ -61,9 +61,10 @@ class FileMenu : public QObject
     Q_OBJECT
 public:
     // Builds the menu on the menu bar; the main window puts it in its place there (menuAction).
-    // Exit asks the main window to close.
     FileMenu(QMenuBar& bar, ItemBrowser& browser, RackArea& rack, OptionsMenu& options);
     QAction* menuAction() const;
+    // Exit asks the main window to close; the END button triggers it too.
+    QAction* exitAction() const { return Exit; }
 
     void Open_Click();
     void Save_Click();

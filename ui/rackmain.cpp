@@ -46,7 +46,7 @@ RackMain::RackMain(QWidget* parent)
     logopic = pictureBox(client, QStringLiteral("logopic"), 1530, 4950, 4275, 975, true);
     logopic->setBackground(Qt::white);
     logopic->setPicture(Pic::Logo);
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    reachedByButton(Command1, file.exitAction());
 
     QMenuBar* bar = menuBar();
     bar->setFont(formFont(false));
