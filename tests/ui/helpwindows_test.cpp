@@ -5,6 +5,7 @@
 #include "kit/settings.h"
 #include "kit/twips.h"
 #include "tests/fresh_program.h"
+#include "tests/window_parts.h"
 #include "ui/helpwindows.h"
 #include "ui/rackmain.h"
 
@@ -69,8 +70,8 @@ TEST_P(HelpBox, ShowsItsExactTextWithOneOkButtonAndTheInformationIcon)
     EXPECT_EQ(box.icon, MessageIcon::Information);
     EXPECT_EQ(box.defaultButton, MessageAnswer::Ok);
     EXPECT_EQ(window.windowTitle(), before);
-    EXPECT_FALSE(hasAboutForm(window));
-    EXPECT_FALSE(hasContactForm(window));
+    EXPECT_EQ(findPart<AboutForm>(window, "AboutForm"), nullptr);
+    EXPECT_EQ(findPart<ContactForm>(window, "ContactForm"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,9 +109,9 @@ TEST(AboutWindow, ShowsProductCopyrightAndIconAtItsPlace)
 {
     RackMain window;
     window.show();
-    window.About->trigger();
-    ASSERT_TRUE(hasAboutForm(window));
-    AboutForm& about = aboutForm(window);
+    action(window, "About")->trigger();
+    ASSERT_NE(findPart<AboutForm>(window, "AboutForm"), nullptr);
+    AboutForm& about = *part<AboutForm>(window, "AboutForm");
     EXPECT_TRUE(about.isVisible());
     EXPECT_TRUE(about.isWindow());
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About"));
@@ -140,9 +141,9 @@ TEST(ContactWindow, ShowsTheMakersDetailsAtTheirPlaces)
 {
     RackMain window;
     window.show();
-    window.contactKelvane->trigger();
-    ASSERT_TRUE(hasContactForm(window));
-    ContactForm& contact = contactForm(window);
+    action(window, "contactKelvane")->trigger();
+    ASSERT_NE(findPart<ContactForm>(window, "ContactForm"), nullptr);
+    ContactForm& contact = *part<ContactForm>(window, "ContactForm");
     EXPECT_TRUE(contact.isVisible());
     EXPECT_EQ(contact.windowTitle(), QStringLiteral("Contacting Kelvane"));
     EXPECT_EQ(contact.size(), twipSize(5670, 3075));
@@ -178,10 +179,10 @@ TEST(HelpWindows, BothOpenBesideAUsableMainWindowAndOkHidesOnlyItsOwn)
     RackMain window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.About->trigger();
-    window.contactKelvane->trigger();
-    AboutForm& about = aboutForm(window);
-    ContactForm& contact = contactForm(window);
+    action(window, "About")->trigger();
+    action(window, "contactKelvane")->trigger();
+    AboutForm& about = *part<AboutForm>(window, "AboutForm");
+    ContactForm& contact = *part<ContactForm>(window, "ContactForm");
     EXPECT_TRUE(about.isVisible());
     EXPECT_TRUE(contact.isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -189,9 +190,9 @@ TEST(HelpWindows, BothOpenBesideAUsableMainWindowAndOkHidesOnlyItsOwn)
     EXPECT_FALSE(contact.isModal());
 
     // The main window still takes input.
-    window.idinfo[1]->setFocus();
-    QTest::keyClicks(window.idinfo[1], "ACME");
-    EXPECT_EQ(window.idinfo[1]->text(), QStringLiteral("ACME"));
+    idField(window, 1)->setFocus();
+    QTest::keyClicks(idField(window, 1), "ACME");
+    EXPECT_EQ(idField(window, 1)->text(), QStringLiteral("ACME"));
 
     QTest::mouseClick(about.Command1, Qt::LeftButton);
     EXPECT_FALSE(about.isVisible());
@@ -207,16 +208,16 @@ TEST(HelpWindows, ShowingAgainReusesTheSameUnchangedWindow)
 {
     RackMain window;
     window.show();
-    window.About->trigger();
-    AboutForm* first = &aboutForm(window);
+    action(window, "About")->trigger();
+    AboutForm* first = part<AboutForm>(window, "AboutForm");
     const QString copyright = first->Label2->text();
     QTest::mouseClick(first->Command1, Qt::LeftButton);
-    window.About->trigger();
-    EXPECT_EQ(&aboutForm(window), first);
+    action(window, "About")->trigger();
+    EXPECT_EQ(part<AboutForm>(window, "AboutForm"), first);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->Label2->text(), copyright);
     // Asked again while open: still one window, still shown.
-    window.About->trigger();
+    action(window, "About")->trigger();
     EXPECT_EQ(window.findChildren<AboutForm*>().size(), 1);
     EXPECT_TRUE(first->isVisible());
 }
@@ -227,12 +228,12 @@ TEST(HelpWindows, ClosingTheMainWindowTakesThemAlong)
     hooks().closeGuard = [] { return true; };
     RackMain window;
     window.show();
-    window.About->trigger();
-    window.contactKelvane->trigger();
+    action(window, "About")->trigger();
+    action(window, "contactKelvane")->trigger();
     window.close();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(aboutForm(window).isVisible());
-    EXPECT_FALSE(contactForm(window).isVisible());
+    EXPECT_FALSE(part<AboutForm>(window, "AboutForm")->isVisible());
+    EXPECT_FALSE(part<ContactForm>(window, "ContactForm")->isVisible());
 }
 
 // The installation settings.

@@ -1,0 +1,84 @@
+#pragma once
+// How the GUI tests reach the controls and windows of the program: by objectName, as a user's
+// tools would, never through a window's members. A control of the main window is named as in its
+// layout ("Rack44", "ItemText"; arrays "Itempool<i>", "RackItemPics<i>", "idinfo<i>"), a menu
+// command after its entry ("Undo", "About"); a secondary window after its form ("AboutForm",
+// "ItemReportForm", "SAVINGFIL").
+
+#include "core/catalog/catalog.h"
+#include "core/catalog/rack.h"
+#include "kit/picturebox.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QObject>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+// The descendant of in of type T named name, or nullptr when there is none: for tests that check
+// a window is (not) there.
+template <typename T> T* findPart(const QObject& in, const QString& name)
+{
+    return in.findChild<T*>(name);
+}
+
+// The descendant of in of type T named name. A missing one fails the test with its name and
+// ends the test body (gtest reports the exception) instead of crashing on a null pointer.
+template <typename T> T* part(const QObject& in, const QString& name)
+{
+    if (T* found = findPart<T>(in, name))
+        return found;
+    const std::string what = "no " + std::string(typeid(T).name()) + " named \"" + name.toStdString() + "\" in \"" +
+                             in.objectName().toStdString() + "\"";
+    ADD_FAILURE() << what;
+    throw std::logic_error(what);
+}
+
+// The main window's parts, by kind.
+template <typename T> T* control(const QObject& window, const char* name)
+{
+    return part<T>(window, QLatin1String(name));
+}
+inline QAction* action(const QObject& window, const char* name)
+{
+    return part<QAction>(window, QLatin1String(name));
+}
+inline QMenu* menu(const QObject& window, const char* name)
+{
+    return part<QMenu>(window, QLatin1String(name));
+}
+inline PictureBox* pool(const QObject& window, int i)
+{
+    return part<PictureBox>(window, QStringLiteral("Itempool%1").arg(i));
+}
+inline PictureBox* rackPicture(const QObject& window, int i)
+{
+    return part<PictureBox>(window, QStringLiteral("RackItemPics%1").arg(i));
+}
+inline QLineEdit* idField(const QObject& window, int i)
+{
+    return part<QLineEdit>(window, QStringLiteral("idinfo%1").arg(i));
+}
+
+// Every pool picture and every rack item picture, in index order.
+inline std::vector<PictureBox*> pools(const QObject& window)
+{
+    std::vector<PictureBox*> all;
+    for (int i = 0; i < usedItemTypes; ++i)
+        all.push_back(pool(window, i));
+    return all;
+}
+inline std::vector<PictureBox*> rackPictures(const QObject& window)
+{
+    std::vector<PictureBox*> all;
+    for (int i = 0; i < maxItems; ++i)
+        all.push_back(rackPicture(window, i));
+    return all;
+}
