@@ -17,9 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <source_location>
 #include <stdexcept>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 // The descendant of in of type T named name, or nullptr when there is none: for tests that check
@@ -29,42 +29,46 @@ template <typename T> T* findPart(const QObject& in, const QString& name)
     return in.findChild<T*>(name);
 }
 
-// The descendant of in of type T named name. A missing one fails the test with its name and
-// ends the test body (gtest reports the exception) instead of crashing on a null pointer.
-template <typename T> T* part(const QObject& in, const QString& name)
+// The descendant of in of type T named name. A missing one fails the test where it was asked
+// for, with its name, and ends the test body (gtest reports the exception) instead of crashing
+// on a null pointer.
+template <typename T>
+T* part(const QObject& in, const QString& name, std::source_location at = std::source_location::current())
 {
     if (T* found = findPart<T>(in, name))
         return found;
-    const std::string what = "no " + std::string(typeid(T).name()) + " named \"" + name.toStdString() + "\" in \"" +
-                             in.objectName().toStdString() + "\"";
-    ADD_FAILURE() << what;
+    const std::string what = "no " + std::string(T::staticMetaObject.className()) + " named \"" + name.toStdString() +
+                             "\" in \"" + in.objectName().toStdString() + "\"";
+    ADD_FAILURE_AT(at.file_name(), int(at.line())) << what;
     throw std::logic_error(what);
 }
 
 // The main window's parts, by kind.
-template <typename T> T* control(const QObject& window, const char* name)
+template <typename T>
+T* control(const QObject& window, const char* name, std::source_location at = std::source_location::current())
 {
-    return part<T>(window, QLatin1String(name));
+    return part<T>(window, QLatin1String(name), at);
 }
-inline QAction* action(const QObject& window, const char* name)
+inline QAction* action(const QObject& window, const char* name,
+                       std::source_location at = std::source_location::current())
 {
-    return part<QAction>(window, QLatin1String(name));
+    return part<QAction>(window, QLatin1String(name), at);
 }
-inline QMenu* menu(const QObject& window, const char* name)
+inline QMenu* menu(const QObject& window, const char* name, std::source_location at = std::source_location::current())
 {
-    return part<QMenu>(window, QLatin1String(name));
+    return part<QMenu>(window, QLatin1String(name), at);
 }
-inline PictureBox* pool(const QObject& window, int i)
+inline PictureBox* pool(const QObject& window, int i, std::source_location at = std::source_location::current())
 {
-    return part<PictureBox>(window, QStringLiteral("Itempool%1").arg(i));
+    return part<PictureBox>(window, QStringLiteral("Itempool%1").arg(i), at);
 }
-inline PictureBox* rackPicture(const QObject& window, int i)
+inline PictureBox* rackPicture(const QObject& window, int i, std::source_location at = std::source_location::current())
 {
-    return part<PictureBox>(window, QStringLiteral("RackItemPics%1").arg(i));
+    return part<PictureBox>(window, QStringLiteral("RackItemPics%1").arg(i), at);
 }
-inline QLineEdit* idField(const QObject& window, int i)
+inline QLineEdit* idField(const QObject& window, int i, std::source_location at = std::source_location::current())
 {
-    return part<QLineEdit>(window, QStringLiteral("idinfo%1").arg(i));
+    return part<QLineEdit>(window, QStringLiteral("idinfo%1").arg(i), at);
 }
 
 // Every pool picture and every rack item picture, in index order.

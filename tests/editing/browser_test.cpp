@@ -13,7 +13,8 @@ TEST_F(Browser, MonitorAlcoveHasOneModel)
 {
     click(pool(*w, MonitorAlcove));
     EXPECT_EQ(rack().selectedPoolType, MonitorAlcove);
-    EXPECT_EQ(control<PictureBox>(*w, "SubItemPic")->pixmap().cacheKey(), control<PictureBox>(*w, "BulbOffPic")->pixmap().cacheKey());
+    EXPECT_EQ(control<PictureBox>(*w, "SubItemPic")->pixmap().cacheKey(),
+              control<PictureBox>(*w, "BulbOffPic")->pixmap().cacheKey());
     EXPECT_FALSE(control<QPushButton>(*w, "MoreScrollLeft")->isEnabled());
     EXPECT_FALSE(control<QPushButton>(*w, "MoreScrollRight")->isEnabled());
     EXPECT_EQ(control<QLineEdit>(*w, "ItemText")->text(), "Monitor Alcove");
@@ -45,7 +46,8 @@ TEST_F(Browser, TypeWithModelsLightsTheBulb)
 {
     click(pool(*w, MonitorAlcove));
     click(pool(*w, Server));
-    EXPECT_EQ(control<PictureBox>(*w, "SubItemPic")->pixmap().cacheKey(), control<PictureBox>(*w, "BulbOnPic")->pixmap().cacheKey());
+    EXPECT_EQ(control<PictureBox>(*w, "SubItemPic")->pixmap().cacheKey(),
+              control<PictureBox>(*w, "BulbOnPic")->pixmap().cacheKey());
     EXPECT_TRUE(control<QPushButton>(*w, "MoreScrollLeft")->isEnabled());
     EXPECT_TRUE(control<QPushButton>(*w, "MoreScrollRight")->isEnabled());
 }

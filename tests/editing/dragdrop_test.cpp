@@ -333,7 +333,9 @@ TEST_P(RefusedDrop, GivesTheBoxOfADoubleClickAndChangesNothing)
     EXPECT_EQ(stackState().stackBaseline, baseline);
     EXPECT_FALSE(rack().modified);
     if (rack().slotCount < maxItems)
+    {
         EXPECT_FALSE(pic(rack().slotCount)->isVisible());
+    }
 
     doubleClick(pool(*w, c.type));
     ASSERT_EQ(boxes.size(), 2u);
@@ -377,7 +379,8 @@ TEST_F(DragElsewhere, ADropOutsideTheRackChangesNothing)
     threeItems();
     click(pic(2));
     rack().modified = false;
-    const QPoint outside[] = {pool(*w, Server)->geometry().center(), control<QGroupBox>(*w, "Frame5")->geometry().center()};
+    const QPoint outside[] = {pool(*w, Server)->geometry().center(),
+                              control<QGroupBox>(*w, "Frame5")->geometry().center()};
     for (QWidget* picture : {static_cast<QWidget*>(pool(*w, Filler)), static_cast<QWidget*>(pic(0))})
         for (QPoint at : outside)
         {

@@ -26,7 +26,8 @@ TEST_F(RackChoice, FortyFourUShowsTheTallRackAtTheDesignPlace)
     EXPECT_EQ(control<PictureBox>(*w, "RackPic")->twipTop(), 390);
     EXPECT_EQ(control<PictureBox>(*w, "RackPic")->twipHeight(), 4215);
     EXPECT_EQ(control<PictureBox>(*w, "RackPic")->twipTop() + control<PictureBox>(*w, "RackPic")->twipHeight(), 4605);
-    EXPECT_EQ(control<PictureBox>(*w, "RackPic")->pixmap().cacheKey(), control<PictureBox>(*w, "Pic44URack")->pixmap().cacheKey());
+    EXPECT_EQ(control<PictureBox>(*w, "RackPic")->pixmap().cacheKey(),
+              control<PictureBox>(*w, "Pic44URack")->pixmap().cacheKey());
     EXPECT_EQ(stackState().stackLeft, 6250);
     EXPECT_EQ(stackState().stackBaseline, 4370);
 }
@@ -41,7 +42,8 @@ TEST_F(RackChoice, TwentyFourUStandsOnTheSameFloor)
     EXPECT_EQ(control<PictureBox>(*w, "RackPic")->twipTop(), 2100);
     EXPECT_EQ(control<PictureBox>(*w, "RackPic")->twipHeight(), 2505);
     EXPECT_EQ(control<PictureBox>(*w, "RackPic")->twipTop() + control<PictureBox>(*w, "RackPic")->twipHeight(), 4605);
-    EXPECT_EQ(control<PictureBox>(*w, "RackPic")->pixmap().cacheKey(), control<PictureBox>(*w, "Pic24URack")->pixmap().cacheKey());
+    EXPECT_EQ(control<PictureBox>(*w, "RackPic")->pixmap().cacheKey(),
+              control<PictureBox>(*w, "Pic24URack")->pixmap().cacheKey());
     EXPECT_EQ(stackState().stackLeft, 6275);
     EXPECT_EQ(stackState().stackBaseline, 4330);
 }
@@ -307,7 +309,8 @@ public:
         if (program().rack.addInProgress)
         {
             sawAnAdd = true;
-            const TwipPoint at{control<PictureBox>(w, "movepic")->twipLeft(), control<PictureBox>(w, "movepic")->twipTop()};
+            const TwipPoint at{control<PictureBox>(w, "movepic")->twipLeft(),
+                               control<PictureBox>(w, "movepic")->twipTop()};
             if (positions.empty() || positions.back() != at)
             {
                 positions.push_back(at);
@@ -713,8 +716,10 @@ TEST_F(FollowingTheModel, ChangedOptionsShowInTheAttributePanelAndTheTotals)
     placeItem(rack(), program().catalog, RackSlot{Server, 0});
     program().options.metricUnits = true;
     emit rackModel().optionsChanged();
-    EXPECT_TRUE(control<QLineEdit>(*w, "WeightText")->text().endsWith(QStringLiteral("kg"))) << control<QLineEdit>(*w, "WeightText")->text().toStdString();
-    EXPECT_TRUE(control<QLineEdit>(*w, "WeightTextTot")->text().endsWith(QStringLiteral(" kg"))) << control<QLineEdit>(*w, "WeightTextTot")->text().toStdString();
+    EXPECT_TRUE(control<QLineEdit>(*w, "WeightText")->text().endsWith(QStringLiteral("kg")))
+        << control<QLineEdit>(*w, "WeightText")->text().toStdString();
+    EXPECT_TRUE(control<QLineEdit>(*w, "WeightTextTot")->text().endsWith(QStringLiteral(" kg")))
+        << control<QLineEdit>(*w, "WeightTextTot")->text().toStdString();
 }
 
 // After adds, moves and a delete, every item picture shows the picture of the item now in its

@@ -156,7 +156,7 @@ TEST_F(History, NothingToUndoOrRedoAtStart)
     EXPECT_EQ(menus[2]->text(), "&Rack");
     EXPECT_EQ(action(*w, "Undo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(action(*w, "Redo")->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                                                         QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+                                                                    QKeySequence(Qt::CTRL | Qt::Key_Y)}));
 }
 
 // Each kind of command is one step named after what it did; undone it can be redone under the
@@ -172,9 +172,12 @@ struct CommandRow
 TEST_F(History, EveryKindOfCommandIsOneNamedStep)
 {
     const std::vector<CommandRow> rows = {
-        {"rack size 44U", [](History&) {}, [](History& h) { h.click(control<QRadioButton>(*h.w, "Rack44")); }, "Choose 44U Rack"},
-        {"rack size 24U", [](History&) {}, [](History& h) { h.click(control<QRadioButton>(*h.w, "Rack24")); }, "Choose 24U Rack"},
-        {"add", [](History& h) { h.click(control<QRadioButton>(*h.w, "Rack44")); }, [](History& h) { h.add(Server, 3); }, "Add Corsant XS 100-1"},
+        {"rack size 44U", [](History&) {}, [](History& h) { h.click(control<QRadioButton>(*h.w, "Rack44")); },
+         "Choose 44U Rack"},
+        {"rack size 24U", [](History&) {}, [](History& h) { h.click(control<QRadioButton>(*h.w, "Rack24")); },
+         "Choose 24U Rack"},
+        {"add", [](History& h) { h.click(control<QRadioButton>(*h.w, "Rack44")); },
+         [](History& h) { h.add(Server, 3); }, "Add Corsant XS 100-1"},
         {"delete",
          [](History& h)
          {

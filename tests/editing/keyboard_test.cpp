@@ -41,9 +41,12 @@ Seen seen(RackMain& w)
     Seen s;
     const RackState& rack = program().rack;
     s.lines.push_back("size " + std::to_string(rack.rackSizeU) + " chosen " + std::to_string(rack.rackChosen) +
-                      " options " + std::to_string(control<QRadioButton>(w, "NoRack")->isChecked()) + std::to_string(control<QRadioButton>(w, "Rack24")->isChecked()) +
-                      std::to_string(control<QRadioButton>(w, "Rack44")->isChecked()) + " enabled " + std::to_string(control<QRadioButton>(w, "NoRack")->isEnabled()) +
-                      std::to_string(control<QRadioButton>(w, "Rack24")->isEnabled()) + std::to_string(control<QRadioButton>(w, "Rack44")->isEnabled()));
+                      " options " + std::to_string(control<QRadioButton>(w, "NoRack")->isChecked()) +
+                      std::to_string(control<QRadioButton>(w, "Rack24")->isChecked()) +
+                      std::to_string(control<QRadioButton>(w, "Rack44")->isChecked()) + " enabled " +
+                      std::to_string(control<QRadioButton>(w, "NoRack")->isEnabled()) +
+                      std::to_string(control<QRadioButton>(w, "Rack24")->isEnabled()) +
+                      std::to_string(control<QRadioButton>(w, "Rack44")->isEnabled()));
     s.lines.push_back("selected slot " + std::to_string(rack.selectedSlot) + " type " +
                       std::to_string(rack.selectedPoolType));
     for (int i = 0; i < rack.slotCount; ++i)
@@ -58,7 +61,9 @@ Seen seen(RackMain& w)
     for (PictureBox* pool : pools(w))
         s.lines.push_back(std::string("pool") + (pool->hasBorder() ? " border" : ""));
     for (QLineEdit* field :
-         {control<QLineEdit>(w, "ItemText"), control<QLineEdit>(w, "PNText"), control<QLineEdit>(w, "ItemNoText"), control<QLineEdit>(w, "AmpsTextTot"), control<QLineEdit>(w, "BtusTextTot"), control<QLineEdit>(w, "HeightTextTot"), control<QLineEdit>(w, "WeightTextTot")})
+         {control<QLineEdit>(w, "ItemText"), control<QLineEdit>(w, "PNText"), control<QLineEdit>(w, "ItemNoText"),
+          control<QLineEdit>(w, "AmpsTextTot"), control<QLineEdit>(w, "BtusTextTot"),
+          control<QLineEdit>(w, "HeightTextTot"), control<QLineEdit>(w, "WeightTextTot")})
         s.lines.push_back(field->objectName().toStdString() + " " + field->text().toStdString());
     return s;
 }
@@ -167,9 +172,18 @@ protected:
 TEST_F(Keyboard, TheFocusStartsOnTheItemsAndTabGoesAcrossTheWindow)
 {
     EXPECT_EQ(focus(), pool(*w, 0));
-    const std::vector<QWidget*> emptyRack{control<QPushButton>(*w, "MoreScrollLeft"), control<QPushButton>(*w, "MoreScrollRight"), idField(*w, 0), idField(*w, 1),
-                                          idField(*w, 2),      idField(*w, 3),       control<QRadioButton>(*w, "NoRack"),    control<QPushButton>(*w, "MoveUpButton"),
-                                          control<QPushButton>(*w, "DeleteButton"),   control<QPushButton>(*w, "MoveDnButton"),    control<QPushButton>(*w, "Command1"),  pool(*w, 0)};
+    const std::vector<QWidget*> emptyRack{control<QPushButton>(*w, "MoreScrollLeft"),
+                                          control<QPushButton>(*w, "MoreScrollRight"),
+                                          idField(*w, 0),
+                                          idField(*w, 1),
+                                          idField(*w, 2),
+                                          idField(*w, 3),
+                                          control<QRadioButton>(*w, "NoRack"),
+                                          control<QPushButton>(*w, "MoveUpButton"),
+                                          control<QPushButton>(*w, "DeleteButton"),
+                                          control<QPushButton>(*w, "MoveDnButton"),
+                                          control<QPushButton>(*w, "Command1"),
+                                          pool(*w, 0)};
     for (QWidget* next : emptyRack)
     {
         press(Qt::Key_Tab);
@@ -446,8 +460,10 @@ TEST_F(KeyboardWindows, AboutAndContactCloseOnReturnAndEscape)
     {
         activate(w.get());
         menu(Qt::Key_H, row.entry);
-        QWidget* window = row.entry == Qt::Key_A ? static_cast<QWidget*>(part<AboutForm>(*w, "AboutForm")) : part<ContactForm>(*w, "ContactForm");
-        QPushButton* ok = row.entry == Qt::Key_A ? part<AboutForm>(*w, "AboutForm")->Command1 : part<ContactForm>(*w, "ContactForm")->Command1;
+        QWidget* window = row.entry == Qt::Key_A ? static_cast<QWidget*>(part<AboutForm>(*w, "AboutForm"))
+                                                 : part<ContactForm>(*w, "ContactForm");
+        QPushButton* ok = row.entry == Qt::Key_A ? part<AboutForm>(*w, "AboutForm")->Command1
+                                                 : part<ContactForm>(*w, "ContactForm")->Command1;
         ASSERT_TRUE(window->isVisible());
         expectActive(window, ok);
         press(row.closer);

@@ -19,7 +19,8 @@ TEST_F(OptionsMenuCommands, CheckMarksAgreeWithTheFlags)
     EXPECT_FALSE(o.metricUnits);
     EXPECT_TRUE(o.currentAt120V);
     agree();
-    for (QAction* entry : {action(*w, "autoplace"), action(*w, "instant"), action(*w, "metric"), action(*w, "curr120"), action(*w, "instant"), action(*w, "metric")})
+    for (QAction* entry : {action(*w, "autoplace"), action(*w, "instant"), action(*w, "metric"), action(*w, "curr120"),
+                           action(*w, "instant"), action(*w, "metric")})
     {
         entry->trigger();
         agree();

@@ -129,7 +129,9 @@ protected:
     // Builds a rack as the user does: size option, click the type, step to the model, double-click.
     void chooseSize(int sizeU)
     {
-        QTest::mouseClick(sizeU == 24 ? control<QRadioButton>(*window, "Rack24") : control<QRadioButton>(*window, "Rack44"), Qt::LeftButton);
+        QTest::mouseClick(sizeU == 24 ? control<QRadioButton>(*window, "Rack24")
+                                      : control<QRadioButton>(*window, "Rack44"),
+                          Qt::LeftButton);
         ASSERT_EQ(program().rack.rackSizeU, sizeU);
     }
     void addByHand(int type, int sub)
@@ -180,7 +182,11 @@ protected:
         QTest::mouseClick(dialog()->SaveButton, Qt::LeftButton);
     }
 
-    bool dialogShown() { return dialog() && dialog()->isVisible(); }
+    bool dialogShown()
+    {
+        const SAVINGFIL* d = findPart<SAVINGFIL>(*window, "SAVINGFIL");
+        return d && d->isVisible();
+    }
 
     CurrentFolder folder{"tierwright-dialog"};
     const fs::path dir = folder.path;
@@ -788,7 +794,9 @@ TEST_F(FileCommands, ClearRackResetsEverythingItNames)
     EXPECT_EQ(rack.totalHeatBtu, 0);
     EXPECT_FALSE(rack.rackChosen);
     EXPECT_FALSE(rack.modified);
-    for (QLineEdit* total : {control<QLineEdit>(*window, "AmpsTextTot"), control<QLineEdit>(*window, "BtusTextTot"), control<QLineEdit>(*window, "HeightTextTot"), control<QLineEdit>(*window, "WeightTextTot")})
+    for (QLineEdit* total :
+         {control<QLineEdit>(*window, "AmpsTextTot"), control<QLineEdit>(*window, "BtusTextTot"),
+          control<QLineEdit>(*window, "HeightTextTot"), control<QLineEdit>(*window, "WeightTextTot")})
         EXPECT_EQ(total->text(), QStringLiteral("0"));
     EXPECT_EQ(program().messages.messageCount, 0);
     EXPECT_TRUE(control<QRadioButton>(*window, "NoRack")->isChecked());

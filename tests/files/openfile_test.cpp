@@ -292,7 +292,8 @@ TEST_F(OpenNamedFile, RackFileDroppedOnTheRackOpens)
     EXPECT_TRUE(drop({QUrl::fromLocalFile(QString::fromStdString(second.string()))}, rackPicture(*window, 0)));
     EXPECT_EQ(program().currentFileName, second.string());
     EXPECT_EQ(program().rack.slotCount, 2);
-    EXPECT_TRUE(drop({QUrl::fromLocalFile(QString::fromStdString(first.string()))}, control<PictureBox>(*window, "RackPic")));
+    EXPECT_TRUE(
+        drop({QUrl::fromLocalFile(QString::fromStdString(first.string()))}, control<PictureBox>(*window, "RackPic")));
     EXPECT_EQ(program().currentFileName, first.string());
     EXPECT_EQ(program().rack.slotCount, 1);
 }

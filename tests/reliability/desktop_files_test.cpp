@@ -74,7 +74,7 @@ protected:
 
     SAVINGFIL* shownDialog()
     {
-        SAVINGFIL* d = part<SAVINGFIL>(*w, "SAVINGFIL");
+        SAVINGFIL* d = findPart<SAVINGFIL>(*w, "SAVINGFIL");
         return d && d->isVisible() ? d : nullptr;
     }
 

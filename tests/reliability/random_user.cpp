@@ -7,8 +7,8 @@
 #include "kit/hooks.h"
 #include "kit/messagebox.h"
 #include "reports/reportcommands.h"
-#include "ui/rackmain.h"
 #include "tests/window_parts.h"
+#include "ui/rackmain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -318,7 +318,8 @@ void RandomUser::addFromPool(int t)
 void RandomUser::queueClicksThenAdd(int t)
 {
     // Clicks that arrive while the picture travels: the add must finish untouched by them.
-    std::vector<QWidget*> targets = {control<QPushButton>(*w, "DeleteButton"), control<QPushButton>(*w, "MoveUpButton"), control<QPushButton>(*w, "MoveDnButton"), pool(*w, pick(8))};
+    std::vector<QWidget*> targets = {control<QPushButton>(*w, "DeleteButton"), control<QPushButton>(*w, "MoveUpButton"),
+                                     control<QPushButton>(*w, "MoveDnButton"), pool(*w, pick(8))};
     for (int i = 0; i < program().rack.slotCount; ++i)
         targets.push_back(rackPicture(*w, i));
     const int n = 1 + pick(3);
@@ -391,7 +392,8 @@ void RandomUser::deleteSelected()
 void RandomUser::moveSelected(bool up)
 {
     const RackState before = program().rack;
-    QTest::mouseClick(up ? control<QPushButton>(*w, "MoveUpButton") : control<QPushButton>(*w, "MoveDnButton"), Qt::LeftButton);
+    QTest::mouseClick(up ? control<QPushButton>(*w, "MoveUpButton") : control<QPushButton>(*w, "MoveDnButton"),
+                      Qt::LeftButton);
     const RackState& after = program().rack;
     const int s = before.selectedSlot;
     const int other = up ? s + 1 : s - 1;
@@ -551,10 +553,14 @@ std::vector<RandomUser::Action> RandomUser::possibleActions()
     a.push_back({16, "double-click pool " + type, [this, t] { addFromPool(t); }});
     if (!program().options.instantMove)
         a.push_back({4, "queue clicks, then double-click pool " + type, [this, t] { queueClicksThenAdd(t); }});
-    if (control<QPushButton>(*w, "MoreScrollRight")->isVisible() && control<QPushButton>(*w, "MoreScrollRight")->isEnabled())
-        a.push_back({6, "More Items right", [this] { QTest::mouseClick(control<QPushButton>(*w, "MoreScrollRight"), Qt::LeftButton); }});
-    if (control<QPushButton>(*w, "MoreScrollLeft")->isVisible() && control<QPushButton>(*w, "MoreScrollLeft")->isEnabled())
-        a.push_back({4, "More Items left", [this] { QTest::mouseClick(control<QPushButton>(*w, "MoreScrollLeft"), Qt::LeftButton); }});
+    if (control<QPushButton>(*w, "MoreScrollRight")->isVisible() &&
+        control<QPushButton>(*w, "MoreScrollRight")->isEnabled())
+        a.push_back({6, "More Items right",
+                     [this] { QTest::mouseClick(control<QPushButton>(*w, "MoreScrollRight"), Qt::LeftButton); }});
+    if (control<QPushButton>(*w, "MoreScrollLeft")->isVisible() &&
+        control<QPushButton>(*w, "MoreScrollLeft")->isEnabled())
+        a.push_back({4, "More Items left",
+                     [this] { QTest::mouseClick(control<QPushButton>(*w, "MoreScrollLeft"), Qt::LeftButton); }});
     if (rack.slotCount > 0)
     {
         const int i = pick(rack.slotCount);
@@ -592,7 +598,8 @@ std::vector<RandomUser::Action> RandomUser::possibleActions()
                      QTest::keyClicks(id, QStringLiteral("Cust %1").arg(pick(1000)));
                  }});
 
-    for (QAction* help : {action(*w, "Basics"), action(*w, "whatU"), action(*w, "whatid"), action(*w, "contactKelvane"), action(*w, "About")})
+    for (QAction* help : {action(*w, "Basics"), action(*w, "whatU"), action(*w, "whatid"), action(*w, "contactKelvane"),
+                          action(*w, "About")})
         if (help->isEnabled())
             a.push_back({1, "Help > " + help->objectName().toStdString(), [help] { help->trigger(); }});
 
@@ -798,19 +805,24 @@ std::string RandomUser::check()
         return "an add is still in progress between actions";
     if (!control<PictureBox>(*w, "movepic")->isHidden())
         return "the travelling picture is still shown";
-    if (action(*w, "instant")->isChecked() != p.options.instantMove || action(*w, "metric")->isChecked() != p.options.metricUnits ||
-        action(*w, "curr120")->isChecked() != p.options.currentAt120V || action(*w, "autoplace")->isChecked() != p.options.autoPlace)
+    if (action(*w, "instant")->isChecked() != p.options.instantMove ||
+        action(*w, "metric")->isChecked() != p.options.metricUnits ||
+        action(*w, "curr120")->isChecked() != p.options.currentAt120V ||
+        action(*w, "autoplace")->isChecked() != p.options.autoPlace)
         return "an Options check mark disagrees with its flag";
 
     // The rack size options.
     if (rack.rackChosen)
     {
-        QRadioButton* chosen = rack.rackSizeU == 44 ? control<QRadioButton>(*w, "Rack44") : control<QRadioButton>(*w, "Rack24");
-        QRadioButton* other = rack.rackSizeU == 44 ? control<QRadioButton>(*w, "Rack24") : control<QRadioButton>(*w, "Rack44");
+        QRadioButton* chosen =
+            rack.rackSizeU == 44 ? control<QRadioButton>(*w, "Rack44") : control<QRadioButton>(*w, "Rack24");
+        QRadioButton* other =
+            rack.rackSizeU == 44 ? control<QRadioButton>(*w, "Rack24") : control<QRadioButton>(*w, "Rack44");
         if (!chosen->isChecked() || other->isEnabled() || control<QRadioButton>(*w, "NoRack")->isEnabled())
             return "the rack options do not show the chosen " + std::to_string(rack.rackSizeU) + "U rack";
     }
-    else if (!control<QRadioButton>(*w, "NoRack")->isEnabled() || !control<QRadioButton>(*w, "Rack24")->isEnabled() || !control<QRadioButton>(*w, "Rack44")->isEnabled() || control<QRadioButton>(*w, "Rack24")->isChecked() ||
+    else if (!control<QRadioButton>(*w, "NoRack")->isEnabled() || !control<QRadioButton>(*w, "Rack24")->isEnabled() ||
+             !control<QRadioButton>(*w, "Rack44")->isEnabled() || control<QRadioButton>(*w, "Rack24")->isChecked() ||
              control<QRadioButton>(*w, "Rack44")->isChecked())
         return "with no rack chosen a rack option is disabled or selected";
 
@@ -840,7 +852,8 @@ std::string rackPictureProblem(RackMain& window)
     const bool big = rack.rackSizeU == 44;
     const int rackLeft = w->rackPicLeft;
     const int rackTop = big ? w->rackPicTop : w->rackPicTop + w->rackPicDrop;
-    if (control<PictureBox>(*w, "RackPic")->isHidden() || control<PictureBox>(*w, "RackPic")->twipLeft() != rackLeft || control<PictureBox>(*w, "RackPic")->twipTop() != rackTop ||
+    if (control<PictureBox>(*w, "RackPic")->isHidden() || control<PictureBox>(*w, "RackPic")->twipLeft() != rackLeft ||
+        control<PictureBox>(*w, "RackPic")->twipTop() != rackTop ||
         control<PictureBox>(*w, "RackPic")->twipHeight() != (big ? 4215 : 2505))
         return "the rack picture is not the " + std::to_string(rack.rackSizeU) + "U rack in its place";
     const int stackLeft = rackLeft + (big ? 100 : 125);
@@ -892,8 +905,10 @@ std::string RandomUser::checkTotals()
     const std::string height = signColumn(r.totalHeightU) + "U";
     const std::string weight =
         p.options.metricUnits ? fixedOne(r.totalWeightLbs / 2.2) + " kg" : signColumn(r.totalWeightLbs) + " lbs";
-    const std::string shown[4] = {control<QLineEdit>(*w, "AmpsTextTot")->text().toStdString(), control<QLineEdit>(*w, "BtusTextTot")->text().toStdString(),
-                                  control<QLineEdit>(*w, "HeightTextTot")->text().toStdString(), control<QLineEdit>(*w, "WeightTextTot")->text().toStdString()};
+    const std::string shown[4] = {control<QLineEdit>(*w, "AmpsTextTot")->text().toStdString(),
+                                  control<QLineEdit>(*w, "BtusTextTot")->text().toStdString(),
+                                  control<QLineEdit>(*w, "HeightTextTot")->text().toStdString(),
+                                  control<QLineEdit>(*w, "WeightTextTot")->text().toStdString()};
     const std::string wanted[4] = {amps, heat, height, weight};
     const bool asTotals = std::equal(std::begin(shown), std::end(shown), std::begin(wanted));
     const bool allZero = r.totalAmps120 == 0 && r.totalHeatBtu == 0 && r.totalHeightU == 0 && r.totalWeightLbs == 0;

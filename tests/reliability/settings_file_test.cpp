@@ -161,7 +161,8 @@ TEST_P(SettingsFileState, HelpWindowsShowTheBuiltInValuesAndTheProgramGoesOn)
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
 
-    EXPECT_TRUE(finishesInTime(ini, [&] { action(w, "contactKelvane")->trigger(); })) << "the contact window waited on the file";
+    EXPECT_TRUE(finishesInTime(ini, [&] { action(w, "contactKelvane")->trigger(); }))
+        << "the contact window waited on the file";
     ASSERT_NE(findPart<ContactForm>(w, "ContactForm"), nullptr);
     ContactForm& contact = *part<ContactForm>(w, "ContactForm");
     EXPECT_TRUE(contact.isVisible());

@@ -124,9 +124,11 @@ TEST_P(PrintedOnPaper, IsDarkTextOnWhite)
 
 INSTANTIATE_TEST_SUITE_P(
     Report, PrintedOnPaper,
-    ::testing::Values(PaperCase{"ItemReport", [](QWidget& m) -> ReportForm* { return part<ItemReportForm>(m, "ItemReportForm"); }},
-                      PaperCase{"MessageReport", [](QWidget& m) -> ReportForm* { return part<MessageReportForm>(m, "MessageReportForm"); }},
-                      PaperCase{"GraphicalReport", [](QWidget& m) -> ReportForm* { return part<GrForm>(m, "grForm"); }}),
+    ::testing::Values(
+        PaperCase{"ItemReport", [](QWidget& m) -> ReportForm* { return part<ItemReportForm>(m, "ItemReportForm"); }},
+        PaperCase{"MessageReport",
+                  [](QWidget& m) -> ReportForm* { return part<MessageReportForm>(m, "MessageReportForm"); }},
+        PaperCase{"GraphicalReport", [](QWidget& m) -> ReportForm* { return part<GrForm>(m, "grForm"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The graphical report's picture as SVG gives its texts the colours they have on paper.

@@ -67,7 +67,10 @@ protected:
     }
 
     std::vector<std::string> itemLines() { return part<ItemReportForm>(*w, "ItemReportForm")->surface->lines(); }
-    std::vector<std::string> messageLines() { return part<MessageReportForm>(*w, "MessageReportForm")->surface->lines(); }
+    std::vector<std::string> messageLines()
+    {
+        return part<MessageReportForm>(*w, "MessageReportForm")->surface->lines();
+    }
 };
 
 void expectTwips(QWidget* widget, int left, int top, int width, int height)
@@ -134,9 +137,9 @@ public:
 TEST_F(ReportWindows, ItemThenMessageThenGraphicalReportAreShown)
 {
     reportRack();
-    for (ReportForm* form :
-         {static_cast<ReportForm*>(part<ItemReportForm>(*w, "ItemReportForm")), static_cast<ReportForm*>(part<MessageReportForm>(*w, "MessageReportForm")),
-          static_cast<ReportForm*>(part<GrForm>(*w, "grForm"))})
+    for (ReportForm* form : {static_cast<ReportForm*>(part<ItemReportForm>(*w, "ItemReportForm")),
+                             static_cast<ReportForm*>(part<MessageReportForm>(*w, "MessageReportForm")),
+                             static_cast<ReportForm*>(part<GrForm>(*w, "grForm"))})
         click(form->okbutton);
     ShowOrder order;
     qApp->installEventFilter(&order);
@@ -265,9 +268,9 @@ TEST_P(WidestLines, FitBesideTheScrollBar)
                   "UPS warning: An item was found below a UPS; UPS's should be placed in rack's lowest positions."),
         messages.end());
 
-    for (ReportForm* form :
-         {static_cast<ReportForm*>(part<ItemReportForm>(*w, "ItemReportForm")), static_cast<ReportForm*>(part<MessageReportForm>(*w, "MessageReportForm")),
-          static_cast<ReportForm*>(part<GrForm>(*w, "grForm"))})
+    for (ReportForm* form : {static_cast<ReportForm*>(part<ItemReportForm>(*w, "ItemReportForm")),
+                             static_cast<ReportForm*>(part<MessageReportForm>(*w, "MessageReportForm")),
+                             static_cast<ReportForm*>(part<GrForm>(*w, "grForm"))})
     {
         const QSize opened = form->size();
         for (const bool lowered : {false, true})
@@ -354,9 +357,9 @@ TEST_F(ReportWindows, OkHidesAndReportRackRewritesWithoutDoubling)
     const std::vector<std::string> firstItem = itemLines();
     const std::vector<std::string> firstMessages = messageLines();
 
-    for (ReportForm* form :
-         {static_cast<ReportForm*>(part<ItemReportForm>(*w, "ItemReportForm")), static_cast<ReportForm*>(part<MessageReportForm>(*w, "MessageReportForm")),
-          static_cast<ReportForm*>(part<GrForm>(*w, "grForm"))})
+    for (ReportForm* form : {static_cast<ReportForm*>(part<ItemReportForm>(*w, "ItemReportForm")),
+                             static_cast<ReportForm*>(part<MessageReportForm>(*w, "MessageReportForm")),
+                             static_cast<ReportForm*>(part<GrForm>(*w, "grForm"))})
     {
         click(form->okbutton);
         EXPECT_FALSE(form->isVisible()) << form->objectName().toStdString();
@@ -469,7 +472,7 @@ TEST_F(ReportWindows, GraphicalReportCopiesTheRackPictures)
     EXPECT_FALSE(g->itemdesc[3]->isVisible());
 
     // After a delete the next report hides the picture and caption of the removed slot.
-    selectRackItem(*w, 2);
+    click(pic(2));
     click(control<QPushButton>(*w, "DeleteButton"));
     reportRack();
     EXPECT_TRUE(g->grpic[1]->isVisible());
@@ -499,10 +502,10 @@ TEST_F(ReportWindows, CaptionsFollowAddsDeletesAndMovesWhileTheWindowIsOpen)
 
     add(Filler);
     EXPECT_EQ(captions(), (std::vector<std::string>{server, tray, filler}));
-    selectRackItem(*w, 2);
+    click(pic(2));
     click(control<QPushButton>(*w, "MoveDnButton"));
     EXPECT_EQ(captions(), (std::vector<std::string>{server, filler, tray}));
-    selectRackItem(*w, 0);
+    click(pic(0));
     click(control<QPushButton>(*w, "DeleteButton"));
     EXPECT_EQ(captions(), (std::vector<std::string>{filler, tray}));
     EXPECT_TRUE(g->grpic[2]->isHidden()); // the picture of the position the rack no longer fills
@@ -572,7 +575,8 @@ TEST_P(ProducerFailure, ClosesOnlyItsWindowWithItsBox)
     // The next command creates the closed window again.
     hooks().clock = [] { return ReportClock{"12-22-2026", "14:05:09"}; };
     reportRack();
-    EXPECT_TRUE(findPart<ItemReportForm>(*w, "ItemReportForm") && findPart<MessageReportForm>(*w, "MessageReportForm") && findPart<GrForm>(*w, "grForm"));
+    EXPECT_TRUE(findPart<ItemReportForm>(*w, "ItemReportForm") &&
+                findPart<MessageReportForm>(*w, "MessageReportForm") && findPart<GrForm>(*w, "grForm"));
     EXPECT_EQ(messageLines()[4], sep162);
     EXPECT_EQ(messageLines()[5], "No server found: Consider adding a server to your rack.");
 }

@@ -95,8 +95,8 @@ TEST_P(DesktopAndTool, ShowTheSameReportsAndMessages)
     action(w, "ReportRack")->trigger();
     EXPECT_EQ(boxes, "") << "Report Rack showed a box";
     EXPECT_EQ(tool.status, 0);
-    const std::string itemText = windowText(part<ItemReportForm>(w, "ItemReportForm"));
-    const std::string messageText = windowText(part<MessageReportForm>(w, "MessageReportForm"));
+    const std::string itemText = windowText(findPart<ItemReportForm>(w, "ItemReportForm"));
+    const std::string messageText = windowText(findPart<MessageReportForm>(w, "MessageReportForm"));
     ASSERT_NE(itemText, "");
     ASSERT_NE(messageText, "");
     EXPECT_EQ(tool.out, itemText + messageText);

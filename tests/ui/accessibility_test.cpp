@@ -110,7 +110,7 @@ TEST_F(ScreenReader, TheAvailableItemsAndTheRackAreListsOfTheirPictures)
         std::vector<PictureBox*> items;
         int selected;
     } rows[] = {
-        {"pool", control<QFrame>(*w, "Shape1"), "Available Items", {std::begin(pools(*w)), std::end(pools(*w))}, 1},
+        {"pool", control<QFrame>(*w, "Shape1"), "Available Items", pools(*w), 1},
         {"rack", control<QFrame>(*w, "Shape3"), "Your Rack", {rackPicture(*w, 0), rackPicture(*w, 1)}, 1},
     };
     QAccessibleInterface* pane = of(control<QFrame>(*w, "Shape1")->parentWidget());
@@ -157,8 +157,11 @@ TEST_F(ScreenReader, FieldsOnlyTheProgramWritesAreReadOnly)
 {
     buildRack();
     for (QLineEdit* field :
-         {control<QLineEdit>(*w, "ItemText"), control<QLineEdit>(*w, "PNText"), control<QLineEdit>(*w, "WidthText"), control<QLineEdit>(*w, "HeightText"), control<QLineEdit>(*w, "WeightText"), control<QLineEdit>(*w, "AmpsText"), control<QLineEdit>(*w, "BtusText"), control<QLineEdit>(*w, "ItemNoText"),
-          control<QLineEdit>(*w, "AmpsTextTot"), control<QLineEdit>(*w, "BtusTextTot"), control<QLineEdit>(*w, "HeightTextTot"), control<QLineEdit>(*w, "WeightTextTot")})
+         {control<QLineEdit>(*w, "ItemText"), control<QLineEdit>(*w, "PNText"), control<QLineEdit>(*w, "WidthText"),
+          control<QLineEdit>(*w, "HeightText"), control<QLineEdit>(*w, "WeightText"),
+          control<QLineEdit>(*w, "AmpsText"), control<QLineEdit>(*w, "BtusText"), control<QLineEdit>(*w, "ItemNoText"),
+          control<QLineEdit>(*w, "AmpsTextTot"), control<QLineEdit>(*w, "BtusTextTot"),
+          control<QLineEdit>(*w, "HeightTextTot"), control<QLineEdit>(*w, "WeightTextTot")})
     {
         SCOPED_TRACE(field->objectName().toStdString());
         EXPECT_TRUE(of(field)->state().readOnly);
@@ -183,8 +186,9 @@ TEST_F(ScreenReader, EveryObjectOnShowHasANameWithoutStrayBlanks)
     check(w.get(), "main window, with a rack");
 
     action(*w, "ReportRack")->trigger();
-    for (ReportForm* form :
-         std::initializer_list<ReportForm*>{part<ItemReportForm>(*w, "ItemReportForm"), part<MessageReportForm>(*w, "MessageReportForm"), part<GrForm>(*w, "grForm")})
+    for (ReportForm* form : std::initializer_list<ReportForm*>{part<ItemReportForm>(*w, "ItemReportForm"),
+                                                               part<MessageReportForm>(*w, "MessageReportForm"),
+                                                               part<GrForm>(*w, "grForm")})
     {
         ASSERT_NE(form, nullptr);
         form->resize(form->width(), form->height() / 3);
@@ -222,7 +226,8 @@ TEST_F(ScreenReader, ReportWindowsAreWindowsWithTheirTextToRead)
 {
     buildRack();
     action(*w, "ReportRack")->trigger();
-    ReportForm* forms[] = {part<ItemReportForm>(*w, "ItemReportForm"), part<MessageReportForm>(*w, "MessageReportForm"), part<GrForm>(*w, "grForm")};
+    ReportForm* forms[] = {part<ItemReportForm>(*w, "ItemReportForm"), part<MessageReportForm>(*w, "MessageReportForm"),
+                           part<GrForm>(*w, "grForm")};
     for (ReportForm* form : forms)
     {
         ASSERT_NE(form, nullptr);
@@ -269,7 +274,8 @@ TEST_F(ScreenReader, AboutContactAndTheFileDialogAreNamedThroughout)
 {
     action(*w, "About")->trigger();
     action(*w, "contactKelvane")->trigger();
-    for (QWidget* window : {static_cast<QWidget*>(part<AboutForm>(*w, "AboutForm")), static_cast<QWidget*>(part<ContactForm>(*w, "ContactForm"))})
+    for (QWidget* window : {static_cast<QWidget*>(part<AboutForm>(*w, "AboutForm")),
+                            static_cast<QWidget*>(part<ContactForm>(*w, "ContactForm"))})
     {
         SCOPED_TRACE(window->objectName().toStdString());
         EXPECT_EQ(of(window)->role(), QAccessible::Dialog) << "a reader reads a dialog's text as it opens";
@@ -364,5 +370,6 @@ TEST_F(ScreenReader, OneLineFieldsAreReadWholeAndEditable)
     QAccessibleInterface* item = of(control<QLineEdit>(*w, "ItemText"));
     EXPECT_TRUE(item->state().readOnly);
     EXPECT_FALSE(item->state().editable);
-    EXPECT_EQ(item->textInterface()->text(0, item->textInterface()->characterCount()), control<QLineEdit>(*w, "ItemText")->text());
+    EXPECT_EQ(item->textInterface()->text(0, item->textInterface()->characterCount()),
+              control<QLineEdit>(*w, "ItemText")->text());
 }

@@ -122,8 +122,7 @@ TEST_F(ScreenReader, EachCommandSaysWhatItDidAsANotification)
          },
          "Added: Slot 1 of 1: Corsant XP4 166-512, P/N: 40317110. Totals: 8U, 16U free, 81 lbs, 12 A@120V, 4,713 "
          "BTU/hr"},
-        {"the next model", [&] { QTest::keyClick(pool(*w, 0), Qt::Key_Right); },
-         "Server drawer: Corsant XP4 200-256"},
+        {"the next model", [&] { QTest::keyClick(pool(*w, 0), Qt::Key_Right); }, "Server drawer: Corsant XP4 200-256"},
         {"a second add", [&] { QTest::keyClick(pool(*w, 0), Qt::Key_Return); },
          "Added: Slot 2 of 2: Corsant XP4 200-256, P/N: 40317210. Totals: 16U, 8U free, 162 lbs, 24 A@120V, 9,426 "
          "BTU/hr"},

@@ -61,8 +61,12 @@ protected:
 
     std::vector<QWidget*> windows()
     {
-        return {w.get(),        part<ItemReportForm>(*w, "ItemReportForm"), part<MessageReportForm>(*w, "MessageReportForm"), part<GrForm>(*w, "grForm"),
-                part<AboutForm>(*w, "AboutForm"), part<ContactForm>(*w, "ContactForm")};
+        return {w.get(),
+                part<ItemReportForm>(*w, "ItemReportForm"),
+                part<MessageReportForm>(*w, "MessageReportForm"),
+                part<GrForm>(*w, "grForm"),
+                part<AboutForm>(*w, "AboutForm"),
+                part<ContactForm>(*w, "ContactForm")};
     }
 
     std::optional<ApplicationPalette> dark;
@@ -195,7 +199,8 @@ TEST_P(ColourScheme, CaptionsOutlinesAndFieldsFollowTheScheme)
     // The About and Contacting Kelvane windows keep their own light grounds, with black text.
     EXPECT_EQ(part<AboutForm>(*w, "AboutForm")->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(part<ContactForm>(*w, "ContactForm")->palette().color(QPalette::Window), QColor(Qt::white));
-    for (QWidget* help : {static_cast<QWidget*>(part<AboutForm>(*w, "AboutForm")), static_cast<QWidget*>(part<ContactForm>(*w, "ContactForm"))})
+    for (QWidget* help : {static_cast<QWidget*>(part<AboutForm>(*w, "AboutForm")),
+                          static_cast<QWidget*>(part<ContactForm>(*w, "ContactForm"))})
         EXPECT_EQ(help->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
@@ -270,7 +275,8 @@ TEST_F(UsualColours, ComeBackWholeAfterADarkScheme)
     action(*w, "ReportRack")->trigger();
     action(*w, "About")->trigger();
     action(*w, "contactKelvane")->trigger();
-    const std::vector<QWidget*> shown = {w.get(), part<ItemReportForm>(*w, "ItemReportForm"), part<GrForm>(*w, "grForm"), part<AboutForm>(*w, "AboutForm"),
+    const std::vector<QWidget*> shown = {w.get(), part<ItemReportForm>(*w, "ItemReportForm"),
+                                         part<GrForm>(*w, "grForm"), part<AboutForm>(*w, "AboutForm"),
                                          part<ContactForm>(*w, "ContactForm")};
     // The mouse's last click is over the size option: its hover look settles first.
     QApplication::processEvents();

@@ -329,7 +329,8 @@ TEST_F(MainWindowTest, PoolPicturesShowTheirSources)
     EXPECT_EQ(pool(*window, 0)->pixmap().toImage(), cpu2);
     EXPECT_EQ(pool(*window, 1)->pixmap().toImage(), control<PictureBox>(*window, "qhs2")->pixmap().toImage());
     EXPECT_EQ(pool(*window, 2)->pixmap().toImage(), control<PictureBox>(*window, "ups5u")->pixmap().toImage());
-    EXPECT_EQ(control<PictureBox>(*window, "RackPic")->pixmap().toImage(), control<PictureBox>(*window, "Pic24URack")->pixmap().toImage());
+    EXPECT_EQ(control<PictureBox>(*window, "RackPic")->pixmap().toImage(),
+              control<PictureBox>(*window, "Pic24URack")->pixmap().toImage());
     for (int i = 3; i < 8; ++i)
         EXPECT_FALSE(pool(*window, i)->pixmap().isNull()) << i;
     EXPECT_EQ(control<PictureBox>(*window, "logopic")->pixmap().deviceIndependentSize().toSize(), QSize(306, 61));
@@ -339,9 +340,13 @@ TEST_F(MainWindowTest, OnlyTheProgramWritesTheAttributeAndTotalsFields)
 {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    for (QLineEdit* field : {control<QLineEdit>(*window, "ItemText"), control<QLineEdit>(*window, "PNText"), control<QLineEdit>(*window, "WidthText"), control<QLineEdit>(*window, "HeightText"),
-                             control<QLineEdit>(*window, "WeightText"), control<QLineEdit>(*window, "AmpsText"), control<QLineEdit>(*window, "BtusText"), control<QLineEdit>(*window, "ItemNoText"),
-                             control<QLineEdit>(*window, "AmpsTextTot"), control<QLineEdit>(*window, "BtusTextTot"), control<QLineEdit>(*window, "HeightTextTot"), control<QLineEdit>(*window, "WeightTextTot")})
+    for (QLineEdit* field :
+         {control<QLineEdit>(*window, "ItemText"), control<QLineEdit>(*window, "PNText"),
+          control<QLineEdit>(*window, "WidthText"), control<QLineEdit>(*window, "HeightText"),
+          control<QLineEdit>(*window, "WeightText"), control<QLineEdit>(*window, "AmpsText"),
+          control<QLineEdit>(*window, "BtusText"), control<QLineEdit>(*window, "ItemNoText"),
+          control<QLineEdit>(*window, "AmpsTextTot"), control<QLineEdit>(*window, "BtusTextTot"),
+          control<QLineEdit>(*window, "HeightTextTot"), control<QLineEdit>(*window, "WeightTextTot")})
     {
         QTest::mouseClick(field, Qt::LeftButton);
         field->setFocus();
@@ -610,9 +615,11 @@ TEST_F(MainWindowTest, MenuItemsAreTheNamedMembers)
     EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("Save")), action(*window, "Save"));
     EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("ReportRack")), action(*window, "ReportRack"));
     EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("curr120")), action(*window, "curr120"));
-    for (QAction* a : {action(*window, "autoplace"), action(*window, "instant"), action(*window, "metric"), action(*window, "curr120")})
+    for (QAction* a : {action(*window, "autoplace"), action(*window, "instant"), action(*window, "metric"),
+                       action(*window, "curr120")})
         EXPECT_TRUE(a->isCheckable());
-    for (QAction* a : {action(*window, "Open"), action(*window, "Save"), action(*window, "SaveAs"), action(*window, "Exit"), action(*window, "RackClear"), action(*window, "ReportRack"),
+    for (QAction* a : {action(*window, "Open"), action(*window, "Save"), action(*window, "SaveAs"),
+                       action(*window, "Exit"), action(*window, "RackClear"), action(*window, "ReportRack"),
                        action(*window, "Basics"), action(*window, "About")})
         EXPECT_FALSE(a->isCheckable());
 }
@@ -660,7 +667,9 @@ TEST(StartUp, RecordsTheRackPicturePositionAndDrop)
     EXPECT_EQ(window.rackPicLeft, 6150);
     EXPECT_EQ(window.rackPicTop, 390);
     EXPECT_EQ(window.rackPicDrop, 1710);
-    EXPECT_EQ(control<PictureBox>(window, "Pic44URack")->twipHeight() - control<PictureBox>(window, "Pic24URack")->twipHeight(), 1710);
+    EXPECT_EQ(control<PictureBox>(window, "Pic44URack")->twipHeight() -
+                  control<PictureBox>(window, "Pic24URack")->twipHeight(),
+              1710);
     // The graphical report gives its rack image the size of these sources.
     EXPECT_EQ(control<PictureBox>(window, "Pic24URack")->twipWidth(), 1215);
     EXPECT_EQ(control<PictureBox>(window, "Pic44URack")->twipWidth(), 1185);
@@ -716,7 +725,9 @@ TEST(StartUp, ResetsTheProgramWideStateLeftByAnEarlierWindow)
 TEST(StartUp, FieldsAndStatusLineStartEmpty)
 {
     RackMain window;
-    for (QLineEdit* field : {control<QLineEdit>(window, "ItemText"), control<QLineEdit>(window, "PNText"), control<QLineEdit>(window, "AmpsTextTot"), control<QLineEdit>(window, "ItemNoText"), idField(window, 0)})
+    for (QLineEdit* field :
+         {control<QLineEdit>(window, "ItemText"), control<QLineEdit>(window, "PNText"),
+          control<QLineEdit>(window, "AmpsTextTot"), control<QLineEdit>(window, "ItemNoText"), idField(window, 0)})
         EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
     EXPECT_TRUE(control<QLabel>(window, "SSPanel1")->text().isEmpty());
 }
@@ -763,12 +774,13 @@ TEST_P(CloseRequest, IsRefusedByTheGuardAndOtherwiseClosesTheWindow)
     EXPECT_EQ(closed.count(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, CloseRequest,
-                         ::testing::Values(CloseRow{"FileExit", [](RackMain& w) { action(w, "Exit")->trigger(); }},
-                                           CloseRow{"EndButton",
-                                                    [](RackMain& w) { QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton); }},
-                                           CloseRow{"WindowManager", [](RackMain& w) { w.close(); }}),
-                         [](const ::testing::TestParamInfo<CloseRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, CloseRequest,
+    ::testing::Values(CloseRow{"FileExit", [](RackMain& w) { action(w, "Exit")->trigger(); }},
+                      CloseRow{"EndButton", [](RackMain& w)
+                               { QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton); }},
+                      CloseRow{"WindowManager", [](RackMain& w) { w.close(); }}),
+    [](const ::testing::TestParamInfo<CloseRow>& info) { return std::string(info.param.name); });
 
 TEST(CloseRequest, EveryWindowTheMainWindowOwnsClosesWithIt)
 {
@@ -866,8 +878,13 @@ bool rowShowsALine(const QImage& shot, int y, int left, int right, const QColor&
 TEST_F(MainWindowTest, FieldsShowAWhiteInsideWithinAFrame)
 {
     const QColor ground = window->palette().window().color();
-    QWidget* fields[] = {control<QLineEdit>(*window, "ItemText"),  control<QLineEdit>(*window, "PNText"),    control<QLineEdit>(*window, "AmpsTextTot"), control<QLineEdit>(*window, "ItemNoText"),
-                         idField(*window, 0), idField(*window, 3), control<QPlainTextEdit>(*window, "DescText")};
+    QWidget* fields[] = {control<QLineEdit>(*window, "ItemText"),
+                         control<QLineEdit>(*window, "PNText"),
+                         control<QLineEdit>(*window, "AmpsTextTot"),
+                         control<QLineEdit>(*window, "ItemNoText"),
+                         idField(*window, 0),
+                         idField(*window, 3),
+                         control<QPlainTextEdit>(*window, "DescText")};
     for (QWidget* field : fields)
     {
         const QImage shot = field->grab().toImage();
@@ -890,8 +907,9 @@ TEST_F(MainWindowTest, FieldsShowAWhiteInsideWithinAFrame)
 TEST_F(MainWindowTest, FramesShowTheirCaptionOnTheTopEdgeOfAnOutline)
 {
     const QColor ground = window->palette().window().color();
-    QGroupBox* frames[] = {control<QGroupBox>(*window, "Frame1"), control<QGroupBox>(*window, "Frame2"), control<QGroupBox>(*window, "Frame3"),
-                           control<QGroupBox>(*window, "Frame4"), control<QGroupBox>(*window, "Frame5"), control<QGroupBox>(*window, "SSFrame1")};
+    QGroupBox* frames[] = {control<QGroupBox>(*window, "Frame1"), control<QGroupBox>(*window, "Frame2"),
+                           control<QGroupBox>(*window, "Frame3"), control<QGroupBox>(*window, "Frame4"),
+                           control<QGroupBox>(*window, "Frame5"), control<QGroupBox>(*window, "SSFrame1")};
     for (QGroupBox* frame : frames)
     {
         const QImage shot = frame->grab().toImage();
@@ -920,7 +938,8 @@ TEST_F(MainWindowTest, FramesShowTheirCaptionOnTheTopEdgeOfAnOutline)
 // A button held down looks different from one at rest.
 TEST_F(MainWindowTest, ButtonsLookPressedWhileHeldDown)
 {
-    for (QPushButton* button : {control<QPushButton>(*window, "MoveUpButton"), control<QPushButton>(*window, "Command1")})
+    for (QPushButton* button :
+         {control<QPushButton>(*window, "MoveUpButton"), control<QPushButton>(*window, "Command1")})
     {
         const QImage atRest = button->grab().toImage();
         button->setDown(true);

@@ -124,8 +124,7 @@ const ParentCase parentCases[] = {
     {"Autoplace", mainWindow, [](BoxParents&, RackMain& w) { action(w, "autoplace")->trigger(); }},
     {"DeleteFromAnEmptyRack", mainWindow,
      [](BoxParents&, RackMain& w) { QTest::mouseClick(control<QPushButton>(w, "DeleteButton"), Qt::LeftButton); }},
-    {"AddWithoutARack", mainWindow,
-     [](BoxParents&, RackMain& w) { QTest::mouseDClick(pool(w, 3), Qt::LeftButton); }},
+    {"AddWithoutARack", mainWindow, [](BoxParents&, RackMain& w) { QTest::mouseDClick(pool(w, 3), Qt::LeftButton); }},
     {"SaveAnEmptyRack", mainWindow, [](BoxParents&, RackMain& w) { action(w, "Save")->trigger(); }},
     {"ClearAModifiedRack",
      [](BoxParents& t, RackMain& w) -> QWidget*
@@ -167,7 +166,8 @@ const ParentCase parentCases[] = {
          action(w, "ReportRack")->trigger();
          return part<ItemReportForm>(w, "ItemReportForm");
      },
-     [](BoxParents&, RackMain& w) { QTest::mouseClick(part<ItemReportForm>(w, "ItemReportForm")->printmebutton, Qt::LeftButton); }},
+     [](BoxParents&, RackMain& w)
+     { QTest::mouseClick(part<ItemReportForm>(w, "ItemReportForm")->printmebutton, Qt::LeftButton); }},
     {"GraphicalReportPrintsWithoutItsFonts",
      [](BoxParents&, RackMain& w) -> QWidget*
      {
