@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QObject>
 #include <QString>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,25 @@
 #include <string>
 #include <vector>
 
+// Whether part belongs to in itself rather than to another window inside it: the secondary
+// windows have controls of the same names ("Label1", "Command1", "logopic"). A menu is a window
+// of its own but belongs to the window whose menu bar holds it.
+inline bool ownPart(const QObject& in, const QObject& part)
+{
+    for (const QObject* p = part.parent(); p && p != &in; p = p->parent())
+        if (p->isWidgetType() && static_cast<const QWidget*>(p)->isWindow() && !qobject_cast<const QMenu*>(p))
+            return false;
+    return true;
+}
+
 // The descendant of in of type T named name, or nullptr when there is none: for tests that check
 // a window is (not) there.
 template <typename T> T* findPart(const QObject& in, const QString& name)
 {
-    return in.findChild<T*>(name);
+    for (T* found : in.findChildren<T*>(name))
+        if (ownPart(in, *found))
+            return found;
+    return nullptr;
 }
 
 // The descendant of in of type T named name. A missing one fails the test where it was asked

@@ -556,7 +556,7 @@ struct OneActionRow
 {
     const char* name;
     const char* action;
-    QPushButton* RackMain::*button;
+    const char* button; // its name
     Qt::Key key;
     Qt::KeyboardModifiers mods;
     bool inRack; // the key works while a rack picture has the focus, else a pool picture
@@ -575,10 +575,10 @@ TEST_P(OneAction, TheKeyAndTheButtonTriggerTheSameAction)
     add(StorageDrawer);
     add(Server);
     click(pic(1));
-    auto* action = w->findChild<QAction*>(QLatin1String(row.action));
+    QAction* action = ::action(*w, row.action);
     ASSERT_NE(action, nullptr);
     QSignalSpy triggered(action, &QAction::triggered);
-    click(w.get()->*row.button);
+    click(control<QPushButton>(*w, row.button));
     EXPECT_EQ(triggered.count(), 1);
     QWidget* from = row.inRack ? static_cast<QWidget*>(pic(1)) : pool(*w, Server);
     from->setFocus(Qt::OtherFocusReason);
@@ -586,15 +586,15 @@ TEST_P(OneAction, TheKeyAndTheButtonTriggerTheSameAction)
     press(row.key, row.mods);
     EXPECT_EQ(triggered.count(), 2);
     action->setEnabled(false);
-    EXPECT_FALSE((w.get()->*row.button)->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(*w, row.button)->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, OneAction,
-    ::testing::Values(
-        OneActionRow{"Delete", "deleteSelected", &RackMain::DeleteButton, Qt::Key_Delete, {}, true},
-        OneActionRow{"MoveUp", "moveSelectedUp", &RackMain::MoveUpButton, Qt::Key_Up, Qt::ControlModifier, true},
-        OneActionRow{"MoveDown", "moveSelectedDown", &RackMain::MoveDnButton, Qt::Key_Down, Qt::ControlModifier, true},
-        OneActionRow{"PreviousModel", "previousModel", &RackMain::MoreScrollLeft, Qt::Key_Left, {}, false},
-        OneActionRow{"NextModel", "nextModel", &RackMain::MoreScrollRight, Qt::Key_Right, {}, false}),
+    ::testing::Values(OneActionRow{"Delete", "deleteSelected", "DeleteButton", Qt::Key_Delete, {}, true},
+                      OneActionRow{"MoveUp", "moveSelectedUp", "MoveUpButton", Qt::Key_Up, Qt::ControlModifier, true},
+                      OneActionRow{"MoveDown", "moveSelectedDown", "MoveDnButton", Qt::Key_Down, Qt::ControlModifier,
+                                   true},
+                      OneActionRow{"PreviousModel", "previousModel", "MoreScrollLeft", Qt::Key_Left, {}, false},
+                      OneActionRow{"NextModel", "nextModel", "MoreScrollRight", Qt::Key_Right, {}, false}),
     [](const ::testing::TestParamInfo<OneActionRow>& info) { return std::string(info.param.name); });

@@ -1125,8 +1125,8 @@ namespace
 struct EditCase
 {
     const char* name;
-    int selected; // of the four items built
-    QPushButton* RackMain::*button;
+    int selected;       // of the four items built
+    const char* button; // its name
     bool changes;
 };
 
@@ -1141,7 +1141,7 @@ TEST_P(ExitAfterAnEdit, AsksWhenTheEditChangedTheRack)
     saveThroughDialog(path("rack1.rmf").c_str());
     ASSERT_FALSE(program().rack.modified);
     QTest::mouseClick(rackPicture(*window, GetParam().selected), Qt::LeftButton);
-    QTest::mouseClick(window.get()->*GetParam().button, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*window, GetParam().button), Qt::LeftButton);
     EXPECT_EQ(program().rack.modified, GetParam().changes);
 
     if (GetParam().changes)
@@ -1161,12 +1161,12 @@ TEST_P(ExitAfterAnEdit, AsksWhenTheEditChangedTheRack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, ExitAfterAnEdit,
-                         ::testing::Values(EditCase{"DeleteTheBottomItem", 0, &RackMain::DeleteButton, true},
-                                           EditCase{"DeleteTheTopItem", 3, &RackMain::DeleteButton, true},
-                                           EditCase{"MoveUp", 1, &RackMain::MoveUpButton, true},
-                                           EditCase{"MoveDown", 2, &RackMain::MoveDnButton, true},
-                                           EditCase{"MoveUpOfTheTopItem", 3, &RackMain::MoveUpButton, false},
-                                           EditCase{"MoveDownOfTheBottomItem", 0, &RackMain::MoveDnButton, false}),
+                         ::testing::Values(EditCase{"DeleteTheBottomItem", 0, "DeleteButton", true},
+                                           EditCase{"DeleteTheTopItem", 3, "DeleteButton", true},
+                                           EditCase{"MoveUp", 1, "MoveUpButton", true},
+                                           EditCase{"MoveDown", 2, "MoveDnButton", true},
+                                           EditCase{"MoveUpOfTheTopItem", 3, "MoveUpButton", false},
+                                           EditCase{"MoveDownOfTheBottomItem", 0, "MoveDnButton", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The dialog's keys ---------------------------------------------------------------------
@@ -1349,7 +1349,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, EscapeInTheDialog,
 TEST_F(FileCommands, ReplayTriggersTheActionsOfTheArrowAndOfInstantMove)
 {
     writeBytes(dir / "models.rmf", "\"Kelvane Tierwright\",\"Version 1\",\"0\"\r\n2\r\n44\r\n0,3\r\n7,2\r\n");
-    auto* nextModel = window->findChild<QAction*>(QStringLiteral("nextModel"));
+    QAction* nextModel = action(*window, "nextModel");
     ASSERT_NE(nextModel, nullptr);
     QSignalSpy steps(nextModel, &QAction::triggered);
     QSignalSpy instant(action(*window, "instant"), &QAction::triggered);

@@ -42,7 +42,7 @@ public:
 struct HelpRow
 {
     const char* name;
-    QAction* RackMain::*entry;
+    const char* entry; // the menu item's name
     const char* title;
     const char* text;
 };
@@ -61,7 +61,7 @@ TEST_P(HelpBox, ShowsItsExactTextWithOneOkButtonAndTheInformationIcon)
     RackMain window;
     const QString before = window.windowTitle();
     RecordedBoxes recorded;
-    (window.*GetParam().entry)->trigger();
+    action(window, GetParam().entry)->trigger();
     ASSERT_EQ(recorded.boxes.size(), 1u);
     const Message& box = recorded.boxes[0];
     EXPECT_EQ(box.title, GetParam().title);
@@ -77,17 +77,17 @@ TEST_P(HelpBox, ShowsItsExactTextWithOneOkButtonAndTheInformationIcon)
 INSTANTIATE_TEST_SUITE_P(
     Help, HelpBox,
     ::testing::Values(
-        HelpRow{"Basics", &RackMain::Basics, "Tierwright Basics",
+        HelpRow{"Basics", "Basics", "Tierwright Basics",
                 "Click once on a graphic in \"Available Items\" to see an item's attributes.  Double-click on a "
                 "graphic in \"Available Items\" to move the item to the rack under construction.  Some items have "
                 "multiple types, or sub-items.  When the Sub-items light bulb is illuminated, you can scroll through "
                 "the sub items using the arrow buttons.  The \"Your Rack\" area can be edited using the buttons in "
                 "the \"Edit\" area -- select an item in \"Your Rack\" before using the edit buttons.  Use the "
                 "\"Rack, Report Rack\" menu choice to get feedback on your rack as you go."},
-        HelpRow{"WhatsAU", &RackMain::whatU, "What's a U?",
+        HelpRow{"WhatsAU", "whatU", "What's a U?",
                 "A \"U\" is a standard unit of measure for measuring the height of racks and rack-mountable "
                 "components.  One U=1.75\" or 4.445 cm."},
-        HelpRow{"WhatsAnId", &RackMain::whatid, "What's an ID?",
+        HelpRow{"WhatsAnId", "whatid", "What's an ID?",
                 "The \"ID Information\" fields are used to identify reports.  You can enter any indentifying "
                 "information you wish in these four fields, e.g., customer number, order number, customer "
                 "name/address, etc."}),

@@ -247,20 +247,24 @@ TEST_F(MainWindowTest, ControlArraysAreTheNamedChildren)
 {
     for (int i = 0; i < 8; ++i)
     {
-        EXPECT_EQ(window->findChild<PictureBox*>(QStringLiteral("Itempool%1").arg(i)), pool(*window, i));
+        EXPECT_EQ(window->findChildren<PictureBox*>(QStringLiteral("Itempool%1").arg(i)).size(), 1)
+            << "one name, one picture";
         EXPECT_EQ(pool(*window, i)->property("index").toInt(), i);
     }
     for (int i = 0; i < 20; ++i)
     {
         PictureBox* pic = rackPicture(*window, i);
-        EXPECT_EQ(window->findChild<PictureBox*>(QStringLiteral("RackItemPics%1").arg(i)), pic);
+        EXPECT_EQ(window->findChildren<PictureBox*>(QStringLiteral("RackItemPics%1").arg(i)).size(), 1);
         EXPECT_EQ(pic->property("index").toInt(), i);
         EXPECT_EQ(pic->parentWidget(), control<QWidget>(*window, "client"));
         EXPECT_TRUE(pic->isHidden());
         EXPECT_TRUE(pic->hasBorder());
     }
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("idinfo%1").arg(i)), idField(*window, i));
+    {
+        EXPECT_EQ(window->findChildren<QLineEdit*>(QStringLiteral("idinfo%1").arg(i)).size(), 1);
+        EXPECT_EQ(idField(*window, i)->property("index").toInt(), i);
+    }
 }
 
 TEST_F(MainWindowTest, PicturesStartWithTheirBordersAndVisibility)
@@ -609,12 +613,12 @@ TEST_F(MainWindowTest, MenuBarHoldsTheFiveMenusInOrder)
     }
 }
 
-TEST_F(MainWindowTest, MenuItemsAreTheNamedMembers)
+TEST_F(MainWindowTest, EachMenuItemHasANameOfItsOwn)
 {
-    EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("Open")), action(*window, "Open"));
-    EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("Save")), action(*window, "Save"));
-    EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("ReportRack")), action(*window, "ReportRack"));
-    EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("curr120")), action(*window, "curr120"));
+    EXPECT_EQ(window->findChildren<QAction*>(QStringLiteral("Open")).size(), 1);
+    EXPECT_EQ(window->findChildren<QAction*>(QStringLiteral("Save")).size(), 1);
+    EXPECT_EQ(window->findChildren<QAction*>(QStringLiteral("ReportRack")).size(), 1);
+    EXPECT_EQ(window->findChildren<QAction*>(QStringLiteral("curr120")).size(), 1);
     for (QAction* a : {action(*window, "autoplace"), action(*window, "instant"), action(*window, "metric"),
                        action(*window, "curr120")})
         EXPECT_TRUE(a->isCheckable());
