@@ -18,34 +18,20 @@
 #include <QPushButton>
 #include <QUndoStack>
 
-namespace
-{
-QWidget* makeClient(QMainWindow& main)
-{
-    auto* client = new QWidget(&main);
-    client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(twipSize(7545, 6240));
-    main.setCentralWidget(client);
-    return client;
-}
-} // namespace
-
-// The areas build their controls in the order the layout stacks them (the browser's first, so that
-// the Tab order runs from its pictures on into the rack), then the menus; the window's own controls
-// come last.
+// The areas build their controls in the order the layout stacks them, the browser's first, so that
+// the Tab order runs from its pictures on into the rack, and the rack area's travelling picture
+// lies above everything; then the menus.
 RackMain::RackMain(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), client(makeClient(*this)),
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), client(buildClient()),
       browser(*client), rack(*client, browser), options(*menuBar()), file(*menuBar(), browser, rack, options),
       rackMenu(*menuBar(), browser, rack, file), help(*menuBar())
 {
     setObjectName(QStringLiteral("RackMain"));
     setWindowTitle(QString::fromLatin1(productTitle));
     setFont(formFont());
-
+    // END, made after the areas, is the last stop of the Tab order; it lies below them with the logo.
     Command1 = button(client, "Command1", 30, 5640, 1305, 285, "END");
-    logopic = pictureBox(client, QStringLiteral("logopic"), 1530, 4950, 4275, 975, true);
-    logopic->setBackground(Qt::white);
-    logopic->setPicture(Pic::Logo);
+    Command1->stackUnder(logopic);
     reachedByButton(Command1, file.exitAction());
 
     QMenuBar* bar = menuBar();
@@ -67,6 +53,18 @@ RackMain::RackMain(QWidget* parent)
 }
 
 RackMain::~RackMain() = default;
+
+QWidget* RackMain::buildClient()
+{
+    auto* w = new QWidget(this);
+    w->setObjectName(QStringLiteral("client"));
+    w->setFixedSize(twipSize(7545, 6240));
+    setCentralWidget(w);
+    logopic = pictureBox(w, QStringLiteral("logopic"), 1530, 4950, 4275, 975, true);
+    logopic->setBackground(Qt::white);
+    logopic->setPicture(Pic::Logo);
+    return w;
+}
 
 void RackMain::buildEditMenu()
 {

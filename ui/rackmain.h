@@ -65,8 +65,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QWidget* buildClient();
     void buildEditMenu();
 
+    // The window's own controls: the logo, built with the client area before the areas, and END.
+    PictureBox* logopic = nullptr;
+    QPushButton* Command1 = nullptr;
     // The client area below the menu bar; every position of the layout is relative to it.
     QWidget* client = nullptr;
     ItemBrowser browser;
@@ -79,6 +83,4 @@ private:
     QMenu* Edit = nullptr;
     QAction* Undo = nullptr;
     QAction* Redo = nullptr;
-    QPushButton* Command1 = nullptr;
-    PictureBox* logopic = nullptr;
 };

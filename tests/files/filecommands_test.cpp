@@ -760,7 +760,7 @@ TEST_F(FileCommands, ClearRackAsksAboutUnsavedWork)
 
     boxes.clear();
     answers = {MessageAnswer::Yes};
-    EXPECT_TRUE(RackClear_Click(*window));
+    action(*window, "RackClear")->trigger();
     EXPECT_BOXES(M1);
     EXPECT_EQ(program().rack.slotCount, 0);
 }
