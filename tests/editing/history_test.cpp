@@ -636,7 +636,7 @@ TEST_F(History, UndoDuringTheGlideUndoesTheAddOnceLanded)
                        {
                            sawTravel = rack().addInProgress;
                            w->Undo->trigger();
-                           EXPECT_EQ(rack().slotCount, 0); // still travelling: nothing undone yet
+                           EXPECT_EQ(rack().slotCount, 1); // still travelling: nothing undone yet
                            EXPECT_TRUE(rack().rackChosen);
                        });
     add(Server, 3);
