@@ -21,7 +21,6 @@
 #include <QWindow>
 
 #include <array>
-
 #include <vector>
 
 namespace
@@ -186,7 +185,7 @@ void ItemPool_DblClick(ItemBrowser& b, RackArea& r, int t)
     // its slot stays hidden until the travelling one has arrived.
     const RackScene before = rackScene(r);
     StackState& stack = stackState();
-    const StackState target = stack; // the top of the stack as it stands
+    const StackOrigin target{stack.stackLeft, stack.stackBaseline}; // the top of the stack as it stands
     const int n = rack.slotCount;
     const RackSlot added{int16_t(t), s};
     const bool glide = !p.options.instantMove;
