@@ -9,10 +9,8 @@
 #include "tests/gui_fixture.h"
 
 #include <QTemporaryDir>
-#include <QUndoStack>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,8 +42,8 @@ public:
     PoolShows poolShows(RackSlot slot)
     {
         showModel(slot.itemType, slot.subItem);
-        const PictureBox* pool = w->Itempool[slot.itemType];
-        return {pool->shownPicture(), pool->twipWidth(), pool->twipHeight()};
+        const PictureBox* shown = pool(*w, slot.itemType);
+        return {shown->shownPicture(), shown->twipWidth(), shown->twipHeight()};
     }
 
     // Every item picture against the slots of the rack model: `sizing` tells for each slot, bottom
@@ -106,7 +104,7 @@ TEST_F(SlotPictures, EachCommandLeavesEveryPictureSizedAndPlaced)
         {"adds of every size",
          [](SlotPictures& h)
          {
-             h.click(h.w->Rack44);
+             h.click(control<QRadioButton>(*h.w, "Rack44"));
              h.add(Server, 3);
              h.add(StorageDrawer, 0);
              h.add(SwitchBox);
@@ -118,7 +116,7 @@ TEST_F(SlotPictures, EachCommandLeavesEveryPictureSizedAndPlaced)
         {"adds on a 24U rack",
          [](SlotPictures& h)
          {
-             h.click(h.w->Rack24);
+             h.click(control<QRadioButton>(*h.w, "Rack24"));
              h.add(Ups, 0);
              h.add(DatDrawer);
              h.add(Filler, 2);
@@ -127,105 +125,105 @@ TEST_F(SlotPictures, EachCommandLeavesEveryPictureSizedAndPlaced)
         {"move up",
          [](SlotPictures& h)
          {
-             h.click(h.w->Rack44);
+             h.click(control<QRadioButton>(*h.w, "Rack44"));
              h.add(Server);
              h.add(Server);
              h.add(KeyboardTray);
              h.select(0);
-             h.click(h.w->MoveUpButton);
+             h.click(control<QPushButton>(*h.w, "MoveUpButton"));
          },
          "MMA", 1},
         {"move down, then delete below the moved ones",
          [](SlotPictures& h)
          {
-             h.click(h.w->Rack44);
+             h.click(control<QRadioButton>(*h.w, "Rack44"));
              h.add(Filler, 0);
              h.add(StorageDrawer, 1);
              h.add(Ups, 0);
              h.select(2);
-             h.click(h.w->MoveDnButton);
+             h.click(control<QPushButton>(*h.w, "MoveDnButton"));
              h.select(0);
-             h.click(h.w->DeleteButton);
+             h.click(control<QPushButton>(*h.w, "DeleteButton"));
          },
          "MM", 0},
         {"delete between added pictures",
          [](SlotPictures& h)
          {
-             h.click(h.w->Rack44);
+             h.click(control<QRadioButton>(*h.w, "Rack44"));
              h.add(Filler, 1);
              h.add(SwitchBox);
              h.add(Ups, 2);
              h.select(1);
-             h.click(h.w->DeleteButton);
+             h.click(control<QPushButton>(*h.w, "DeleteButton"));
          },
          "AA", 0},
         {"delete the top",
          [](SlotPictures& h)
          {
-             h.click(h.w->Rack44);
+             h.click(control<QRadioButton>(*h.w, "Rack44"));
              h.add(Filler, 1);
              h.add(SwitchBox);
              h.select(1);
-             h.click(h.w->DeleteButton);
+             h.click(control<QPushButton>(*h.w, "DeleteButton"));
          },
          "A", 0},
         {"a move undone",
          [](SlotPictures& h)
          {
-             h.click(h.w->Rack44);
+             h.click(control<QRadioButton>(*h.w, "Rack44"));
              h.add(Server);
              h.add(Filler, 3);
              h.select(0);
-             h.click(h.w->MoveUpButton);
-             h.w->Undo->trigger();
+             h.click(control<QPushButton>(*h.w, "MoveUpButton"));
+             action(*h.w, "Undo")->trigger();
          },
          "AA", 0},
         {"a move undone and redone",
          [](SlotPictures& h)
          {
-             h.click(h.w->Rack44);
+             h.click(control<QRadioButton>(*h.w, "Rack44"));
              h.add(Server);
              h.add(Filler, 3);
              h.select(0);
-             h.click(h.w->MoveUpButton);
-             h.w->Undo->trigger();
-             h.w->Redo->trigger();
+             h.click(control<QPushButton>(*h.w, "MoveUpButton"));
+             action(*h.w, "Undo")->trigger();
+             action(*h.w, "Redo")->trigger();
          },
          "MM", 1},
         {"a delete of a moved picture undone",
          [](SlotPictures& h)
          {
-             h.click(h.w->Rack44);
+             h.click(control<QRadioButton>(*h.w, "Rack44"));
              h.add(Server);
              h.add(SwitchBox);
              h.add(Filler, 2);
              h.select(0);
-             h.click(h.w->MoveUpButton);
-             h.click(h.w->DeleteButton);
-             h.w->Undo->trigger();
+             h.click(control<QPushButton>(*h.w, "MoveUpButton"));
+             h.click(control<QPushButton>(*h.w, "DeleteButton"));
+             action(*h.w, "Undo")->trigger();
          },
          "MMA", 1},
         {"an add undone and redone",
          [](SlotPictures& h)
          {
-             h.click(h.w->Rack44);
+             h.click(control<QRadioButton>(*h.w, "Rack44"));
              h.add(Server);
              h.add(SwitchBox);
              h.select(0);
-             h.click(h.w->MoveUpButton);
+             h.click(control<QPushButton>(*h.w, "MoveUpButton"));
              h.add(StorageDrawer, 0);
-             h.w->Undo->trigger();
-             h.w->Redo->trigger();
+             action(*h.w, "Undo")->trigger();
+             action(*h.w, "Redo")->trigger();
          },
          "MMA", 1},
         {"a drop from the pool",
          [](SlotPictures& h)
          {
-             h.click(h.w->Rack44);
+             h.click(control<QRadioButton>(*h.w, "Rack44"));
              h.add(Server);
              h.add(Filler, 2);
              h.select(1);
-             h.click(h.w->MoveDnButton);
+             h.click(control<QPushButton>(*h.w, "MoveDnButton"));
              h.showModel(Ups, 0);
              dropPoolItem(*h.w, *h.w, Ups, 1);
          },
@@ -233,7 +231,7 @@ TEST_F(SlotPictures, EachCommandLeavesEveryPictureSizedAndPlaced)
         {"a drop within the rack",
          [](SlotPictures& h)
          {
-             h.click(h.w->Rack44);
+             h.click(control<QRadioButton>(*h.w, "Rack44"));
              h.add(Filler, 1);
              h.add(Filler, 2);
              h.add(Server, 3);
@@ -244,50 +242,50 @@ TEST_F(SlotPictures, EachCommandLeavesEveryPictureSizedAndPlaced)
         {"a drop within the rack undone",
          [](SlotPictures& h)
          {
-             h.click(h.w->Rack44);
+             h.click(control<QRadioButton>(*h.w, "Rack44"));
              h.add(Filler, 1);
              h.add(Filler, 2);
              h.add(Server, 3);
              dropRackItem(*h.w, *h.w, 0, 3);
-             h.w->Undo->trigger();
+             action(*h.w, "Undo")->trigger();
          },
          "AAA", 0},
         {"Arrange Items",
          [](SlotPictures& h)
          {
-             h.click(h.w->Rack44);
+             h.click(control<QRadioButton>(*h.w, "Rack44"));
              h.add(Filler, 3);
              h.add(SwitchBox);
              h.add(Server);
              h.select(1);
-             h.click(h.w->MoveUpButton);
+             h.click(control<QPushButton>(*h.w, "MoveUpButton"));
              h.add(Ups, 0);
-             h.w->ArrangeItems->trigger();
+             action(*h.w, "ArrangeItems")->trigger();
          },
          "AMMA", 2}, // the UPS on the floor, the moved pictures going with their items
         {"Fill With Fillers",
          [](SlotPictures& h)
          {
-             h.click(h.w->Rack24);
+             h.click(control<QRadioButton>(*h.w, "Rack24"));
              h.add(Server, 3);
              h.add(SwitchBox);
              h.select(0);
-             h.click(h.w->MoveUpButton);
-             h.w->FillWithFillers->trigger();
+             h.click(control<QPushButton>(*h.w, "MoveUpButton"));
+             action(*h.w, "FillWithFillers")->trigger();
          },
          "MMAAAA", 1},
         {"Clear Rack, then adds",
          [](SlotPictures& h)
          {
-             h.click(h.w->Rack44);
+             h.click(control<QRadioButton>(*h.w, "Rack44"));
              h.add(Server);
              h.add(Filler, 1);
              h.add(Filler, 2);
              h.select(2);
-             h.click(h.w->MoveDnButton);
+             h.click(control<QPushButton>(*h.w, "MoveDnButton"));
              h.answers.push_back(MessageAnswer::Yes);
-             h.w->RackClear->trigger();
-             h.click(h.w->Rack24);
+             action(*h.w, "RackClear")->trigger();
+             h.click(control<QRadioButton>(*h.w, "Rack24"));
              h.add(Filler, 0);
              h.add(Filler, 3);
          },
@@ -295,14 +293,14 @@ TEST_F(SlotPictures, EachCommandLeavesEveryPictureSizedAndPlaced)
         {"Clear Rack undone",
          [](SlotPictures& h)
          {
-             h.click(h.w->Rack44);
+             h.click(control<QRadioButton>(*h.w, "Rack44"));
              h.add(Server);
              h.add(Filler, 1);
              h.select(1);
-             h.click(h.w->MoveDnButton);
+             h.click(control<QPushButton>(*h.w, "MoveDnButton"));
              h.answers.push_back(MessageAnswer::Yes);
-             h.w->RackClear->trigger();
-             h.w->Undo->trigger();
+             action(*h.w, "RackClear")->trigger();
+             action(*h.w, "Undo")->trigger();
          },
          "MM", 0},
     };
@@ -321,15 +319,15 @@ TEST_F(SlotPictures, EachCommandLeavesEveryPictureSizedAndPlaced)
 TEST_F(SlotPictures, AnOpenedFileShowsItsItemsAsAdded)
 {
     QTemporaryDir dir;
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     add(Server, 3);
     add(SwitchBox);
     add(StorageDrawer, 2);
     select(0);
-    click(w->MoveUpButton);
+    click(control<QPushButton>(*w, "MoveUpButton"));
     const std::string file = dir.filePath(QStringLiteral("rack.rmf")).toStdString();
     program().currentFileName = file;
-    w->Save->trigger();
+    action(*w, "Save")->trigger();
     answers.push_back(MessageAnswer::Yes);
     ASSERT_TRUE(openNamedFile(w->documentParts(), file));
     ASSERT_EQ(rack().slotCount, 3);
