@@ -1,4 +1,5 @@
 #include "editing/rackediting.h"
+#include "editing/stackstate.h"
 
 #include "catalog/browser.h"
 #include "catalog/program.h"
@@ -45,21 +46,9 @@ void RackArea::dropPoolItem(int t, int index)
     }
 
     // The pictures from index up rise by one; the new one takes the size an add gives it.
-    for (int i = n; i > index; --i)
-    {
-        const PictureBox* below = RackItemPics[i - 1];
-        RackItemPics[i]->setShownPicture(below->shownPicture());
-        RackItemPics[i]->setTwipHeight(below->twipHeight());
-        RackItemPics[i]->setTwipWidth(below->twipWidth());
-    }
-    const PoolPicture pool = browser.poolPicture(t);
-    const TwipSize size = addedPictureSize(t, pool.size);
-    RackItemPics[index]->setShownPicture(pool.shown);
-    RackItemPics[index]->setTwipHeight(size.height);
-    RackItemPics[index]->setTwipWidth(size.width);
-    RackItemPics[n]->show();
-
-    restack();
+    insertSizing(stackState().sizing, index, SlotSizing::Added);
+    keepItemImage(browser.poolPicture(t).shown);
+    showRackSlots();
     updateHighlight();
     emit rackModel().rackChanged();
     say(addedText(p.catalog, rack, p.options, index));
@@ -80,22 +69,9 @@ void RackArea::dropRackItem(int from, int index)
         return;
 
     // The pictures turn with their items; each takes the size a move gives it.
-    const int low = std::min(from, to);
-    const int high = std::max(from, to);
-    std::vector<ShownPicture> shown;
-    for (int i = low; i <= high; ++i)
-        shown.push_back(RackItemPics[i]->shownPicture());
-    if (from < to)
-        std::rotate(shown.begin(), shown.begin() + 1, shown.end());
-    else
-        std::rotate(shown.begin(), shown.end() - 1, shown.end());
-    for (int i = low; i <= high; ++i)
-    {
-        RackItemPics[i]->setShownPicture(shown[i - low]);
-        sizeMovedPicture(i);
-    }
-
-    restack();
+    for (int i = std::min(from, to); i <= std::max(from, to); ++i)
+        stackState().sizing[size_t(i)] = SlotSizing::Moved;
+    showRackSlots();
     rack.selectedSlot = int16_t(to);
     updateHighlight();
     emit rackModel().rackChanged();
@@ -227,7 +203,8 @@ private:
         const RackState& rack = program().rack;
         std::vector<int> heights;
         for (int i = 0; i < rack.slotCount; ++i)
-            heights.push_back(r_.RackItemPics[i]->twipHeight());
+            heights.push_back(
+                slotPictureSize(program().catalog, rack.slots[size_t(i)], stackState().sizing[size_t(i)]).height);
         return ::restack(heights, rack.rackSizeU, r_.RackPic->twipLeft(), r_.RackPic->twipTop());
     }
 

@@ -4,7 +4,7 @@
 #include "catalog/rackmodel.h"
 #include "core/editing/spoken.h"
 #include "editing/rackediting.h"
-#include "kit/picturebox.h"
+#include "editing/stackstate.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -97,11 +97,7 @@ RackScene RackArea::scene() const
 {
     RackScene scene;
     const RackState& rack = program().rack;
-    for (int i = 0; i < rack.slotCount; ++i)
-    {
-        const PictureBox* pic = RackItemPics[i];
-        scene.pictures.push_back({pic->shownPicture(), pic->twipWidth(), pic->twipHeight()});
-    }
+    scene.sizing = stackState().sizing;
     scene.selectedSlot = rack.selectedSlot;
     const std::array<QLineEdit*, 4> fields = totalsFields();
     for (int i = 0; i < 4; ++i)
@@ -120,22 +116,8 @@ void RackArea::showScene(const RackScene& scene)
         resetRackChoice();
         resetRackPicture();
     }
-    for (int i = 0; i < maxItems; ++i)
-    {
-        PictureBox* pic = RackItemPics[i];
-        if (i < rack.slotCount && i < int(scene.pictures.size()))
-        {
-            const SlotPicture& shown = scene.pictures[size_t(i)];
-            pic->setShownPicture(shown.shown);
-            pic->setTwipWidth(shown.width);
-            pic->setTwipHeight(shown.height);
-            pic->show();
-        }
-        else
-            pic->hide();
-    }
-    if (rack.rackChosen)
-        restack();
+    stackState().sizing = scene.sizing;
+    showRackSlots();
     updateHighlight();
     emit rackModel().rackChanged();
     // An empty rack's fields keep the form they had: empty until the first add, 0 after Clear Rack.
@@ -176,7 +158,7 @@ bool reorderRack(RackArea& r, const QString& text, const RackChange& redo, const
     redo(p.rack, p.catalog);
     RackScene after = before;
     for (int k = 0; k < marks.slotCount; ++k)
-        after.pictures[size_t(k)] = before.pictures[size_t(marks.slots[size_t(k)].itemType)];
+        after.sizing[size_t(k)] = before.sizing[size_t(marks.slots[size_t(k)].itemType)];
     after.selectedSlot = p.rack.selectedSlot;
     r.showScene(after);
     recordEdit(r, text, before, redo, undo);
@@ -207,4 +189,9 @@ void runWaitingSteps()
         waitingSteps().pop_front();
         step(undo);
     }
+}
+
+void dropWaitingSteps()
+{
+    waitingSteps().clear();
 }

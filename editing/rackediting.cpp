@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QWindow>
 
+#include <array>
 #include <vector>
 
 namespace
@@ -49,7 +50,10 @@ public:
 // frame rate the display runs. Nothing is awaited while the window is not on the screen.
 void letTheStepShow(QWidget& main)
 {
+    const QPointer<QWidget> open(&main);
     QCoreApplication::processEvents();
+    if (!open)
+        return; // closed by an event of this step
     QWindow* window = main.windowHandle();
     if (!window || !window->isExposed())
         return;
@@ -191,25 +195,33 @@ void RackArea::chooseRackSize(int16_t sizeU)
             [](RackState& rack, const Catalog&) { clear(rack); });
 }
 
-void RackArea::sizeMovedPicture(int i)
+namespace
 {
-    const RackSlot slot = program().rack.slots[i];
-    const TwipSize size = movedPictureSize(item(program().catalog, slot.itemType, slot.subItem).heightU,
-                                           browser.poolPicture(slot.itemType).size.width);
-    RackItemPics[i]->setTwipHeight(size.height);
-    RackItemPics[i]->setTwipWidth(size.width);
-}
-
-// Exchanges slots a and b (adjacent, both in the rack) and their pictures' images,
-// and sizes both pictures for the items now at their positions.
-void RackArea::exchangeSlots(int a, int b)
+// Exchanges slots a and b (adjacent, both in the rack); both pictures are then sized as a move
+// sizes them, for the items now at their places.
+void exchangeSlots(int a, int b)
 {
     swapItems(program().rack, a, b);
-    const ShownPicture below = RackItemPics[a]->shownPicture();
-    RackItemPics[a]->setShownPicture(RackItemPics[b]->shownPicture());
-    RackItemPics[b]->setShownPicture(below);
-    sizeMovedPicture(a);
-    sizeMovedPicture(b);
+    StackState& stack = stackState();
+    stack.sizing[size_t(a)] = SlotSizing::Moved;
+    stack.sizing[size_t(b)] = SlotSizing::Moved;
+}
+
+// The drawn image of each kind of item picture: the one its pool picture showed at the last add,
+// so that the rack's pictures share the pool's pixmaps.
+ShownPicture& itemImage(Pic pic)
+{
+    static std::array<ShownPicture, size_t(Pic::MakerLogo) + 1> images;
+    return images[size_t(pic)];
+}
+
+} // namespace
+
+// Gives the picture of the selected slot the border, and no other picture.
+void RackArea::showHighlight()
+{
+    for (int i = 0; i < maxItems; ++i)
+        RackItemPics[i]->setBorder(i == stackState().highlighted);
 }
 
 void RackArea::showChosenRack()
@@ -260,58 +272,62 @@ void RackArea::ItemPool_DblClick(int t)
         return;
     }
 
+    // The item is in the rack before its picture travels there: the totals, the screen-reader
+    // names and the graphical report know it at once, the step is recorded, and the picture of
+    // its slot stays hidden until the travelling one has arrived.
     const RackScene before = scene();
+    StackState& stack = stackState();
+    const StackOrigin target{stack.stackLeft, stack.stackBaseline}; // the top of the stack as it stands
+    const int n = rack.slotCount;
+    const RackSlot added{int16_t(t), s};
+    const bool glide = !p.options.instantMove;
+    const PoolPicture pool = browser.poolPicture(t);
+    keepItemImage(pool.shown);
     rack.addInProgress = true;
     rack.modified = true;
+    placeItem(rack, p.catalog, added);
+    insertSizing(stack.sizing, n, SlotSizing::Added);
+    if (stack.highlighted == n)
+        stack.highlighted = -1; // a new picture has no border
+    stack.arriving = glide ? int16_t(n) : int16_t(-1);
+    showRackSlots();
+    emit rackModel().rackChanged();
+    recordEdit(
+        *this, QStringLiteral("Add %1").arg(QString::fromStdString(model.name)), before,
+        [added](RackState& k, const Catalog& c) { placeItem(k, c, added); },
+        [n](RackState& k, const Catalog& c) { deleteItem(k, c, n); });
 
-    const int n = rack.slotCount;
-    const PoolPicture pool = browser.poolPicture(t);
-    PictureBox* pic = RackItemPics[n];
-    const TwipSize poolSize = pool.size;
-    const TwipSize size = addedPictureSize(t, poolSize);
-    pic->setTwipHeight(size.height);
-    pic->setTwipWidth(size.width);
-    pic->setShownPicture(pool.shown);
-    pic->setBorder(false);
-
-    movepic->setTwips(pool.at.left, pool.at.top, poolSize.width, poolSize.height);
-    movepic->setShownPicture(pool.shown);
-
-    rack.slots[n] = RackSlot{int16_t(t), s};
-
-    if (!p.options.instantMove)
+    if (glide)
     {
+        const TwipSize poolSize = poolPictureSize(p.catalog, t, s);
+        movepic->setTwips(pool.at.left, pool.at.top, poolSize.width, poolSize.height);
+        movepic->setShownPicture(pool.shown);
         movepic->raise();
         movepic->show();
-        const StackState stack = stackState();
         const AddAnimation animation =
-            addAnimation(pool.at, poolSize.height, size.height, stack.stackLeft, stack.stackBaseline);
+            addAnimation(pool.at, poolSize.height, slotPictureSize(p.catalog, added, SlotSizing::Added).height,
+                         target.stackLeft, target.stackBaseline);
         QPointer<QWidget> alive(window());
         for (const TwipPoint& at : animation.steps)
         {
             movepic->moveTwips(at.left, at.top);
             letTheStepShow(*alive);
-            // The program was ended while the picture travelled: nothing is left to place it in.
+            // The window was closed while the picture travelled: the item is in the rack and its
+            // step recorded; nothing is left to show it in, nor to run a waiting step on.
             if (!alive)
+            {
+                stack.arriving = -1;
+                rack.addInProgress = false;
+                dropWaitingSteps();
                 return;
+            }
         }
+        stack.arriving = -1;
+        movepic->hide();
+        showRackSlots();
     }
-
-    StackState& stack = stackState();
-    pic->moveTwips(stack.stackLeft, stack.stackBaseline - size.height);
-    movepic->hide();
-    pic->show();
-
-    placeItem(rack, p.catalog, RackSlot{int16_t(t), s});
-    stack.stackBaseline = int16_t(stack.stackBaseline - stackingStep(t, poolSize.height));
     rack.addInProgress = false;
-    emit rackModel().rackChanged();
-    say(addedText(p.catalog, rack, p.options, rack.slotCount - 1));
-    const RackSlot added{int16_t(t), s};
-    recordEdit(
-        *this, QStringLiteral("Add %1").arg(QString::fromStdString(model.name)), before,
-        [added](RackState& k, const Catalog& c) { placeItem(k, c, added); },
-        [n](RackState& k, const Catalog& c) { deleteItem(k, c, n); });
+    say(addedText(p.catalog, rack, p.options, n));
     runWaitingSteps();
 }
 
@@ -334,21 +350,8 @@ void RackArea::deleteSelected()
     const RackSlot deleted = rack.slots[size_t(s)];
     const std::string deletedLabel = slotLabel(p.catalog, rack, s);
     deleteItem(rack, p.catalog, s);
-
-    const int n = rack.slotCount;
-    for (int i = s; i < n; ++i)
-    {
-        PictureBox* into = RackItemPics[i];
-        const PictureBox* from = RackItemPics[i + 1];
-        into->setShownPicture(from->shownPicture());
-        into->setTwipHeight(from->twipHeight());
-        into->setTwipWidth(from->twipWidth());
-    }
-    RackItemPics[n]->setTwipHeight(0);
-    RackItemPics[n]->setTwipWidth(0);
-    RackItemPics[n]->hide();
-
-    restack();
+    removeSizing(stackState().sizing, s);
+    showRackSlots();
     if (s > 0)
         rack.selectedSlot = int16_t(s - 1);
     updateHighlight();
@@ -370,7 +373,7 @@ void RackArea::moveSelectedDown()
         return;
     const RackScene before = scene();
     exchangeSlots(s, s - 1);
-    restack();
+    showRackSlots();
     rack.selectedSlot = int16_t(s - 1);
     updateHighlight();
     emit rackModel().rackChanged();
@@ -390,7 +393,7 @@ void RackArea::moveSelectedUp()
         return;
     const RackScene before = scene();
     exchangeSlots(s, s + 1);
-    restack();
+    showRackSlots();
     rack.selectedSlot = int16_t(s + 1);
     updateHighlight();
     emit rackModel().rackChanged();
@@ -408,26 +411,62 @@ void RackArea::selectRackItem(int index)
 
 void RackArea::updateHighlight()
 {
-    for (PictureBox* pic : RackItemPics)
-        pic->setBorder(false);
     const int s = program().rack.selectedSlot;
-    if (s >= 0 && s < maxItems)
-        RackItemPics[s]->setBorder(true);
+    stackState().highlighted = s >= 0 && s < maxItems ? int16_t(s) : int16_t(-1);
+    showHighlight();
     describeRack();
 }
 
-void RackArea::restack()
+void keepItemImage(const ShownPicture& shown)
 {
-    const RackState& rack = program().rack;
-    RackPic->setShownPicture(rack.rackSizeU == 44 ? Pic44URack->shownPicture() : Pic24URack->shownPicture());
+    if (shown.pic)
+        itemImage(*shown.pic) = shown;
+}
+
+void RackArea::showRackSlots()
+{
+    const Program& p = program();
+    const RackState& rack = p.rack;
+    StackState& stack = stackState();
     std::vector<int> heights;
     for (int i = 0; i < rack.slotCount; ++i)
-        heights.push_back(RackItemPics[i]->twipHeight());
-    const Stack stack = ::restack(heights, rack.rackSizeU, RackPic->twipLeft(), RackPic->twipTop());
-    for (int i = 0; i < rack.slotCount; ++i)
-        RackItemPics[i]->moveTwips(stack.origin.stackLeft, stack.tops[i]);
-    stackState().stackLeft = stack.origin.stackLeft;
-    stackState().stackBaseline = stack.stackBaseline;
+    {
+        const RackSlot slot = rack.slots[size_t(i)];
+        const TwipSize size = slotPictureSize(p.catalog, slot, stack.sizing[size_t(i)]);
+        PictureBox* pic = RackItemPics[i];
+        const Pic shown = itemPicture(slot.itemType, slot.subItem);
+        if (pic->shownPicture().pic != shown)
+        {
+            if (itemImage(shown).pic == shown)
+                pic->setShownPicture(itemImage(shown));
+            else
+                pic->setPicture(shown);
+        }
+        pic->setTwipWidth(size.width);
+        pic->setTwipHeight(size.height);
+        heights.push_back(size.height);
+    }
+    if (rack.rackChosen)
+    {
+        RackPic->setShownPicture(rack.rackSizeU == 44 ? Pic44URack->shownPicture() : Pic24URack->shownPicture());
+        const Stack placed = ::restack(heights, rack.rackSizeU, RackPic->twipLeft(), RackPic->twipTop());
+        for (int i = 0; i < rack.slotCount; ++i)
+            RackItemPics[i]->moveTwips(placed.origin.stackLeft, placed.tops[size_t(i)]);
+        stack.stackLeft = placed.origin.stackLeft;
+        stack.stackBaseline = placed.stackBaseline;
+    }
+    for (int i = 0; i < maxItems; ++i)
+    {
+        PictureBox* pic = RackItemPics[i];
+        pic->setVisible(rack.rackChosen && i < rack.slotCount && i != stack.arriving);
+        if (i >= rack.slotCount)
+        {
+            pic->setTwipWidth(0);
+            pic->setTwipHeight(0);
+        }
+    }
+    showHighlight();
+    describeRack();
 }
 
 void RackArea::resetRackPicture()
@@ -511,10 +550,16 @@ std::array<std::string, 4> RackArea::idTexts() const
     return ids;
 }
 
-SlotPicture RackArea::rackImage(int sizeU) const
+AreaPicture RackArea::rackImage(int sizeU) const
 {
     const PictureBox* source = sizeU == 44 ? Pic44URack : Pic24URack;
-    return {source->shownPicture(), source->twipWidth(), source->twipHeight()};
+    return {source->shownPicture(), {source->twipWidth(), source->twipHeight()}};
+}
+
+AreaPicture RackArea::slotPicture(int i) const
+{
+    const PictureBox* pic = RackItemPics[i];
+    return {pic->shownPicture(), {pic->twipWidth(), pic->twipHeight()}};
 }
 
 QString RackArea::slotName(int i) const

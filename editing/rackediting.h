@@ -25,7 +25,9 @@
 // pictures are the items of the list "Your Rack" (the outline round them), named after what they
 // show (describeRack), the selected slot the list's selection.
 
+#include "core/editing/geometry.h"
 #include "editing/history.h"
+#include "kit/pictures.h"
 
 #include <QObject>
 
@@ -43,6 +45,17 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+
+// What a picture of the rack area shows: its image and its size in twips.
+struct AreaPicture
+{
+    ShownPicture shown;
+    TwipSize size;
+};
+
+// The image the item pictures of its kind show from now on: a pool picture's, taken by the
+// commands that add from the pool, so that the rack's pictures share the pool's pixmaps.
+void keepItemImage(const ShownPicture& shown);
 
 // The right of the main window, and its bottom left: the rack with its totals, identification,
 // size choice and edit buttons, the status line, and the pictures the rack takes its images from.
@@ -71,14 +84,16 @@ public:
     void ItemPool_DblClick(int t);
 
     void deleteSelected();
-    // A moved picture takes the size its item's pool picture gives.
+    // The two exchanged pictures take the size a move gives (from their items' heights in rack units).
     void moveSelectedUp();
     void moveSelectedDown();
-    // Sizes the item picture of slot i as a move does: the height of its item in rack units.
-    void sizeMovedPicture(int i);
 
     void selectRackItem(int index);
-    void restack();
+    // Lays out every item picture from the rack model and stackState(): the picture of its slot's
+    // model, sized as its sizing says, stacked from the rack's floor (which sets stackLeft and
+    // stackBaseline), shown unless it is still travelling, the border on the highlighted one; then
+    // renames them for a screen reader. Pictures above the stack are hidden, with no size.
+    void showRackSlots();
     void updateHighlight();
 
     // Rewrites the four totals fields from the rack model in the units of the options.
@@ -113,14 +128,15 @@ public:
 
     // What the area shows besides the model (RackScene, editing/history.h), and showing a scene:
     // the rack-size options and the rack picture as the model's size gives them, the item pictures
-    // restacked, the highlight; then the rack is announced.
+    // laid out with the scene's sizing, the highlight; then the rack is announced.
     RackScene scene() const;
     void showScene(const RackScene& scene);
 
-    // What the reports take from the area: the four ID texts, the image of a rack size as the
-    // rack's pictures have it (empty when none), and what a screen reader says of slot i.
+    // What the reports take from the area: the four ID texts, the image of a rack size, the
+    // picture of slot i and what a screen reader says of it.
     std::array<std::string, 4> idTexts() const;
-    SlotPicture rackImage(int sizeU) const;
+    AreaPicture rackImage(int sizeU) const;
+    AreaPicture slotPicture(int i) const;
     QString slotName(int i) const;
     // The status line: the name of the rack file last opened or saved.
     void setStatusText(const QString& text);
@@ -135,7 +151,7 @@ private:
     void enableDragAndDrop();
     void chooseRackSize(int16_t sizeU);
     void showRackPicture(int sizeU);
-    void exchangeSlots(int a, int b);
+    void showHighlight();
     void stepSlot(int step);
     void moveSelectedTo(int to);
     int focusedSlot() const;

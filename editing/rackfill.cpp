@@ -9,7 +9,6 @@
 #include "editing/history.h"
 #include "editing/rackediting.h"
 #include "kit/messagebox.h"
-#include "kit/picturebox.h"
 
 #include <QString>
 
@@ -28,17 +27,15 @@ void fillWithFillers(const ItemBrowser& b, RackArea& r)
         return;
     const FillerPlan plan = fillerPlan(p.catalog, p.rack);
     const RackScene before = r.scene();
+    keepItemImage(b.poolPicture(Filler).shown);
+    const int first = p.rack.slotCount;
     RackScene after = before;
-    const PoolPicture pool = b.poolPicture(Filler);
     for (const RackSlot plate : plan.fillers)
     {
+        after.sizing[size_t(p.rack.slotCount)] = SlotSizing::Added;
         placeItem(p.rack, p.catalog, plate);
-        const TwipSize size =
-            addedPictureSize(Filler, {pool.size.width, poolPictureHeight(p.catalog, Filler, plate.subItem)});
-        after.pictures.push_back({pool.shown, size.width, size.height});
     }
     r.showScene(after);
-    const int first = int(before.pictures.size());
     recordEdit(
         r, QStringLiteral("Fill With Fillers"), before,
         [plan](RackState& rack, const Catalog& catalog)

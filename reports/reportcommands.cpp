@@ -243,10 +243,10 @@ GraphLayout graphReportLayout(const RackArea& r, ReportWindows& windows)
 {
     GraphPictures pictures;
     for (const int sizeU : {24, 44})
-        if (const SlotPicture rack = r.rackImage(sizeU); rack.width > 0)
-            (sizeU == 44 ? pictures.rack44 : pictures.rack24) = {rack.width, rack.height};
-    for (const SlotPicture& pic : r.scene().pictures)
-        pictures.itemPics.push_back({pic.width, pic.height});
+        if (const TwipSize rack = r.rackImage(sizeU).size; rack.width > 0)
+            (sizeU == 44 ? pictures.rack44 : pictures.rack24) = rack;
+    for (int i = 0; i < program().rack.slotCount; ++i)
+        pictures.itemPics.push_back(r.slotPicture(i).size);
     return graphReportLayout(inputsFrom(r), pictures, graphReportForm(windows, *r.window()));
 }
 
@@ -339,10 +339,9 @@ void produceGraphReport(const RackArea& r, ReportWindows& windows)
         const GraphLayout layout = graphReportLayout(r, windows);
         GraphPixmaps pixmaps;
         pixmaps.rack = r.rackImage(layout.bigRack ? 44 : 24).shown;
-        const std::vector<SlotPicture> pictures = r.scene().pictures;
-        for (int i = 0; i < int(pictures.size()); ++i)
+        for (int i = 0; i < program().rack.slotCount; ++i)
         {
-            pixmaps.items.push_back(pictures[size_t(i)].shown);
+            pixmaps.items.push_back(r.slotPicture(i).shown);
             pixmaps.itemNames.push_back(r.slotName(i));
         }
         writeGraphReport(form, layout, pixmaps);
