@@ -25,8 +25,7 @@ void flip(bool& flag, QAction* entry)
 
 OptionsMenu::OptionsMenu(QMenuBar& bar)
 {
-    options = new QMenu(QStringLiteral("&Options"), &bar);
-    options->setObjectName(QStringLiteral("options"));
+    options = barMenu(bar, "options", "&Options");
     autoplace = action(options, "autoplace", "&Autoplace");
     instant = action(options, "instant", "&Instant Move");
     metric = action(options, "metric", "&Metric Units");

@@ -76,8 +76,6 @@ public:
     void Rack24_Click();
     void Rack44_Click();
     void NoRack_Click();
-    // The size options and the rack picture for the size the rack model has chosen.
-    void showChosenRack();
 
     // Adds the model on show of pool picture t on top of the rack; returns once the picture has
     // arrived (or at once when the add is refused or another add is still running).
@@ -89,15 +87,7 @@ public:
     void moveSelectedDown();
 
     void selectRackItem(int index);
-    // Lays out every item picture from the rack model and stackState(): the picture of its slot's
-    // model, sized as its sizing says, stacked from the rack's floor (which sets stackLeft and
-    // stackBaseline), shown unless it is still travelling, the border on the highlighted one; then
-    // renames them for a screen reader. Pictures above the stack are hidden, with no size.
-    void showRackSlots();
-    void updateHighlight();
 
-    // Rewrites the four totals fields from the rack model in the units of the options.
-    void showRackTotals();
     // A cleared rack's totals: 0, without units.
     void showClearedTotals();
 
@@ -143,6 +133,17 @@ public:
 
 private:
     class DropTarget;
+
+    // The size options and the rack picture for the size the rack model has chosen.
+    void showChosenRack();
+    // Lays out every item picture from the rack model and stackState(): the picture of its slot's
+    // model, sized as its sizing says, stacked from the rack's floor (which sets stackLeft and
+    // stackBaseline), shown unless it is still travelling, the border on the highlighted one; then
+    // renames them for a screen reader. Pictures above the stack are hidden, with no size.
+    void showRackSlots();
+    void updateHighlight();
+    // Rewrites the four totals fields from the rack model in the units of the options.
+    void showRackTotals();
 
     void build(QWidget& w);
     void connectCommands();

@@ -12,17 +12,14 @@
 #include "kit/formcontrols.h"
 #include "kit/hooks.h"
 #include "kit/messagebox.h"
-#include "kit/picturebox.h"
 
 #include <QAction>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QUndoStack>
 
 #include <exception>
@@ -38,11 +35,6 @@ struct ReplayScope
     ReplayScope(const ReplayScope&) = delete;
     ReplayScope& operator=(const ReplayScope&) = delete;
 };
-
-// The dialog's Open on a file that exists. The dialog does not block the main window, so the rack
-// may have been built on again since File > Open emptied it; opening replaces it, with the same
-// question as Clear Rack. A file refused or failed leaves the dialog open for another choice; a
-// replay that fails has hidden it already, and the next command shows it afresh.
 
 // The dialog's Save under a name it has checked. The dialog stays open when the save fails.
 bool saveFromDialog(SAVINGFIL& d, const std::string& path)
@@ -116,8 +108,7 @@ private:
 FileMenu::FileMenu(QMenuBar& bar, ItemBrowser& browser, RackArea& rack, OptionsMenu& options)
     : browser(browser), rack(rack), options(options)
 {
-    File = new QMenu(QStringLiteral("&File"), &bar);
-    File->setObjectName(QStringLiteral("File"));
+    File = barMenu(bar, "File", "&File");
     Open = action(File, "Open", "&Open");
     Open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     ignore1 = separator(File, "ignore1");

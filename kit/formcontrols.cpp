@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QStylePainter>
@@ -154,6 +155,13 @@ PictureBox* source(QWidget* parent, const char* name, Pic pic)
     c->setPicture(pic);
     c->hide();
     return c;
+}
+
+QMenu* barMenu(QMenuBar& bar, const char* name, const char* caption)
+{
+    auto* menu = new QMenu(QString::fromLatin1(caption), &bar);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
 }
 
 QAction* action(QMenu* menu, const char* name, const char* caption)

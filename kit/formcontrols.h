@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class QWidget;
 
@@ -46,6 +47,9 @@ PictureBox* pictureBox(QWidget* parent, const QString& name, int l, int t, int w
 // A picture source: hidden, sized to its picture, which is drawn when it is first asked for.
 PictureBox* source(QWidget* parent, const char* name, Pic pic);
 
+// A menu of the menu bar named as in the layout, not yet in its place there: the main window adds
+// the menus in their order (QMenu::menuAction).
+QMenu* barMenu(QMenuBar& bar, const char* name, const char* caption);
 // A menu entry named as in the layout.
 QAction* action(QMenu* menu, const char* name, const char* caption);
 QAction* separator(QMenu* menu, const char* name);

@@ -131,8 +131,7 @@ void showAndRaise(QWidget& window)
 
 HelpMenu::HelpMenu(QMenuBar& bar)
 {
-    Help = new QMenu(QStringLiteral("&Help"), &bar);
-    Help->setObjectName(QStringLiteral("Help"));
+    Help = barMenu(bar, "Help", "&Help");
     Basics = action(Help, "Basics", "&Basics");
     whatU = action(Help, "whatU", "&What's a U?");
     whatid = action(Help, "whatid", "What's &ID Information?");

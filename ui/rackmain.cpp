@@ -68,8 +68,7 @@ QWidget* RackMain::buildClient()
 
 void RackMain::buildEditMenu()
 {
-    Edit = new QMenu(QStringLiteral("&Edit"), menuBar());
-    Edit->setObjectName(QStringLiteral("Edit"));
+    Edit = barMenu(*menuBar(), "Edit", "&Edit");
     Undo = createUndoAction(Edit);
     Undo->setObjectName(QStringLiteral("Undo"));
     Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));

@@ -16,8 +16,7 @@
 
 RackMenu::RackMenu(QMenuBar& bar, ItemBrowser& browser, RackArea& rack, FileMenu& file)
 {
-    Rack = new QMenu(QStringLiteral("&Rack"), &bar);
-    Rack->setObjectName(QStringLiteral("Rack"));
+    Rack = barMenu(bar, "Rack", "&Rack");
     RackClear = action(Rack, "RackClear", "&Clear Rack");
     ReportRack = action(Rack, "ReportRack", "&Report Rack");
     ArrangeItems = action(Rack, "ArrangeItems", "&Arrange Items");
