@@ -44,9 +44,6 @@ public:
     void MoreScrollLeft_Click();
     // Rewrites the attribute panel, the item number and the pool picture of the selected type.
     void showItemAttributes();
-    // The chosen type: the only pool picture with the border; -1 before the first click, when all
-    // have it.
-    int chosenPoolType() const;
     // Renames the Available Items pictures and the bulb after what they show, marks the chosen type
     // selected and makes its picture the Tab stop (the keyboard focus follows it there).
     void describePool();
@@ -68,6 +65,9 @@ private:
     void build(QWidget& w);
     void connectCommands();
     void installAccess();
+    // The chosen type: the only pool picture with the border; -1 before the first click, when all
+    // have it.
+    int chosenPoolType() const;
     void stepType(int step);
     void showModel(int16_t s);
     PictureBox* imageSource(PoolImage image) const;

@@ -149,6 +149,26 @@ Message missingFontMessage(const char* family)
                    " font type is not installed on your system; The System font type is used in its place",
                MessageIcon::Exclamation);
 }
+// The report windows, made on first use as windows of owner.
+ItemReportForm& itemReportForm(ReportWindows& windows, QWidget& owner)
+{
+    return reportForm(windows, windows.items, owner, printTextReport<ItemReportForm>);
+}
+
+MessageReportForm& messageReportForm(ReportWindows& windows, QWidget& owner)
+{
+    return reportForm(windows, windows.messages, owner, printTextReport<MessageReportForm>);
+}
+
+GrForm& graphReportForm(ReportWindows& windows, QWidget& owner)
+{
+    if (windows.graph)
+        return *windows.graph;
+    GrForm& form = reportForm(windows, windows.graph, owner, printGraphReport);
+    QObject::connect(&rackModel(), &RackModel::rackChanged, &form, [&form] { updateSlotCaptions(form); });
+    return form;
+}
+
 } // namespace
 
 Message noPrinterMessage()
@@ -172,25 +192,6 @@ Message printFailedMessage(const QString& printer, const QString& reason)
 Message pdfFailedMessage(const QString& path)
 {
     return box("The PDF file \"" + path.toStdString() + "\" could not be written.", MessageIcon::Exclamation);
-}
-
-ItemReportForm& itemReportForm(ReportWindows& windows, QWidget& owner)
-{
-    return reportForm(windows, windows.items, owner, printTextReport<ItemReportForm>);
-}
-
-MessageReportForm& messageReportForm(ReportWindows& windows, QWidget& owner)
-{
-    return reportForm(windows, windows.messages, owner, printTextReport<MessageReportForm>);
-}
-
-GrForm& graphReportForm(ReportWindows& windows, QWidget& owner)
-{
-    if (windows.graph)
-        return *windows.graph;
-    GrForm& form = reportForm(windows, windows.graph, owner, printGraphReport);
-    QObject::connect(&rackModel(), &RackModel::rackChanged, &form, [&form] { updateSlotCaptions(form); });
-    return form;
 }
 
 void showReport(QWidget& window, bool activate)

@@ -62,10 +62,6 @@ struct GraphPixmaps
 void writeTextReport(ReportForm& form, ReportText text);
 void writeGraphReport(GrForm& form, const GraphLayout& layout, const GraphPixmaps& pixmaps);
 
-// The report windows, made on first use as windows of owner.
-ItemReportForm& itemReportForm(ReportWindows& windows, QWidget& owner);
-MessageReportForm& messageReportForm(ReportWindows& windows, QWidget& owner);
-GrForm& graphReportForm(ReportWindows& windows, QWidget& owner);
 
 // Shows the window in front of the others; activating it too costs a round trip to the display,
 // so a command that shows several windows activates only the last one.
