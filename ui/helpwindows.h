@@ -64,11 +64,10 @@ public:
     explicit HelpMenu(QMenuBar& bar);
     QAction* menuAction() const;
 
-    AboutForm& aboutForm();
-    ContactForm& contactForm();
-
 private:
     QWidget* window() const;
+    AboutForm& aboutForm();
+    ContactForm& contactForm();
 
     QMenu* Help = nullptr;
     QAction* Basics = nullptr;
