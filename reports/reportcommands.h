@@ -62,7 +62,6 @@ struct GraphPixmaps
 void writeTextReport(ReportForm& form, ReportText text);
 void writeGraphReport(GrForm& form, const GraphLayout& layout, const GraphPixmaps& pixmaps);
 
-
 // Shows the window in front of the others; activating it too costs a round trip to the display,
 // so a command that shows several windows activates only the last one.
 void showReport(QWidget& window, bool activate = true);
