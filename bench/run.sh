@@ -281,6 +281,29 @@ measure() {
         row "--pdf, per page" "$per_page ms" "(100 files - 1 file) / 297 pages" "-" "-"
         row "--pdf per page to the floor's" "$page_ratio x" "" "<= 1.3 x" "$(holds "$page_ratio" 1.3 le)"
 
+        # The same ratio in instructions, which other work on the machine does not change: each
+        # program under callgrind over 1 and 21 racks, the difference over 60 pages.
+        if command -v valgrind >/dev/null; then
+            local p1 p21 f1 f21 ins_ratio
+            instructions() {
+                env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind \
+                    --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null | awk '/ refs:/ { gsub(/,/, "", $NF); print $NF }'
+            }
+            # shellcheck disable=SC2046
+            {
+                p1=$(instructions "$bin/tierwright" --pdf "$out/one.pdf" --now "$now" "$out/racks/rack001.rmf")
+                p21=$(instructions "$bin/tierwright" --pdf "$out/all.pdf" --now "$now" \
+                    $(printf '%s ' "$out"/racks/rack0[0-2][0-9].rmf | cut -d' ' -f1-21))
+                f1=$(instructions "$bin/bench_pdffloor" "$out/floor-one.pdf" 1)
+                f21=$(instructions "$bin/bench_pdffloor" "$out/floor-all.pdf" 21)
+            }
+            ins_ratio=$(awk -v a="$p1" -v b="$p21" -v c="$f1" -v d="$f21" 'BEGIN { printf "%.2f", (b - a) / (d - c) }')
+            row "--pdf per page to the floor's, in instructions" "$ins_ratio x" \
+                "$(awk -v a="$p1" -v b="$p21" -v c="$f1" -v d="$f21" \
+                    'BEGIN { printf "%.1f / %.1f M a page", (b - a) / 60e6, (d - c) / 60e6 }')" "<= 1.3 x" \
+                "$(holds "$ins_ratio" 1.3 le)"
+        fi
+
         # Peak memory of a run over 1000 racks against a run over one: the pages go to the file as
         # they are painted, so the memory stays flat.
         local n i rss_one rss_all

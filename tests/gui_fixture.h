@@ -5,6 +5,7 @@
 #include "kit/hooks.h"
 #include "kit/messagebox.h"
 #include "tests/fresh_program.h"
+#include "tests/window_parts.h"
 #include "ui/rackmain.h"
 
 #include <QAction>
@@ -72,16 +73,16 @@ protected:
 
     void instantMoveOn()
     {
-        w->instant->trigger();
+        action(*w, "instant")->trigger();
         ASSERT_TRUE(program().options.instantMove);
     }
 
     // Selects type t in the pool and steps right until model s is on show.
     void showModel(int t, int s)
     {
-        click(w->Itempool[t]);
+        click(pool(*w, t));
         for (int i = 0; i < 10 && shownSubItem(program().catalog, t) != s; ++i)
-            click(w->MoreScrollRight);
+            click(control<QPushButton>(*w, "MoreScrollRight"));
         ASSERT_EQ(shownSubItem(program().catalog, t), s);
     }
 
@@ -89,7 +90,7 @@ protected:
     void add(int t, int s = 0)
     {
         showModel(t, s);
-        doubleClick(w->Itempool[t]);
+        doubleClick(pool(*w, t));
     }
 
     // What Clear Rack does to the model and to the rack picture and size options.
@@ -100,7 +101,7 @@ protected:
         resetRackChoice(*w);
     }
 
-    PictureBox* pic(int i) { return w->RackItemPics[i]; }
+    PictureBox* pic(int i) { return rackPicture(*w, i); }
 
     FreshProgram fresh;
     std::unique_ptr<RackMain> w;

@@ -53,7 +53,7 @@ protected:
         };
     }
 
-    QWidget* area() { return w->RackPic->parentWidget(); }
+    QWidget* area() { return control<PictureBox>(*w, "RackPic")->parentWidget(); }
 
     // Presses on the picture, moves `distance` pixels to the right with the button held, and
     // releases there.
@@ -77,7 +77,7 @@ protected:
     // The point of the main window's rack area that a drop point names.
     QPoint pointOf(DropPoint p)
     {
-        const QRect rackPic = w->RackPic->geometry();
+        const QRect rackPic = control<PictureBox>(*w, "RackPic")->geometry();
         const QRect slot = pic(p.slot)->geometry();
         const int x = rackPic.center().x();
         switch (p.where)
@@ -115,7 +115,7 @@ protected:
         // Drawn above the item pictures, under the travelling picture of an add.
         const QObjectList& stacking = area()->children();
         lineOnTop = stacking.indexOf(line()) > stacking.indexOf(pic(maxItems - 1)) &&
-                    stacking.indexOf(line()) < stacking.indexOf(w->movepic);
+                    stacking.indexOf(line()) < stacking.indexOf(control<PictureBox>(*w, "movepic"));
         if (drop && accepted)
         {
             QDropEvent dropped(local, Qt::MoveAction, carried.get(), Qt::LeftButton, {});
@@ -136,7 +136,7 @@ protected:
     {
         if (!program().options.instantMove)
             instantMoveOn();
-        click(w->Rack44);
+        click(control<QRadioButton>(*w, "Rack44"));
         add(Server);
         add(StorageDrawer);
         add(Ups);
@@ -178,11 +178,11 @@ TEST_P(DroppingAPoolPicture, AddsTheModelOnShowBetweenTheNearestItems)
     threeItems();
     click(pic(1)); // the storage drawer is selected, and stays so
     showModel(Filler, 3);
-    const qint64 fillerImage = w->Itempool[Filler]->pixmap().cacheKey();
+    const qint64 fillerImage = pool(*w, Filler)->pixmap().cacheKey();
     const int16_t totalU = rack().totalHeightU;
     rack().modified = false;
 
-    startDragging(w->Itempool[Filler]);
+    startDragging(pool(*w, Filler));
     dragOver(pointOf(c.at));
     EXPECT_TRUE(accepted);
     EXPECT_TRUE(lineShown);
@@ -249,9 +249,9 @@ TEST_P(DroppingARackItem, MovesItThereInOneStepAsTheMovesWould)
     // The same item moved by the buttons, one slot at a time.
     click(pic(c.from));
     for (int s = c.from; s < c.to; ++s)
-        click(w->MoveUpButton);
+        click(control<QPushButton>(*w, "MoveUpButton"));
     for (int s = c.from; s > c.to; --s)
-        click(w->MoveDnButton);
+        click(control<QPushButton>(*w, "MoveDnButton"));
     const std::string moved = slotOrder();
     const auto movedPictures = pictures();
     const int16_t movedBaseline = stackState().stackBaseline;
@@ -314,7 +314,7 @@ TEST_P(RefusedDrop, GivesTheBoxOfADoubleClickAndChangesNothing)
     if (c.rackSizeU != 0)
     {
         instantMoveOn();
-        click(c.rackSizeU == 44 ? w->Rack44 : w->Rack24);
+        click(c.rackSizeU == 44 ? control<QRadioButton>(*w, "Rack44") : control<QRadioButton>(*w, "Rack24"));
     }
     for (int i = 0; i < c.fillers; ++i)
         add(Filler, 3);
@@ -324,8 +324,8 @@ TEST_P(RefusedDrop, GivesTheBoxOfADoubleClickAndChangesNothing)
     const int16_t baseline = stackState().stackBaseline;
     rack().modified = false;
 
-    startDragging(w->Itempool[c.type]);
-    dragOver(w->Shape3->geometry().center());
+    startDragging(pool(*w, c.type));
+    dragOver(control<QFrame>(*w, "Shape3")->geometry().center());
     ASSERT_EQ(boxes.size(), 1u);
     const Message dropped = boxes[0];
     EXPECT_EQ(dropped.title, c.title);
@@ -333,9 +333,11 @@ TEST_P(RefusedDrop, GivesTheBoxOfADoubleClickAndChangesNothing)
     EXPECT_EQ(stackState().stackBaseline, baseline);
     EXPECT_FALSE(rack().modified);
     if (rack().slotCount < maxItems)
+    {
         EXPECT_FALSE(pic(rack().slotCount)->isVisible());
+    }
 
-    doubleClick(w->Itempool[c.type]);
+    doubleClick(pool(*w, c.type));
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].title, dropped.title);
     EXPECT_EQ(boxes[1].text, dropped.text);
@@ -358,7 +360,7 @@ TEST_F(DragElsewhere, EscapeLeavesTheRackAsItWas)
     threeItems();
     click(pic(2));
     rack().modified = false;
-    for (QWidget* picture : {static_cast<QWidget*>(w->Itempool[Filler]), static_cast<QWidget*>(pic(0))})
+    for (QWidget* picture : {static_cast<QWidget*>(pool(*w, Filler)), static_cast<QWidget*>(pic(0))})
     {
         startDragging(picture);
         dragOver(pointOf({DropPoint::UpperHalfOf, 2}), false);
@@ -377,8 +379,9 @@ TEST_F(DragElsewhere, ADropOutsideTheRackChangesNothing)
     threeItems();
     click(pic(2));
     rack().modified = false;
-    const QPoint outside[] = {w->Itempool[Server]->geometry().center(), w->Frame5->geometry().center()};
-    for (QWidget* picture : {static_cast<QWidget*>(w->Itempool[Filler]), static_cast<QWidget*>(pic(0))})
+    const QPoint outside[] = {pool(*w, Server)->geometry().center(),
+                              control<QGroupBox>(*w, "Frame5")->geometry().center()};
+    for (QWidget* picture : {static_cast<QWidget*>(pool(*w, Filler)), static_cast<QWidget*>(pic(0))})
         for (QPoint at : outside)
         {
             startDragging(picture);
@@ -394,16 +397,16 @@ TEST_F(DragElsewhere, ADropOutsideTheRackChangesNothing)
 
 TEST_F(DragElsewhere, ADropWhileAnAddGlidesIsRefusedSilently)
 {
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     ASSERT_FALSE(program().options.instantMove);
     // The drop is performed from the event loop, which the glide of the double-click runs.
     bool glidingAtTheDrop = false;
-    startDragging(w->Itempool[Filler]);
+    startDragging(pool(*w, Filler));
     QWidget* target = area()->childAt(pointOf({DropPoint::HighAboveTheStack}));
     QDropEvent dropped(QPointF(5, 5), Qt::MoveAction, carried.get(), Qt::LeftButton, {});
     QApplication::sendEvent(target, &dropped);
     QTimer::singleShot(0, w.get(), [&] { glidingAtTheDrop = rack().addInProgress; });
-    doubleClick(w->Itempool[Server]);
+    doubleClick(pool(*w, Server));
     EXPECT_TRUE(glidingAtTheDrop);
     EXPECT_EQ(slotOrder(), "S");
     EXPECT_TRUE(boxes.empty());
@@ -417,9 +420,9 @@ TEST_F(DragElsewhere, ShortMovesClicksAndDoubleClicksStartNoDrag)
     EXPECT_EQ(rack().selectedSlot, 1);
     click(pic(0));
     EXPECT_EQ(rack().selectedSlot, 0);
-    pressMoveRelease(w->Itempool[Filler], QApplication::startDragDistance() - 1);
+    pressMoveRelease(pool(*w, Filler), QApplication::startDragDistance() - 1);
     EXPECT_EQ(rack().selectedPoolType, Filler);
-    doubleClick(w->Itempool[Ups]);
+    doubleClick(pool(*w, Ups));
     EXPECT_EQ(rack().selectedPoolType, Ups);
     EXPECT_EQ(slotOrder(), "SDUU");
     EXPECT_FALSE(carried);

@@ -13,80 +13,82 @@ using RackChoice = MainWindowTest;
 
 TEST_F(RackChoice, FortyFourUShowsTheTallRackAtTheDesignPlace)
 {
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     EXPECT_TRUE(rack().rackChosen);
     EXPECT_EQ(rack().rackSizeU, 44);
     EXPECT_EQ(rack().freeU, 44);
-    EXPECT_TRUE(w->Rack44->isChecked());
-    EXPECT_FALSE(w->Rack24->isEnabled());
-    EXPECT_FALSE(w->NoRack->isEnabled());
-    EXPECT_FALSE(w->NoRack->isChecked());
-    EXPECT_TRUE(w->RackPic->isVisible());
-    EXPECT_EQ(w->RackPic->twipLeft(), 6150);
-    EXPECT_EQ(w->RackPic->twipTop(), 390);
-    EXPECT_EQ(w->RackPic->twipHeight(), 4215);
-    EXPECT_EQ(w->RackPic->twipTop() + w->RackPic->twipHeight(), 4605);
-    EXPECT_EQ(w->RackPic->pixmap().cacheKey(), w->Pic44URack->pixmap().cacheKey());
+    EXPECT_TRUE(control<QRadioButton>(*w, "Rack44")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(*w, "Rack24")->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>(*w, "NoRack")->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>(*w, "NoRack")->isChecked());
+    EXPECT_TRUE(control<PictureBox>(*w, "RackPic")->isVisible());
+    EXPECT_EQ(control<PictureBox>(*w, "RackPic")->twipLeft(), 6150);
+    EXPECT_EQ(control<PictureBox>(*w, "RackPic")->twipTop(), 390);
+    EXPECT_EQ(control<PictureBox>(*w, "RackPic")->twipHeight(), 4215);
+    EXPECT_EQ(control<PictureBox>(*w, "RackPic")->twipTop() + control<PictureBox>(*w, "RackPic")->twipHeight(), 4605);
+    EXPECT_EQ(control<PictureBox>(*w, "RackPic")->pixmap().cacheKey(),
+              control<PictureBox>(*w, "Pic44URack")->pixmap().cacheKey());
     EXPECT_EQ(stackState().stackLeft, 6250);
     EXPECT_EQ(stackState().stackBaseline, 4370);
 }
 
 TEST_F(RackChoice, TwentyFourUStandsOnTheSameFloor)
 {
-    click(w->Rack24);
+    click(control<QRadioButton>(*w, "Rack24"));
     EXPECT_EQ(rack().rackSizeU, 24);
-    EXPECT_FALSE(w->Rack44->isEnabled());
-    EXPECT_FALSE(w->NoRack->isEnabled());
-    EXPECT_EQ(w->RackPic->twipLeft(), 6150);
-    EXPECT_EQ(w->RackPic->twipTop(), 2100);
-    EXPECT_EQ(w->RackPic->twipHeight(), 2505);
-    EXPECT_EQ(w->RackPic->twipTop() + w->RackPic->twipHeight(), 4605);
-    EXPECT_EQ(w->RackPic->pixmap().cacheKey(), w->Pic24URack->pixmap().cacheKey());
+    EXPECT_FALSE(control<QRadioButton>(*w, "Rack44")->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>(*w, "NoRack")->isEnabled());
+    EXPECT_EQ(control<PictureBox>(*w, "RackPic")->twipLeft(), 6150);
+    EXPECT_EQ(control<PictureBox>(*w, "RackPic")->twipTop(), 2100);
+    EXPECT_EQ(control<PictureBox>(*w, "RackPic")->twipHeight(), 2505);
+    EXPECT_EQ(control<PictureBox>(*w, "RackPic")->twipTop() + control<PictureBox>(*w, "RackPic")->twipHeight(), 4605);
+    EXPECT_EQ(control<PictureBox>(*w, "RackPic")->pixmap().cacheKey(),
+              control<PictureBox>(*w, "Pic24URack")->pixmap().cacheKey());
     EXPECT_EQ(stackState().stackLeft, 6275);
     EXPECT_EQ(stackState().stackBaseline, 4330);
 }
 
 TEST_F(RackChoice, ChoosingTwentyFourUAgainChangesNothing)
 {
-    click(w->Rack24);
+    click(control<QRadioButton>(*w, "Rack24"));
     Rack24_Click(*w); // as the rack file reader does
     EXPECT_EQ(rack().rackSizeU, 24);
     EXPECT_EQ(rack().freeU, 24);
-    EXPECT_EQ(w->RackPic->twipTop(), 2100);
+    EXPECT_EQ(control<PictureBox>(*w, "RackPic")->twipTop(), 2100);
     EXPECT_EQ(stackState().stackBaseline, 4330);
-    EXPECT_TRUE(w->Rack24->isChecked());
-    EXPECT_FALSE(w->Rack44->isEnabled());
+    EXPECT_TRUE(control<QRadioButton>(*w, "Rack24")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(*w, "Rack44")->isEnabled());
 }
 
 TEST_F(RackChoice, ClearRackOpensAllThreeOptionsAgain)
 {
     instantMoveOn();
-    click(w->Rack24);
+    click(control<QRadioButton>(*w, "Rack24"));
     add(Server);
     ASSERT_TRUE(pic(0)->isVisible());
     clearRack();
-    EXPECT_TRUE(w->NoRack->isChecked());
-    EXPECT_TRUE(w->NoRack->isEnabled());
-    EXPECT_TRUE(w->Rack24->isEnabled());
-    EXPECT_TRUE(w->Rack44->isEnabled());
-    EXPECT_FALSE(w->RackPic->isVisible());
-    EXPECT_EQ(w->RackPic->twipLeft(), 6150);
-    EXPECT_EQ(w->RackPic->twipTop(), 390);
+    EXPECT_TRUE(control<QRadioButton>(*w, "NoRack")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(*w, "NoRack")->isEnabled());
+    EXPECT_TRUE(control<QRadioButton>(*w, "Rack24")->isEnabled());
+    EXPECT_TRUE(control<QRadioButton>(*w, "Rack44")->isEnabled());
+    EXPECT_FALSE(control<PictureBox>(*w, "RackPic")->isVisible());
+    EXPECT_EQ(control<PictureBox>(*w, "RackPic")->twipLeft(), 6150);
+    EXPECT_EQ(control<PictureBox>(*w, "RackPic")->twipTop(), 390);
     EXPECT_FALSE(pic(0)->isVisible());
     EXPECT_FALSE(rack().rackChosen);
 
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     EXPECT_EQ(rack().rackSizeU, 44);
-    EXPECT_EQ(w->RackPic->twipTop(), 390);
+    EXPECT_EQ(control<PictureBox>(*w, "RackPic")->twipTop(), 390);
     EXPECT_EQ(stackState().stackBaseline, 4370);
 }
 
 TEST_F(RackChoice, ClickingTheChosenSizeAgainKeepsTheStack)
 {
     instantMoveOn();
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     add(Server);
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     EXPECT_EQ(stackState().stackBaseline, 3650);
     add(KeyboardTray);
     EXPECT_EQ(pic(1)->twipTop() + pic(1)->twipHeight(), 3650);
@@ -98,8 +100,8 @@ using AddingItems = MainWindowTest;
 TEST_F(AddingItems, FirstServerIn44U)
 {
     instantMoveOn();
-    click(w->Rack44);
-    doubleClick(w->Itempool[Server]);
+    click(control<QRadioButton>(*w, "Rack44"));
+    doubleClick(pool(*w, Server));
     ASSERT_EQ(rack().slotCount, 1);
     EXPECT_EQ(rack().slots[0].itemType, Server);
     EXPECT_TRUE(rack().modified);
@@ -110,22 +112,22 @@ TEST_F(AddingItems, FirstServerIn44U)
     EXPECT_EQ(pic(0)->twipTop(), 3670);
     EXPECT_EQ(pic(0)->twipTop() + pic(0)->twipHeight(), 4370);
     EXPECT_EQ(pic(0)->twipWidth(), 1015);
-    EXPECT_EQ(pic(0)->pixmap().cacheKey(), w->Itempool[Server]->pixmap().cacheKey());
+    EXPECT_EQ(pic(0)->pixmap().cacheKey(), pool(*w, Server)->pixmap().cacheKey());
     EXPECT_EQ(stackState().stackBaseline, 3650);
 
-    doubleClick(w->Itempool[KeyboardTray]);
+    doubleClick(pool(*w, KeyboardTray));
     ASSERT_EQ(rack().slotCount, 2);
     EXPECT_EQ(pic(1)->twipTop() + pic(1)->twipHeight(), 3650);
     EXPECT_EQ(pic(1)->twipHeight(), 70);
     EXPECT_EQ(stackState().stackBaseline, 3560);
-    EXPECT_EQ(w->HeightTextTot->text(), " 9U");
+    EXPECT_EQ(control<QLineEdit>(*w, "HeightTextTot")->text(), " 9U");
 }
 
 TEST_F(AddingItems, FirstServerIn24U)
 {
     instantMoveOn();
-    click(w->Rack24);
-    doubleClick(w->Itempool[Server]);
+    click(control<QRadioButton>(*w, "Rack24"));
+    doubleClick(pool(*w, Server));
     ASSERT_EQ(rack().slotCount, 1);
     EXPECT_EQ(pic(0)->twipLeft(), 6275);
     EXPECT_EQ(pic(0)->twipTop(), 3630);
@@ -135,9 +137,9 @@ TEST_F(AddingItems, FirstServerIn24U)
 TEST_F(AddingItems, SwitchBoxPictureIsFiftyShorterThanItsPool)
 {
     instantMoveOn();
-    click(w->Rack44);
-    doubleClick(w->Itempool[SwitchBox]);
-    EXPECT_EQ(w->Itempool[SwitchBox]->twipHeight(), 120);
+    click(control<QRadioButton>(*w, "Rack44"));
+    doubleClick(pool(*w, SwitchBox));
+    EXPECT_EQ(pool(*w, SwitchBox)->twipHeight(), 120);
     EXPECT_EQ(pic(0)->twipHeight(), 70);
     EXPECT_EQ(pic(0)->twipTop(), 4300);
     EXPECT_EQ(stackState().stackBaseline, 4280);
@@ -147,7 +149,7 @@ TEST_F(AddingItems, WithoutARackEveryTypeIsRefused)
 {
     instantMoveOn();
     for (int t = 0; t < usedItemTypes; ++t)
-        doubleClick(w->Itempool[t]);
+        doubleClick(pool(*w, t));
     ASSERT_EQ(boxes.size(), size_t(usedItemTypes));
     for (const Message& box : boxes)
     {
@@ -164,7 +166,7 @@ TEST_F(AddingItems, WithoutARackEveryTypeIsRefused)
 TEST_F(AddingItems, ExactFitIsAcceptedThenNotEnoughRoomForOneU)
 {
     instantMoveOn();
-    click(w->Rack24);
+    click(control<QRadioButton>(*w, "Rack24"));
     add(Server, 0);
     add(Server, 0);
     add(Server, 0); // 24U: exactly full
@@ -186,7 +188,7 @@ TEST_F(AddingItems, ExactFitIsAcceptedThenNotEnoughRoomForOneU)
 TEST_F(AddingItems, FiveUUpsDoesNotFitInFourU)
 {
     instantMoveOn();
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     for (int i = 0; i < 5; ++i)
         add(Server, 3);
     const int16_t baseline = stackState().stackBaseline;
@@ -201,16 +203,16 @@ TEST_F(AddingItems, FiveUUpsDoesNotFitInFourU)
 TEST_F(AddingItems, TwentyItemsAtMostWhateverTheSpace)
 {
     instantMoveOn();
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     showModel(Filler, 3);
     for (int i = 0; i < maxItems; ++i)
-        doubleClick(w->Itempool[Filler]);
+        doubleClick(pool(*w, Filler));
     ASSERT_EQ(rack().slotCount, 20);
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(rack().freeU, 24);
     EXPECT_TRUE(pic(19)->isVisible());
 
-    doubleClick(w->Itempool[Filler]);
+    doubleClick(pool(*w, Filler));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, " Can NOT add more items !");
     EXPECT_EQ(boxes[0].title, "Kelvane Tierwright");
@@ -221,24 +223,24 @@ TEST_F(AddingItems, TwentyItemsAtMostWhateverTheSpace)
 TEST_F(AddingItems, TheModelOnShowIsAdded)
 {
     instantMoveOn();
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     showModel(Server, 3);
-    doubleClick(w->Itempool[Server]);
+    doubleClick(pool(*w, Server));
     ASSERT_EQ(rack().slotCount, 1);
     EXPECT_EQ(rack().slots[0].subItem, 3);
     EXPECT_EQ(slotLabel(program().catalog, rack(), 0), "Corsant XS 100-1, P/N: 40315110");
-    EXPECT_EQ(pic(0)->pixmap().cacheKey(), w->cpu1->pixmap().cacheKey());
+    EXPECT_EQ(pic(0)->pixmap().cacheKey(), control<PictureBox>(*w, "cpu1")->pixmap().cacheKey());
 }
 
 TEST_F(AddingItems, DoubleClickAloneSelectsItsTypeFirst)
 {
     instantMoveOn();
-    click(w->Rack44);
-    click(w->Itempool[Server]);
+    click(control<QRadioButton>(*w, "Rack44"));
+    click(pool(*w, Server));
     ItemPool_DblClick(*w, *w, SwitchBox); // no click came before it
     EXPECT_EQ(rack().selectedPoolType, SwitchBox);
-    EXPECT_TRUE(w->Itempool[SwitchBox]->hasBorder());
-    EXPECT_FALSE(w->Itempool[Server]->hasBorder());
+    EXPECT_TRUE(pool(*w, SwitchBox)->hasBorder());
+    EXPECT_FALSE(pool(*w, Server)->hasBorder());
     ASSERT_EQ(rack().slotCount, 1);
     EXPECT_EQ(rack().slots[0].itemType, SwitchBox);
     // Sized from the adjusted pool picture, not its start-up height.
@@ -248,7 +250,7 @@ TEST_F(AddingItems, DoubleClickAloneSelectsItsTypeFirst)
 TEST_F(AddingItems, AddLeavesTheSelectionAlone)
 {
     instantMoveOn();
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     add(Server);
     add(Server);
     click(pic(0));
@@ -275,14 +277,14 @@ TEST_F(AddingItems, InstantMoveNeverShowsTheTravellingPicture)
 {
     instantMoveOn();
     ShowCounter counter;
-    w->movepic->installEventFilter(&counter);
-    click(w->Rack44);
+    control<PictureBox>(*w, "movepic")->installEventFilter(&counter);
+    click(control<QRadioButton>(*w, "Rack44"));
     add(Server);
     add(Ups, 2);
     EXPECT_EQ(rack().slotCount, 2);
     EXPECT_EQ(counter.shows, 0);
-    EXPECT_FALSE(w->movepic->isVisible());
-    w->movepic->removeEventFilter(&counter);
+    EXPECT_FALSE(control<PictureBox>(*w, "movepic")->isVisible());
+    control<PictureBox>(*w, "movepic")->removeEventFilter(&counter);
 }
 
 // Samples the travelling picture whenever the add lets the event loop run: it posts itself, each
@@ -307,11 +309,12 @@ public:
         if (program().rack.addInProgress)
         {
             sawAnAdd = true;
-            const TwipPoint at{w.movepic->twipLeft(), w.movepic->twipTop()};
+            const TwipPoint at{control<PictureBox>(w, "movepic")->twipLeft(),
+                               control<PictureBox>(w, "movepic")->twipTop()};
             if (positions.empty() || positions.back() != at)
             {
                 positions.push_back(at);
-                EXPECT_TRUE(w.movepic->isVisible());
+                EXPECT_TRUE(control<PictureBox>(w, "movepic")->isVisible());
                 if (duringStep)
                     duringStep(positions.size());
             }
@@ -327,16 +330,16 @@ TEST_F(AddingItems, PictureTravelsInStepsAndASecondAddIsIgnored)
 {
     // A server already stands in the rack, selected.
     instantMoveOn();
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     add(Server);
     click(pic(0));
-    w->instant->trigger();
+    action(*w, "instant")->trigger();
     ASSERT_FALSE(program().options.instantMove);
 
-    click(w->Itempool[KeyboardTray]);
-    PictureBox* pool = w->Itempool[KeyboardTray];
+    click(pool(*w, KeyboardTray));
+    PictureBox* tray = pool(*w, KeyboardTray);
     const AddAnimation expected =
-        addAnimation({pool->twipLeft(), pool->twipTop()}, pool->twipHeight(), pool->twipHeight() - 20, 6250, 3650);
+        addAnimation({tray->twipLeft(), tray->twipTop()}, tray->twipHeight(), tray->twipHeight() - 20, 6250, 3650);
 
     AnimationRecorder recorder(*w);
     bool interrupted = false;
@@ -346,14 +349,14 @@ TEST_F(AddingItems, PictureTravelsInStepsAndASecondAddIsIgnored)
             return;
         interrupted = true;
         // The user double-clicks another picture and presses the edit buttons meanwhile.
-        doubleClick(w->Itempool[Filler]);
-        click(w->DeleteButton);
-        click(w->MoveUpButton);
+        doubleClick(pool(*w, Filler));
+        click(control<QPushButton>(*w, "DeleteButton"));
+        click(control<QPushButton>(*w, "MoveUpButton"));
         EXPECT_EQ(rack().slotCount, 1);
         EXPECT_EQ(rack().slots[0].itemType, Server);
     };
     recorder.start();
-    doubleClick(pool);
+    doubleClick(tray);
 
     EXPECT_TRUE(interrupted);
     ASSERT_EQ(recorder.positions.size(), expected.steps.size());
@@ -369,7 +372,7 @@ TEST_F(AddingItems, PictureTravelsInStepsAndASecondAddIsIgnored)
     EXPECT_EQ(rack().slots[1].itemType, KeyboardTray);
     EXPECT_TRUE(boxes.empty());
     EXPECT_FALSE(rack().addInProgress);
-    EXPECT_FALSE(w->movepic->isVisible());
+    EXPECT_FALSE(control<PictureBox>(*w, "movepic")->isVisible());
     EXPECT_TRUE(pic(1)->isVisible());
     EXPECT_EQ(pic(1)->twipTop(), 3650 - 70);
     EXPECT_FALSE(pic(2)->isVisible());
@@ -377,15 +380,15 @@ TEST_F(AddingItems, PictureTravelsInStepsAndASecondAddIsIgnored)
     EXPECT_EQ(rack().selectedSlot, 0);
 
     // Once it has arrived, the next double-click adds again.
-    w->instant->trigger();
-    doubleClick(w->Itempool[Filler]);
+    action(*w, "instant")->trigger();
+    doubleClick(pool(*w, Filler));
     EXPECT_EQ(rack().slotCount, 3);
 }
 
 TEST_F(AddingItems, ModelChangesOnlyWhenThePictureHasArrived)
 {
-    click(w->Rack44);
-    click(w->Itempool[Server]);
+    click(control<QRadioButton>(*w, "Rack44"));
+    click(pool(*w, Server));
     AnimationRecorder recorder(*w);
     recorder.duringStep = [this](size_t step)
     {
@@ -397,17 +400,17 @@ TEST_F(AddingItems, ModelChangesOnlyWhenThePictureHasArrived)
         }
     };
     recorder.start();
-    doubleClick(w->Itempool[Server]);
+    doubleClick(pool(*w, Server));
     EXPECT_TRUE(recorder.sawAnAdd);
     EXPECT_EQ(rack().slotCount, 1);
     EXPECT_EQ(rack().totalHeightU, 8);
-    EXPECT_EQ(w->HeightTextTot->text(), " 8U");
+    EXPECT_EQ(control<QLineEdit>(*w, "HeightTextTot")->text(), " 8U");
 }
 
 TEST_F(AddingItems, GlideEndsWhileTheWindowIsOffTheScreen)
 {
-    click(w->Rack44);
-    click(w->Itempool[Server]);
+    click(control<QRadioButton>(*w, "Rack44"));
+    click(pool(*w, Server));
     w->hide();
     ItemPool_DblClick(*w, *w, Server);
     EXPECT_EQ(rack().slotCount, 1);
@@ -423,7 +426,7 @@ protected:
     {
         MainWindowTest::SetUp();
         instantMoveOn();
-        click(w->Rack44);
+        click(control<QRadioButton>(*w, "Rack44"));
         add(Server, 0);
         add(StorageDrawer, 1);
         add(Ups, 2);
@@ -461,7 +464,7 @@ TEST_F(EditingAStack, DeleteTheMiddleItem)
 {
     click(pic(1));
     expectOnlyHighlighted(1);
-    click(w->DeleteButton);
+    click(control<QPushButton>(*w, "DeleteButton"));
     ASSERT_EQ(rack().slotCount, 2);
     EXPECT_EQ(rack().slots[0].itemType, Server);
     EXPECT_EQ(rack().slots[1].itemType, Ups);
@@ -469,7 +472,7 @@ TEST_F(EditingAStack, DeleteTheMiddleItem)
     EXPECT_EQ(rack().freeU, 33);
     EXPECT_EQ(rack().totalWeightLbs, 81 + 61);
     EXPECT_EQ(rack().totalHeatBtu, 4713 + 3608);
-    EXPECT_EQ(w->HeightTextTot->text(), " 11U");
+    EXPECT_EQ(control<QLineEdit>(*w, "HeightTextTot")->text(), " 11U");
     EXPECT_EQ(pic(1)->pixmap().cacheKey(), images[2]);
     EXPECT_EQ(pic(1)->twipHeight(), 250);
     EXPECT_EQ(pic(1)->twipTop(), 3650 - 250); // directly above the server
@@ -484,7 +487,7 @@ TEST_F(EditingAStack, DeleteTheMiddleItem)
 TEST_F(EditingAStack, DeleteTheBottomItem)
 {
     click(pic(0));
-    click(w->DeleteButton);
+    click(control<QPushButton>(*w, "DeleteButton"));
     ASSERT_EQ(rack().slotCount, 2);
     EXPECT_EQ(rack().slots[0].itemType, StorageDrawer);
     EXPECT_EQ(rack().slots[1].itemType, Ups);
@@ -498,7 +501,7 @@ TEST_F(EditingAStack, DeleteSetsModified)
 {
     markSaved(rack());
     click(pic(2));
-    click(w->DeleteButton);
+    click(control<QPushButton>(*w, "DeleteButton"));
     EXPECT_EQ(rack().slotCount, 2);
     EXPECT_TRUE(rack().modified);
 }
@@ -506,11 +509,11 @@ TEST_F(EditingAStack, DeleteSetsModified)
 TEST_F(EditingAStack, TopItemCannotMoveUpButMovesDown)
 {
     click(pic(2));
-    click(w->MoveUpButton);
+    click(control<QPushButton>(*w, "MoveUpButton"));
     EXPECT_EQ(rack().slots[2].itemType, Ups);
     EXPECT_EQ(rack().selectedSlot, 2);
 
-    click(w->MoveDnButton);
+    click(control<QPushButton>(*w, "MoveDnButton"));
     EXPECT_EQ(rack().slots[0].itemType, Server);
     EXPECT_EQ(rack().slots[1].itemType, Ups);
     EXPECT_EQ(rack().slots[2].itemType, StorageDrawer);
@@ -531,9 +534,9 @@ TEST_F(EditingAStack, TopItemCannotMoveUpButMovesDown)
 TEST_F(EditingAStack, BottomItemCannotMoveDownButMovesUp)
 {
     click(pic(0));
-    click(w->MoveDnButton);
+    click(control<QPushButton>(*w, "MoveDnButton"));
     EXPECT_EQ(rack().slots[0].itemType, Server);
-    click(w->MoveUpButton);
+    click(control<QPushButton>(*w, "MoveUpButton"));
     EXPECT_EQ(rack().slots[0].itemType, StorageDrawer);
     EXPECT_EQ(rack().slots[1].itemType, Server);
     EXPECT_EQ(rack().selectedSlot, 1);
@@ -545,17 +548,17 @@ TEST_F(EditingAStack, MovesSetModifiedButMovesThatCannotActDoNot)
 {
     markSaved(rack());
     click(pic(1));
-    click(w->MoveUpButton);
+    click(control<QPushButton>(*w, "MoveUpButton"));
     EXPECT_TRUE(rack().modified);
     markSaved(rack());
-    click(w->MoveDnButton);
+    click(control<QPushButton>(*w, "MoveDnButton"));
     EXPECT_TRUE(rack().modified);
 
     markSaved(rack());
     click(pic(2));
-    click(w->MoveUpButton); // the top item
+    click(control<QPushButton>(*w, "MoveUpButton")); // the top item
     click(pic(0));
-    click(w->MoveDnButton); // the bottom item
+    click(control<QPushButton>(*w, "MoveDnButton")); // the bottom item
     EXPECT_FALSE(rack().modified);
 }
 
@@ -566,13 +569,13 @@ TEST_F(EditingAStack, SelectionPastTheEndAfterClearRackActsOnNothing)
     click(pic(4));
     ASSERT_EQ(rack().selectedSlot, 4);
     clearRack();
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     add(Server);
     add(KeyboardTray);
     boxes.clear();
-    click(w->DeleteButton);
-    click(w->MoveUpButton);
-    click(w->MoveDnButton);
+    click(control<QPushButton>(*w, "DeleteButton"));
+    click(control<QPushButton>(*w, "MoveUpButton"));
+    click(control<QPushButton>(*w, "MoveDnButton"));
     EXPECT_TRUE(boxes.empty());
     ASSERT_EQ(rack().slotCount, 2);
     EXPECT_EQ(rack().slots[0].itemType, Server);
@@ -580,16 +583,16 @@ TEST_F(EditingAStack, SelectionPastTheEndAfterClearRackActsOnNothing)
     EXPECT_EQ(rack().selectedSlot, 4);
 
     click(pic(1));
-    click(w->DeleteButton);
+    click(control<QPushButton>(*w, "DeleteButton"));
     EXPECT_EQ(rack().slotCount, 1);
 }
 
 TEST_F(EditingAStack, RackFileListsTheItemsInTheirNewOrder)
 {
     click(pic(2));
-    click(w->MoveDnButton); // A, C, B
-    click(w->MoveDnButton); // C, A, B
-    click(w->MoveUpButton); // A, C, B
+    click(control<QPushButton>(*w, "MoveDnButton")); // A, C, B
+    click(control<QPushButton>(*w, "MoveDnButton")); // C, A, B
+    click(control<QPushButton>(*w, "MoveUpButton")); // A, C, B
     const RackFileContents contents = parseRackFile(rackFileText(rack()));
     ASSERT_EQ(contents.count, 3);
     EXPECT_EQ(contents.fileRecords[0].itemType, Server);
@@ -613,11 +616,11 @@ using MoveSizing = MainWindowTest;
 TEST_F(MoveSizing, TwoServersTakeTheMoveSize)
 {
     instantMoveOn();
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     add(Server, 0);
     add(Server, 3);
     click(pic(1));
-    click(w->MoveDnButton);
+    click(control<QPushButton>(*w, "MoveDnButton"));
     EXPECT_EQ(rack().slots[0].subItem, 3);
     EXPECT_EQ(rack().slots[1].subItem, 0);
     for (int i = 0; i < 2; ++i)
@@ -640,10 +643,10 @@ using LargeRack = MainWindowTest;
 TEST_F(LargeRack, BorderLeavesEveryOtherPicture)
 {
     instantMoveOn();
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     showModel(Filler, 3);
     for (int i = 0; i < 18; ++i)
-        doubleClick(w->Itempool[Filler]);
+        doubleClick(pool(*w, Filler));
     ASSERT_EQ(rack().slotCount, 18);
     click(pic(17));
     click(pic(16));
@@ -655,19 +658,19 @@ TEST_F(LargeRack, BorderLeavesEveryOtherPicture)
 TEST_F(LargeRack, DeleteFromATwentyItemRack)
 {
     instantMoveOn();
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     showModel(Filler, 3);
     for (int i = 0; i < maxItems; ++i)
-        doubleClick(w->Itempool[Filler]);
+        doubleClick(pool(*w, Filler));
     click(pic(19));
-    click(w->DeleteButton);
+    click(control<QPushButton>(*w, "DeleteButton"));
     EXPECT_EQ(rack().slotCount, 19);
     EXPECT_EQ(rack().selectedSlot, 18);
     EXPECT_FALSE(pic(19)->isVisible());
     EXPECT_TRUE(pic(18)->hasBorder());
     EXPECT_EQ(checkInvariants(rack(), program().catalog), "");
     // Space for one more again.
-    doubleClick(w->Itempool[Filler]);
+    doubleClick(pool(*w, Filler));
     EXPECT_EQ(rack().slotCount, 20);
 }
 
@@ -675,19 +678,19 @@ using EmptyRack = MainWindowTest;
 
 TEST_F(EmptyRack, DeleteExplainsAndMovesDoNothing)
 {
-    click(w->DeleteButton);
+    click(control<QPushButton>(*w, "DeleteButton"));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "There is no Rack or the Rack is empty.  If you're trying to delete the rack, please use "
                              "the CLEAR command from RACK menu.");
     EXPECT_EQ(boxes[0].title, "Cannot delete this item");
     EXPECT_EQ(boxes[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(boxes[0].buttons, MessageButtons::Ok);
-    click(w->MoveUpButton);
-    click(w->MoveDnButton);
+    click(control<QPushButton>(*w, "MoveUpButton"));
+    click(control<QPushButton>(*w, "MoveDnButton"));
     EXPECT_EQ(boxes.size(), 1u);
 
-    click(w->Rack44);
-    click(w->DeleteButton);
+    click(control<QRadioButton>(*w, "Rack44"));
+    click(control<QPushButton>(*w, "DeleteButton"));
     EXPECT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].title, "Cannot delete this item");
 }
@@ -698,23 +701,25 @@ using FollowingTheModel = MainWindowTest;
 
 TEST_F(FollowingTheModel, AChangedRackShowsInTheTotalsAndTheRackNames)
 {
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     placeItem(rack(), program().catalog, RackSlot{Server, 0});
     emit rackModel().rackChanged();
-    EXPECT_EQ(w->HeightTextTot->text(), QStringLiteral(" 8U"));
-    EXPECT_TRUE(w->RackItemPics[0]->accessibleName().startsWith(QStringLiteral("Slot 1 of 1: Corsant")))
-        << w->RackItemPics[0]->accessibleName().toStdString();
+    EXPECT_EQ(control<QLineEdit>(*w, "HeightTextTot")->text(), QStringLiteral(" 8U"));
+    EXPECT_TRUE(rackPicture(*w, 0)->accessibleName().startsWith(QStringLiteral("Slot 1 of 1: Corsant")))
+        << rackPicture(*w, 0)->accessibleName().toStdString();
 }
 
 TEST_F(FollowingTheModel, ChangedOptionsShowInTheAttributePanelAndTheTotals)
 {
-    click(w->Itempool[Server]);
-    click(w->Rack44);
+    click(pool(*w, Server));
+    click(control<QRadioButton>(*w, "Rack44"));
     placeItem(rack(), program().catalog, RackSlot{Server, 0});
     program().options.metricUnits = true;
     emit rackModel().optionsChanged();
-    EXPECT_TRUE(w->WeightText->text().endsWith(QStringLiteral("kg"))) << w->WeightText->text().toStdString();
-    EXPECT_TRUE(w->WeightTextTot->text().endsWith(QStringLiteral(" kg"))) << w->WeightTextTot->text().toStdString();
+    EXPECT_TRUE(control<QLineEdit>(*w, "WeightText")->text().endsWith(QStringLiteral("kg")))
+        << control<QLineEdit>(*w, "WeightText")->text().toStdString();
+    EXPECT_TRUE(control<QLineEdit>(*w, "WeightTextTot")->text().endsWith(QStringLiteral(" kg")))
+        << control<QLineEdit>(*w, "WeightTextTot")->text().toStdString();
 }
 
 // After adds, moves and a delete, every item picture shows the picture of the item now in its
@@ -722,18 +727,18 @@ TEST_F(FollowingTheModel, ChangedOptionsShowInTheAttributePanelAndTheTotals)
 TEST_F(FollowingTheModel, EveryItemPictureShowsThePictureOfItsSlot)
 {
     instantMoveOn();
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     add(Server, 1);
     add(KeyboardTray);
     add(StorageDrawer, 2);
     add(Ups);
     click(pic(0));
-    click(w->MoveUpButton);
-    click(w->MoveUpButton);
+    click(control<QPushButton>(*w, "MoveUpButton"));
+    click(control<QPushButton>(*w, "MoveUpButton"));
     click(pic(3));
-    click(w->MoveDnButton);
+    click(control<QPushButton>(*w, "MoveDnButton"));
     click(pic(1));
-    click(w->DeleteButton);
+    click(control<QPushButton>(*w, "DeleteButton"));
     ASSERT_EQ(rack().slotCount, 3);
     for (int i = 0; i < rack().slotCount; ++i)
     {

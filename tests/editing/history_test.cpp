@@ -71,8 +71,8 @@ public:
         instantMoveOn();
     }
 
-    QString undoText() const { return w->Undo->text(); }
-    QString redoText() const { return w->Redo->text(); }
+    QString undoText() const { return action(*w, "Undo")->text(); }
+    QString redoText() const { return action(*w, "Redo")->text(); }
 
     void select(int i) { click(pic(i)); }
 
@@ -119,12 +119,12 @@ public:
         if (built.slotCount > 0)
         {
             const TotalsTexts totals = totalsTexts(built, program().options);
-            EXPECT_EQ(w->HeightTextTot->text().toStdString(), totals.height);
-            EXPECT_EQ(w->WeightTextTot->text().toStdString(), totals.weight);
-            EXPECT_EQ(w->BtusTextTot->text().toStdString(), totals.heat);
-            EXPECT_EQ(w->AmpsTextTot->text().toStdString(), totals.amps);
+            EXPECT_EQ(control<QLineEdit>(*w, "HeightTextTot")->text().toStdString(), totals.height);
+            EXPECT_EQ(control<QLineEdit>(*w, "WeightTextTot")->text().toStdString(), totals.weight);
+            EXPECT_EQ(control<QLineEdit>(*w, "BtusTextTot")->text().toStdString(), totals.heat);
+            EXPECT_EQ(control<QLineEdit>(*w, "AmpsTextTot")->text().toStdString(), totals.amps);
         }
-        EXPECT_EQ(w->RackPic->isVisible(), built.rackChosen);
+        EXPECT_EQ(control<PictureBox>(*w, "RackPic")->isVisible(), built.rackChosen);
         for (int i = 0; i < maxItems; ++i)
         {
             EXPECT_EQ(pic(i)->isVisible(), i < built.slotCount) << "picture " << i;
@@ -146,17 +146,17 @@ TEST_F(History, NothingToUndoOrRedoAtStart)
 {
     EXPECT_EQ(undoText(), "&Undo");
     EXPECT_EQ(redoText(), "&Redo");
-    EXPECT_FALSE(w->Undo->isEnabled());
-    EXPECT_FALSE(w->Redo->isEnabled());
+    EXPECT_FALSE(action(*w, "Undo")->isEnabled());
+    EXPECT_FALSE(action(*w, "Redo")->isEnabled());
     // Between File and Rack, with the keys.
     const QList<QAction*> menus = w->menuBar()->actions();
     ASSERT_GE(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), "&File");
     EXPECT_EQ(menus[1]->text(), "&Edit");
     EXPECT_EQ(menus[2]->text(), "&Rack");
-    EXPECT_EQ(w->Undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EXPECT_EQ(w->Redo->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                                                         QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+    EXPECT_EQ(action(*w, "Undo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(action(*w, "Redo")->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                                                    QKeySequence(Qt::CTRL | Qt::Key_Y)}));
 }
 
 // Each kind of command is one step named after what it did; undone it can be redone under the
@@ -172,40 +172,43 @@ struct CommandRow
 TEST_F(History, EveryKindOfCommandIsOneNamedStep)
 {
     const std::vector<CommandRow> rows = {
-        {"rack size 44U", [](History&) {}, [](History& h) { h.click(h.w->Rack44); }, "Choose 44U Rack"},
-        {"rack size 24U", [](History&) {}, [](History& h) { h.click(h.w->Rack24); }, "Choose 24U Rack"},
-        {"add", [](History& h) { h.click(h.w->Rack44); }, [](History& h) { h.add(Server, 3); }, "Add Corsant XS 100-1"},
+        {"rack size 44U", [](History&) {}, [](History& h) { h.click(control<QRadioButton>(*h.w, "Rack44")); },
+         "Choose 44U Rack"},
+        {"rack size 24U", [](History&) {}, [](History& h) { h.click(control<QRadioButton>(*h.w, "Rack24")); },
+         "Choose 24U Rack"},
+        {"add", [](History& h) { h.click(control<QRadioButton>(*h.w, "Rack44")); },
+         [](History& h) { h.add(Server, 3); }, "Add Corsant XS 100-1"},
         {"delete",
          [](History& h)
          {
-             h.click(h.w->Rack44);
+             h.click(control<QRadioButton>(*h.w, "Rack44"));
              h.add(Server, 3);
              h.add(Filler, 0);
              h.select(0);
          },
-         [](History& h) { h.click(h.w->DeleteButton); }, "Delete Corsant XS 100-1"},
+         [](History& h) { h.click(control<QPushButton>(*h.w, "DeleteButton")); }, "Delete Corsant XS 100-1"},
         {"move up",
          [](History& h)
          {
-             h.click(h.w->Rack44);
+             h.click(control<QRadioButton>(*h.w, "Rack44"));
              h.add(Filler, 1);
              h.add(Server, 3);
              h.select(0);
          },
-         [](History& h) { h.click(h.w->MoveUpButton); }, "Move Up " + itemName({Filler, 1})},
+         [](History& h) { h.click(control<QPushButton>(*h.w, "MoveUpButton")); }, "Move Up " + itemName({Filler, 1})},
         {"move down",
          [](History& h)
          {
-             h.click(h.w->Rack44);
+             h.click(control<QRadioButton>(*h.w, "Rack44"));
              h.add(Filler, 1);
              h.add(Server, 3);
              h.select(1);
          },
-         [](History& h) { h.click(h.w->MoveDnButton); }, "Move Down Corsant XS 100-1"},
+         [](History& h) { h.click(control<QPushButton>(*h.w, "MoveDnButton")); }, "Move Down Corsant XS 100-1"},
         {"to the bottom",
          [](History& h)
          {
-             h.click(h.w->Rack44);
+             h.click(control<QRadioButton>(*h.w, "Rack44"));
              h.add(Filler, 1);
              h.add(Filler, 2);
              h.add(Server, 3);
@@ -215,7 +218,7 @@ TEST_F(History, EveryKindOfCommandIsOneNamedStep)
         {"to the top",
          [](History& h)
          {
-             h.click(h.w->Rack44);
+             h.click(control<QRadioButton>(*h.w, "Rack44"));
              h.add(Server, 3);
              h.add(Filler, 1);
              h.add(Filler, 2);
@@ -225,7 +228,7 @@ TEST_F(History, EveryKindOfCommandIsOneNamedStep)
         {"a drop from the pool",
          [](History& h)
          {
-             h.click(h.w->Rack44);
+             h.click(control<QRadioButton>(*h.w, "Rack44"));
              h.add(Filler, 1);
              h.add(Server, 3);
              h.showModel(Ups, 0);
@@ -234,7 +237,7 @@ TEST_F(History, EveryKindOfCommandIsOneNamedStep)
         {"a drop within the rack",
          [](History& h)
          {
-             h.click(h.w->Rack44);
+             h.click(control<QRadioButton>(*h.w, "Rack44"));
              h.add(Filler, 1);
              h.add(Filler, 2);
              h.add(Server, 3);
@@ -243,26 +246,26 @@ TEST_F(History, EveryKindOfCommandIsOneNamedStep)
         {"clear rack",
          [](History& h)
          {
-             h.click(h.w->Rack24);
+             h.click(control<QRadioButton>(*h.w, "Rack24"));
              h.add(Server, 3);
              h.answers.push_back(MessageAnswer::Yes);
          },
-         [](History& h) { h.w->RackClear->trigger(); }, "Clear Rack"},
+         [](History& h) { action(*h.w, "RackClear")->trigger(); }, "Clear Rack"},
         {"arrange",
          [](History& h)
          {
-             h.click(h.w->Rack44);
+             h.click(control<QRadioButton>(*h.w, "Rack44"));
              h.add(Filler, 3);
              h.add(Ups, 0);
          },
-         [](History& h) { h.w->ArrangeItems->trigger(); }, "Arrange Items"},
+         [](History& h) { action(*h.w, "ArrangeItems")->trigger(); }, "Arrange Items"},
         {"fill",
          [](History& h)
          {
-             h.click(h.w->Rack24);
+             h.click(control<QRadioButton>(*h.w, "Rack24"));
              h.add(Server, 3);
          },
-         [](History& h) { h.w->FillWithFillers->trigger(); }, "Fill With Fillers"},
+         [](History& h) { action(*h.w, "FillWithFillers")->trigger(); }, "Fill With Fillers"},
     };
     for (const CommandRow& row : rows)
     {
@@ -276,24 +279,24 @@ TEST_F(History, EveryKindOfCommandIsOneNamedStep)
         const RackState after = rack();
         EXPECT_EQ(rackHistory().count(), steps + 1);
         EXPECT_EQ(undoText().toStdString(), "&Undo " + row.text);
-        EXPECT_TRUE(w->Undo->isEnabled());
-        EXPECT_FALSE(w->Redo->isEnabled());
+        EXPECT_TRUE(action(*w, "Undo")->isEnabled());
+        EXPECT_FALSE(action(*w, "Redo")->isEnabled());
         expectBuiltDirectly("the command");
 
-        w->Undo->trigger();
+        action(*w, "Undo")->trigger();
         EXPECT_EQ(rackFileText(rack()), rackFileText(before));
         EXPECT_EQ(rack().rackChosen, before.rackChosen);
         EXPECT_EQ(rack().selectedSlot, before.selectedSlot);
         EXPECT_EQ(redoText().toStdString(), "&Redo " + row.text);
-        EXPECT_TRUE(w->Redo->isEnabled());
+        EXPECT_TRUE(action(*w, "Redo")->isEnabled());
         expectBuiltDirectly("the undo");
 
-        w->Redo->trigger();
+        action(*w, "Redo")->trigger();
         EXPECT_EQ(rackFileText(rack()), rackFileText(after));
         EXPECT_EQ(rack().rackChosen, after.rackChosen);
         EXPECT_EQ(rack().selectedSlot, after.selectedSlot);
         EXPECT_EQ(undoText().toStdString(), "&Undo " + row.text);
-        EXPECT_FALSE(w->Redo->isEnabled());
+        EXPECT_FALSE(action(*w, "Redo")->isEnabled());
         expectBuiltDirectly("the redo");
         w.reset();
     }
@@ -301,7 +304,7 @@ TEST_F(History, EveryKindOfCommandIsOneNamedStep)
 
 TEST_F(History, KeysUndoAndRedo)
 {
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     add(Server, 3);
     add(Filler, 0);
     ASSERT_EQ(rack().slotCount, 2);
@@ -315,19 +318,19 @@ TEST_F(History, KeysUndoAndRedo)
     press(w.get(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(rack().slotCount, 2);
     EXPECT_EQ(rack().slots[1].itemType, Filler);
-    EXPECT_FALSE(w->Redo->isEnabled());
+    EXPECT_FALSE(action(*w, "Redo")->isEnabled());
     expectBuiltDirectly("undo and redo by keys");
 }
 
 TEST_F(History, TypingInAnIdFieldIsNotAStep)
 {
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     add(Server, 3);
-    w->idinfo[0]->setFocus();
-    QTest::keyClicks(w->idinfo[0], QStringLiteral("Cust 4711"));
-    w->metric->trigger();
+    idField(*w, 0)->setFocus();
+    QTest::keyClicks(idField(*w, 0), QStringLiteral("Cust 4711"));
+    action(*w, "metric")->trigger();
     EXPECT_EQ(undoText(), "&Undo Add Corsant XS 100-1");
-    EXPECT_EQ(w->idinfo[0]->text(), "Cust 4711");
+    EXPECT_EQ(idField(*w, 0)->text(), "Cust 4711");
 }
 
 // Random sequences of commands, undos and redos: after each, the rack is the one built directly.
@@ -348,7 +351,7 @@ TEST_F(History, RandomSequencesLeaveTheRackBuiltDirectly)
             {
             case 0:
                 what = "rack size";
-                click(pick(2) ? w->Rack44 : w->Rack24);
+                click(pick(2) ? control<QRadioButton>(*w, "Rack44") : control<QRadioButton>(*w, "Rack24"));
                 break;
             case 1:
             case 2:
@@ -363,13 +366,13 @@ TEST_F(History, RandomSequencesLeaveTheRackBuiltDirectly)
                 what = "delete";
                 if (n > 0)
                     select(pick(n));
-                click(w->DeleteButton);
+                click(control<QPushButton>(*w, "DeleteButton"));
                 break;
             case 4:
                 what = "move";
                 if (n > 0)
                     select(pick(n));
-                click(pick(2) ? w->MoveUpButton : w->MoveDnButton);
+                click(pick(2) ? control<QPushButton>(*w, "MoveUpButton") : control<QPushButton>(*w, "MoveDnButton"));
                 break;
             case 5:
                 what = "to bottom or top";
@@ -382,25 +385,25 @@ TEST_F(History, RandomSequencesLeaveTheRackBuiltDirectly)
             case 6:
                 what = "clear";
                 answers.push_back(MessageAnswer::Yes);
-                w->RackClear->trigger();
+                action(*w, "RackClear")->trigger();
                 answers.clear();
                 break;
             case 7:
                 what = "arrange";
-                w->ArrangeItems->trigger();
+                action(*w, "ArrangeItems")->trigger();
                 break;
             case 8:
                 what = "fill";
-                w->FillWithFillers->trigger();
+                action(*w, "FillWithFillers")->trigger();
                 break;
             case 9:
             case 10:
                 what = "undo";
-                w->Undo->trigger();
+                action(*w, "Undo")->trigger();
                 break;
             default:
                 what = "redo";
-                w->Redo->trigger();
+                action(*w, "Redo")->trigger();
                 break;
             }
             expectBuiltDirectly("step " + std::to_string(stepNo) + ": " + what);
@@ -409,7 +412,7 @@ TEST_F(History, RandomSequencesLeaveTheRackBuiltDirectly)
         }
         // Undone to the start, the rack is as the program started.
         while (rackHistory().canUndo())
-            w->Undo->trigger();
+            action(*w, "Undo")->trigger();
         EXPECT_FALSE(rack().rackChosen);
         EXPECT_FALSE(rack().modified);
         expectBuiltDirectly("all undone");
@@ -419,7 +422,7 @@ TEST_F(History, RandomSequencesLeaveTheRackBuiltDirectly)
 
 TEST_F(History, ArrangeLeavesNoFindingAnOrderCures)
 {
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     add(MonitorAlcove);
     add(KeyboardTray);
     add(Server, 3);
@@ -431,9 +434,9 @@ TEST_F(History, ArrangeLeavesNoFindingAnOrderCures)
     ASSERT_NE(std::find(before.begin(), before.end(), keyboardAbove), before.end());
     clearMessages(program().messages);
 
-    w->ArrangeItems->trigger();
-    w->ReportRack->trigger();
-    const std::vector<std::string> after = findMessageReportForm(*w)->surface->lines();
+    action(*w, "ArrangeItems")->trigger();
+    action(*w, "ReportRack")->trigger();
+    const std::vector<std::string> after = part<MessageReportForm>(*w, "MessageReportForm")->surface->lines();
     EXPECT_EQ(std::find(after.begin(), after.end(), upsBelow), after.end());
     EXPECT_EQ(std::find(after.begin(), after.end(), keyboardAbove), after.end());
     EXPECT_EQ(rack().slots[0].itemType, Ups);
@@ -441,7 +444,7 @@ TEST_F(History, ArrangeLeavesNoFindingAnOrderCures)
     // A rack in order is left alone: nothing to undo, and unsaved work as it was.
     const int steps = rackHistory().count();
     const bool modified = rack().modified;
-    w->ArrangeItems->trigger();
+    action(*w, "ArrangeItems")->trigger();
     EXPECT_EQ(rackHistory().count(), steps);
     EXPECT_EQ(rack().modified, modified);
     EXPECT_EQ(undoText(), "&Undo Arrange Items");
@@ -449,17 +452,17 @@ TEST_F(History, ArrangeLeavesNoFindingAnOrderCures)
 
 TEST_F(History, ArrangeAndFillAreUnavailableWithoutARackOrRoom)
 {
-    w->Rack->aboutToShow();
-    EXPECT_FALSE(w->ArrangeItems->isEnabled());
-    EXPECT_FALSE(w->FillWithFillers->isEnabled());
-    click(w->Rack24);
-    EXPECT_FALSE(w->ArrangeItems->isEnabled()); // an empty rack
-    EXPECT_TRUE(w->FillWithFillers->isEnabled());
+    menu(*w, "Rack")->aboutToShow();
+    EXPECT_FALSE(action(*w, "ArrangeItems")->isEnabled());
+    EXPECT_FALSE(action(*w, "FillWithFillers")->isEnabled());
+    click(control<QRadioButton>(*w, "Rack24"));
+    EXPECT_FALSE(action(*w, "ArrangeItems")->isEnabled()); // an empty rack
+    EXPECT_TRUE(action(*w, "FillWithFillers")->isEnabled());
     add(Server, 3);
     add(Server, 3);
     add(Server, 3);
-    EXPECT_TRUE(w->ArrangeItems->isEnabled());
-    EXPECT_FALSE(w->FillWithFillers->isEnabled()); // no free U
+    EXPECT_TRUE(action(*w, "ArrangeItems")->isEnabled());
+    EXPECT_FALSE(action(*w, "FillWithFillers")->isEnabled()); // no free U
 }
 
 // Fill closes the free units with the fewest plates, tallest lowest, as one step.
@@ -482,12 +485,12 @@ TEST_F(History, FillClosesTheFreeUnits)
         SCOPED_TRACE(row.name);
         FreshProgram::reset();
         SetUp();
-        click(row.sizeU == 44 ? w->Rack44 : w->Rack24);
+        click(row.sizeU == 44 ? control<QRadioButton>(*w, "Rack44") : control<QRadioButton>(*w, "Rack24"));
         for (RackSlot s : row.items)
             add(s.itemType, s.subItem);
         const int n = rack().slotCount;
         const int freeU = rack().freeU;
-        w->FillWithFillers->trigger();
+        action(*w, "FillWithFillers")->trigger();
         EXPECT_EQ(rack().freeU, 0);
         EXPECT_TRUE(boxes.empty());
         int tallest = 99;
@@ -502,7 +505,7 @@ TEST_F(History, FillClosesTheFreeUnits)
         }
         EXPECT_EQ(rack().slotCount - n, (freeU / 8) + (freeU % 8 / 3) + (freeU % 8 % 3 / 2) + (freeU % 8 % 3 % 2));
         expectBuiltDirectly("the fill");
-        w->Undo->trigger();
+        action(*w, "Undo")->trigger();
         EXPECT_EQ(rack().slotCount, n);
         EXPECT_EQ(rack().freeU, freeU);
         expectBuiltDirectly("the undo");
@@ -512,11 +515,11 @@ TEST_F(History, FillClosesTheFreeUnits)
 
 TEST_F(History, FillStoppedByTheItemLimitSaysWhatIsLeftOpen)
 {
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     for (int i = 0; i < 19; ++i)
         add(KeyboardTray);
     ASSERT_EQ(rack().freeU, 25);
-    w->FillWithFillers->trigger();
+    action(*w, "FillWithFillers")->trigger();
     EXPECT_EQ(rack().slotCount, 20);
     EXPECT_EQ(rack().freeU, 17); // one 8U plate was allowed
     ASSERT_EQ(boxes.size(), 1u);
@@ -530,30 +533,30 @@ TEST_F(History, FillStoppedByTheItemLimitSaysWhatIsLeftOpen)
 TEST_F(History, UndoingBackToTheSavedRackLeavesItUnmodified)
 {
     QTemporaryDir dir;
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     add(Server, 3);
     program().currentFileName = dir.filePath(QStringLiteral("rack.rmf")).toStdString();
-    w->Save->trigger();
+    action(*w, "Save")->trigger();
     ASSERT_FALSE(rack().modified);
     add(Filler, 0);
     EXPECT_TRUE(rack().modified);
-    w->Undo->trigger();
+    action(*w, "Undo")->trigger();
     EXPECT_FALSE(rack().modified);
-    w->Undo->trigger(); // before the save
+    action(*w, "Undo")->trigger(); // before the save
     EXPECT_TRUE(rack().modified);
-    w->Redo->trigger();
+    action(*w, "Redo")->trigger();
     EXPECT_FALSE(rack().modified);
 
-    w->Redo->trigger();
+    action(*w, "Redo")->trigger();
     answers.push_back(MessageAnswer::No);
-    w->Exit->trigger();
+    action(*w, "Exit")->trigger();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Rack Modified");
     EXPECT_TRUE(w->isVisible());
 
     boxes.clear();
-    w->Undo->trigger();
-    w->Exit->trigger();
+    action(*w, "Undo")->trigger();
+    action(*w, "Exit")->trigger();
     EXPECT_TRUE(boxes.empty());
     EXPECT_FALSE(w->isVisible());
 }
@@ -562,24 +565,24 @@ TEST_F(History, UndoingBackToTheSavedRackLeavesItUnmodified)
 // nothing. Undone and redone, the rack stands where nothing was saved, and Exit asks.
 TEST_F(History, ChoosingARackAloneAsksNothing)
 {
-    click(w->Rack44);
-    EXPECT_TRUE(w->Undo->isEnabled());
+    click(control<QRadioButton>(*w, "Rack44"));
+    EXPECT_TRUE(action(*w, "Undo")->isEnabled());
     EXPECT_FALSE(rack().modified);
     add(Server, 3);
-    w->Undo->trigger();
+    action(*w, "Undo")->trigger();
     EXPECT_EQ(rack().slotCount, 0);
     EXPECT_TRUE(rack().modified);
-    w->Undo->trigger();
+    action(*w, "Undo")->trigger();
     EXPECT_FALSE(rack().rackChosen);
     EXPECT_FALSE(rack().modified);
-    w->Redo->trigger();
+    action(*w, "Redo")->trigger();
     EXPECT_TRUE(rack().rackChosen);
     EXPECT_TRUE(rack().modified);
 
     FreshProgram::reset();
     SetUp();
-    click(w->Rack24);
-    w->Exit->trigger();
+    click(control<QRadioButton>(*w, "Rack24"));
+    action(*w, "Exit")->trigger();
     EXPECT_TRUE(boxes.empty());
     EXPECT_FALSE(w->isVisible());
 }
@@ -587,55 +590,55 @@ TEST_F(History, ChoosingARackAloneAsksNothing)
 TEST_F(History, ClearRackAsksNothingAfterwardsAndUndoesWithItsFile)
 {
     QTemporaryDir dir;
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     add(Server, 3);
     const std::string file = dir.filePath(QStringLiteral("rack.rmf")).toStdString();
     program().currentFileName = file;
-    w->Save->trigger();
-    w->RackClear->trigger();
+    action(*w, "Save")->trigger();
+    action(*w, "RackClear")->trigger();
     EXPECT_TRUE(boxes.empty());
     EXPECT_FALSE(rack().modified);
-    EXPECT_EQ(w->HeightTextTot->text(), "0");
-    w->Undo->trigger();
+    EXPECT_EQ(control<QLineEdit>(*w, "HeightTextTot")->text(), "0");
+    action(*w, "Undo")->trigger();
     EXPECT_EQ(rack().slotCount, 1);
     EXPECT_EQ(program().currentFileName, file);
-    EXPECT_EQ(w->SSPanel1->text().toStdString(), file);
+    EXPECT_EQ(control<QLabel>(*w, "SSPanel1")->text().toStdString(), file);
     EXPECT_FALSE(rack().modified);
-    w->Redo->trigger();
+    action(*w, "Redo")->trigger();
     EXPECT_TRUE(program().currentFileName.empty());
-    EXPECT_EQ(w->HeightTextTot->text(), "0");
+    EXPECT_EQ(control<QLineEdit>(*w, "HeightTextTot")->text(), "0");
     EXPECT_FALSE(rack().modified);
 }
 
 TEST_F(History, OpeningAFileBeginsANewHistory)
 {
     QTemporaryDir dir;
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     add(Server, 3);
     const std::string file = dir.filePath(QStringLiteral("rack.rmf")).toStdString();
     program().currentFileName = file;
-    w->Save->trigger();
+    action(*w, "Save")->trigger();
     add(Filler, 0);
     answers.push_back(MessageAnswer::Yes);
     ASSERT_TRUE(openNamedFile(w->documentParts(), file));
     EXPECT_EQ(rack().slotCount, 1);
-    EXPECT_FALSE(w->Undo->isEnabled());
-    EXPECT_FALSE(w->Redo->isEnabled());
+    EXPECT_FALSE(action(*w, "Undo")->isEnabled());
+    EXPECT_FALSE(action(*w, "Redo")->isEnabled());
     EXPECT_FALSE(rack().modified);
 }
 
 // Undo chosen while the picture of an add travels takes effect once it has landed.
 TEST_F(History, UndoDuringTheGlideUndoesTheAddOnceLanded)
 {
-    w->instant->trigger();
+    action(*w, "instant")->trigger();
     ASSERT_FALSE(program().options.instantMove);
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     bool sawTravel = false;
     QTimer::singleShot(0, w.get(),
                        [this, &sawTravel]
                        {
                            sawTravel = rack().addInProgress;
-                           w->Undo->trigger();
+                           action(*w, "Undo")->trigger();
                            EXPECT_EQ(rack().slotCount, 0); // still travelling: nothing undone yet
                            EXPECT_TRUE(rack().rackChosen);
                        });
@@ -652,7 +655,7 @@ TEST_F(History, UndoDuringTheGlideUndoesTheAddOnceLanded)
 // so that a screen reader says where it landed.
 TEST_F(History, CtrlHomeAndCtrlEndMoveTheSelectedItemToTheEnds)
 {
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     add(Filler, 1);
     add(Server, 3);
     add(Filler, 2);
@@ -671,27 +674,27 @@ TEST_F(History, CtrlHomeAndCtrlEndMoveTheSelectedItemToTheEnds)
     const int steps = rackHistory().count();
     press(pic(0), Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(rackHistory().count(), steps);
-    w->Undo->trigger();
+    action(*w, "Undo")->trigger();
     EXPECT_EQ(rack().slots[2].itemType, Server);
     expectBuiltDirectly("the move undone");
 }
 
 TEST_F(History, HoldsAThousandSteps)
 {
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     add(Filler, 1);
     add(Server, 3);
     const std::string start = rackFileText(rack());
     select(0);
     for (int i = 0; i < 1000; ++i)
-        click(i % 2 == 0 ? w->MoveUpButton : w->MoveDnButton);
+        click(i % 2 == 0 ? control<QPushButton>(*w, "MoveUpButton") : control<QPushButton>(*w, "MoveDnButton"));
     for (int i = 0; i < 1000; ++i)
-        w->Undo->trigger();
+        action(*w, "Undo")->trigger();
     EXPECT_EQ(rackFileText(rack()), start);
     EXPECT_EQ(undoText(), "&Undo Add Corsant XS 100-1");
-    w->Undo->trigger();
-    w->Undo->trigger();
-    w->Undo->trigger();
-    EXPECT_FALSE(w->Undo->isEnabled());
+    action(*w, "Undo")->trigger();
+    action(*w, "Undo")->trigger();
+    action(*w, "Undo")->trigger();
+    EXPECT_FALSE(action(*w, "Undo")->isEnabled());
     EXPECT_FALSE(rack().rackChosen);
 }

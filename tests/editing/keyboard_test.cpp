@@ -41,24 +41,29 @@ Seen seen(RackMain& w)
     Seen s;
     const RackState& rack = program().rack;
     s.lines.push_back("size " + std::to_string(rack.rackSizeU) + " chosen " + std::to_string(rack.rackChosen) +
-                      " options " + std::to_string(w.NoRack->isChecked()) + std::to_string(w.Rack24->isChecked()) +
-                      std::to_string(w.Rack44->isChecked()) + " enabled " + std::to_string(w.NoRack->isEnabled()) +
-                      std::to_string(w.Rack24->isEnabled()) + std::to_string(w.Rack44->isEnabled()));
+                      " options " + std::to_string(control<QRadioButton>(w, "NoRack")->isChecked()) +
+                      std::to_string(control<QRadioButton>(w, "Rack24")->isChecked()) +
+                      std::to_string(control<QRadioButton>(w, "Rack44")->isChecked()) + " enabled " +
+                      std::to_string(control<QRadioButton>(w, "NoRack")->isEnabled()) +
+                      std::to_string(control<QRadioButton>(w, "Rack24")->isEnabled()) +
+                      std::to_string(control<QRadioButton>(w, "Rack44")->isEnabled()));
     s.lines.push_back("selected slot " + std::to_string(rack.selectedSlot) + " type " +
                       std::to_string(rack.selectedPoolType));
     for (int i = 0; i < rack.slotCount; ++i)
         s.lines.push_back("slot " + std::to_string(rack.slots[i].itemType) + "," +
                           std::to_string(rack.slots[i].subItem));
-    for (PictureBox* pic : w.RackItemPics)
+    for (PictureBox* pic : rackPictures(w))
         if (pic->isVisible())
             s.lines.push_back("picture " + std::to_string(pic->twipLeft()) + " " + std::to_string(pic->twipTop()) +
                               " " + std::to_string(pic->twipWidth()) + "x" + std::to_string(pic->twipHeight()) +
                               (pic->hasBorder() ? " border" : "") +
                               (pic->pixmap().cacheKey() == 0 ? "" : " " + std::to_string(pic->pixmap().height())));
-    for (PictureBox* pool : w.Itempool)
+    for (PictureBox* pool : pools(w))
         s.lines.push_back(std::string("pool") + (pool->hasBorder() ? " border" : ""));
     for (QLineEdit* field :
-         {w.ItemText, w.PNText, w.ItemNoText, w.AmpsTextTot, w.BtusTextTot, w.HeightTextTot, w.WeightTextTot})
+         {control<QLineEdit>(w, "ItemText"), control<QLineEdit>(w, "PNText"), control<QLineEdit>(w, "ItemNoText"),
+          control<QLineEdit>(w, "AmpsTextTot"), control<QLineEdit>(w, "BtusTextTot"),
+          control<QLineEdit>(w, "HeightTextTot"), control<QLineEdit>(w, "WeightTextTot")})
         s.lines.push_back(field->objectName().toStdString() + " " + field->text().toStdString());
     return s;
 }
@@ -103,61 +108,61 @@ protected:
     // below the server, then deleted: by keys, from the window as it opens.
     void buildByKeys()
     {
-        tabTo(w->NoRack);
+        tabTo(control<QRadioButton>(*w, "NoRack"));
         press(Qt::Key_Right);
         press(Qt::Key_Right);
-        EXPECT_EQ(focus(), w->Rack44);
+        EXPECT_EQ(focus(), control<QRadioButton>(*w, "Rack44"));
         EXPECT_FALSE(rack().rackChosen) << "the arrows move the focus only";
-        EXPECT_TRUE(w->NoRack->isChecked());
+        EXPECT_TRUE(control<QRadioButton>(*w, "NoRack")->isChecked());
         press(Qt::Key_Space);
         ASSERT_EQ(rack().rackSizeU, 44);
 
-        tabTo(w->Itempool[0]);
+        tabTo(pool(*w, 0));
         press(Qt::Key_Down); // the type after the one with the focus, as in any list
         EXPECT_EQ(rack().selectedPoolType, 1);
         press(Qt::Key_Up);
-        EXPECT_EQ(focus(), w->Itempool[0]);
+        EXPECT_EQ(focus(), pool(*w, 0));
         press(Qt::Key_Right);
         press(Qt::Key_Return);
         press(Qt::Key_Down);
-        EXPECT_EQ(focus(), w->Itempool[1]);
+        EXPECT_EQ(focus(), pool(*w, 1));
         press(Qt::Key_Enter);
         ASSERT_EQ(rack().slotCount, 2);
         steps.push_back(seen(*w));
 
-        tabTo(w->RackItemPics[0]);
+        tabTo(rackPicture(*w, 0));
         press(Qt::Key_Up); // the item above the one with the focus, as in any list
-        EXPECT_EQ(focus(), w->RackItemPics[1]);
+        EXPECT_EQ(focus(), rackPicture(*w, 1));
         steps.push_back(seen(*w));
         press(Qt::Key_Down, Qt::ControlModifier);
-        EXPECT_EQ(focus(), w->RackItemPics[0]) << "the focus goes with the moved item";
+        EXPECT_EQ(focus(), rackPicture(*w, 0)) << "the focus goes with the moved item";
         steps.push_back(seen(*w));
         press(Qt::Key_Up, Qt::ControlModifier);
-        EXPECT_EQ(focus(), w->RackItemPics[1]);
+        EXPECT_EQ(focus(), rackPicture(*w, 1));
         steps.push_back(seen(*w));
         press(Qt::Key_Down, Qt::ControlModifier);
         press(Qt::Key_Delete);
         steps.push_back(seen(*w));
-        EXPECT_EQ(focus(), w->RackItemPics[0]);
+        EXPECT_EQ(focus(), rackPicture(*w, 0));
     }
 
     void buildByMouse()
     {
-        click(w->Rack44);
-        click(w->Itempool[0]);
-        click(w->MoreScrollRight);
-        doubleClick(w->Itempool[0]);
-        doubleClick(w->Itempool[1]);
+        click(control<QRadioButton>(*w, "Rack44"));
+        click(pool(*w, 0));
+        click(control<QPushButton>(*w, "MoreScrollRight"));
+        doubleClick(pool(*w, 0));
+        doubleClick(pool(*w, 1));
         steps.push_back(seen(*w));
-        click(w->RackItemPics[0]);
-        click(w->RackItemPics[1]);
+        click(rackPicture(*w, 0));
+        click(rackPicture(*w, 1));
         steps.push_back(seen(*w));
-        click(w->MoveDnButton);
+        click(control<QPushButton>(*w, "MoveDnButton"));
         steps.push_back(seen(*w));
-        click(w->MoveUpButton);
+        click(control<QPushButton>(*w, "MoveUpButton"));
         steps.push_back(seen(*w));
-        click(w->MoveDnButton);
-        click(w->DeleteButton);
+        click(control<QPushButton>(*w, "MoveDnButton"));
+        click(control<QPushButton>(*w, "DeleteButton"));
         steps.push_back(seen(*w));
     }
 
@@ -166,10 +171,19 @@ protected:
 
 TEST_F(Keyboard, TheFocusStartsOnTheItemsAndTabGoesAcrossTheWindow)
 {
-    EXPECT_EQ(focus(), w->Itempool[0]);
-    const std::vector<QWidget*> emptyRack{w->MoreScrollLeft, w->MoreScrollRight, w->idinfo[0], w->idinfo[1],
-                                          w->idinfo[2],      w->idinfo[3],       w->NoRack,    w->MoveUpButton,
-                                          w->DeleteButton,   w->MoveDnButton,    w->Command1,  w->Itempool[0]};
+    EXPECT_EQ(focus(), pool(*w, 0));
+    const std::vector<QWidget*> emptyRack{control<QPushButton>(*w, "MoreScrollLeft"),
+                                          control<QPushButton>(*w, "MoreScrollRight"),
+                                          idField(*w, 0),
+                                          idField(*w, 1),
+                                          idField(*w, 2),
+                                          idField(*w, 3),
+                                          control<QRadioButton>(*w, "NoRack"),
+                                          control<QPushButton>(*w, "MoveUpButton"),
+                                          control<QPushButton>(*w, "DeleteButton"),
+                                          control<QPushButton>(*w, "MoveDnButton"),
+                                          control<QPushButton>(*w, "Command1"),
+                                          pool(*w, 0)};
     for (QWidget* next : emptyRack)
     {
         press(Qt::Key_Tab);
@@ -178,22 +192,22 @@ TEST_F(Keyboard, TheFocusStartsOnTheItemsAndTabGoesAcrossTheWindow)
 
     // With items in the rack, its pictures are one stop after the model arrows.
     instantMoveOn();
-    click(w->Rack24);
+    click(control<QRadioButton>(*w, "Rack24"));
     add(2);
     add(5);
-    click(w->Itempool[5]);
-    EXPECT_EQ(w->Itempool[5]->focusPolicy(), Qt::TabFocus);
-    EXPECT_EQ(w->Itempool[0]->focusPolicy(), Qt::NoFocus);
-    tabTo(w->MoreScrollRight);
+    click(pool(*w, 5));
+    EXPECT_EQ(pool(*w, 5)->focusPolicy(), Qt::TabFocus);
+    EXPECT_EQ(pool(*w, 0)->focusPolicy(), Qt::NoFocus);
+    tabTo(control<QPushButton>(*w, "MoreScrollRight"));
     press(Qt::Key_Tab);
-    EXPECT_EQ(focus(), w->RackItemPics[0]);
+    EXPECT_EQ(focus(), rackPicture(*w, 0));
     press(Qt::Key_Tab);
-    EXPECT_EQ(focus(), w->idinfo[0]);
+    EXPECT_EQ(focus(), idField(*w, 0));
     press(Qt::Key_Backtab);
     press(Qt::Key_Backtab);
     press(Qt::Key_Backtab);
     press(Qt::Key_Backtab);
-    EXPECT_EQ(focus(), w->Itempool[5]) << "the items' stop is the chosen type";
+    EXPECT_EQ(focus(), pool(*w, 5)) << "the items' stop is the chosen type";
 }
 
 TEST_F(Keyboard, BuildingARackByKeysGivesWhatTheMouseGives)
@@ -218,21 +232,21 @@ TEST_F(Keyboard, BuildingARackByKeysGivesWhatTheMouseGives)
 TEST_F(Keyboard, TheItemsKeysStopAtTheEndsAndEnterIsRefusedAsADoubleClickIs)
 {
     press(Qt::Key_Up);
-    EXPECT_TRUE(w->Itempool[0]->hasBorder());
-    EXPECT_FALSE(w->Itempool[1]->hasBorder());
+    EXPECT_TRUE(pool(*w, 0)->hasBorder());
+    EXPECT_FALSE(pool(*w, 1)->hasBorder());
     press(Qt::Key_Up);
     EXPECT_EQ(rack().selectedPoolType, 0);
     for (int i = 0; i < 10; ++i)
         press(Qt::Key_Down);
     EXPECT_EQ(rack().selectedPoolType, 7);
-    EXPECT_EQ(focus(), w->Itempool[7]);
-    EXPECT_TRUE(w->Itempool[7]->hasBorder());
+    EXPECT_EQ(focus(), pool(*w, 7));
+    EXPECT_TRUE(pool(*w, 7)->hasBorder());
 
     // No rack chosen: the box a double-click gets.
     press(Qt::Key_Return);
     ASSERT_EQ(boxes.size(), 1u);
     const Message byKey = boxes[0];
-    doubleClick(w->Itempool[7]);
+    doubleClick(pool(*w, 7));
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].text, byKey.text);
     EXPECT_EQ(boxes[1].title, byKey.title);
@@ -244,7 +258,7 @@ TEST_F(Keyboard, TheItemsKeysStopAtTheEndsAndEnterIsRefusedAsADoubleClickIs)
     ASSERT_EQ(rack().selectedPoolType, 0);
     press(Qt::Key_Right);
     EXPECT_EQ(shownSubItem(program().catalog, 0), 1);
-    EXPECT_EQ(w->ItemNoText->text(), QStringLiteral("2"));
+    EXPECT_EQ(control<QLineEdit>(*w, "ItemNoText")->text(), QStringLiteral("2"));
     press(Qt::Key_Left);
     press(Qt::Key_Left);
     EXPECT_EQ(shownSubItem(program().catalog, 0), previousSubItem(program().catalog, 0, 0));
@@ -254,11 +268,11 @@ TEST_F(Keyboard, TheItemsKeysStopAtTheEndsAndEnterIsRefusedAsADoubleClickIs)
     ASSERT_LT(single, usedItemTypes);
     for (int i = 0; i < single; ++i)
         press(Qt::Key_Down);
-    const QString shown = w->ItemText->text();
+    const QString shown = control<QLineEdit>(*w, "ItemText")->text();
     press(Qt::Key_Right);
     press(Qt::Key_Left);
-    EXPECT_EQ(w->ItemText->text(), shown);
-    EXPECT_EQ(focus(), w->Itempool[single]);
+    EXPECT_EQ(control<QLineEdit>(*w, "ItemText")->text(), shown);
+    EXPECT_EQ(focus(), pool(*w, single));
 }
 
 namespace
@@ -282,10 +296,10 @@ public:
 TEST_F(Keyboard, AClickOnAPictureGivesItTheFocus)
 {
     instantMoveOn();
-    click(w->Rack24);
-    w->idinfo[0]->setFocus(Qt::TabFocusReason);
-    click(w->Itempool[3]);
-    EXPECT_EQ(focus(), w->Itempool[3]);
+    click(control<QRadioButton>(*w, "Rack24"));
+    idField(*w, 0)->setFocus(Qt::TabFocusReason);
+    click(pool(*w, 3));
+    EXPECT_EQ(focus(), pool(*w, 3));
     press(Qt::Key_Return);
     ASSERT_EQ(rack().slotCount, 1);
     EXPECT_EQ(rack().slots[0].itemType, 3) << "the model clicked";
@@ -293,14 +307,14 @@ TEST_F(Keyboard, AClickOnAPictureGivesItTheFocus)
     EXPECT_EQ(rack().selectedPoolType, 4);
     press(Qt::Key_Return);
     add(2);
-    EXPECT_TRUE(w->idinfo[0]->text().isEmpty());
+    EXPECT_TRUE(idField(*w, 0)->text().isEmpty());
 
-    w->Rack24->setFocus(Qt::TabFocusReason);
-    click(w->RackItemPics[0]);
-    EXPECT_EQ(focus(), w->RackItemPics[0]);
+    control<QRadioButton>(*w, "Rack24")->setFocus(Qt::TabFocusReason);
+    click(rackPicture(*w, 0));
+    EXPECT_EQ(focus(), rackPicture(*w, 0));
     press(Qt::Key_Up);
     EXPECT_EQ(rack().selectedSlot, 1);
-    EXPECT_EQ(focus(), w->RackItemPics[1]);
+    EXPECT_EQ(focus(), rackPicture(*w, 1));
     press(Qt::Key_Up);
     press(Qt::Key_Up);
     EXPECT_EQ(rack().selectedSlot, 2) << "the top item stays selected";
@@ -310,46 +324,46 @@ TEST_F(Keyboard, AClickOnAPictureGivesItTheFocus)
 
 TEST_F(Keyboard, AnAddByEnterGlidesAsADoubleClickDoes)
 {
-    click(w->Rack24);
-    w->Itempool[0]->setFocus(Qt::TabFocusReason);
+    click(control<QRadioButton>(*w, "Rack24"));
+    pool(*w, 0)->setFocus(Qt::TabFocusReason);
     MoveCount glide;
-    w->movepic->installEventFilter(&glide);
+    control<PictureBox>(*w, "movepic")->installEventFilter(&glide);
     press(Qt::Key_Return);
-    w->movepic->removeEventFilter(&glide);
+    control<PictureBox>(*w, "movepic")->removeEventFilter(&glide);
     EXPECT_GT(glide.moves, 3) << "the picture travels to the rack";
     EXPECT_EQ(rack().slotCount, 1);
-    EXPECT_FALSE(w->movepic->isVisible());
-    EXPECT_TRUE(w->RackItemPics[0]->isVisible());
+    EXPECT_FALSE(control<PictureBox>(*w, "movepic")->isVisible());
+    EXPECT_TRUE(rackPicture(*w, 0)->isVisible());
 }
 
 TEST_F(Keyboard, DeletingTheLastItemByKeyLeavesTheRackStop)
 {
     instantMoveOn();
-    click(w->Rack24);
+    click(control<QRadioButton>(*w, "Rack24"));
     add(5);
-    w->RackItemPics[0]->setFocus(Qt::TabFocusReason);
-    ASSERT_EQ(focus(), w->RackItemPics[0]);
+    rackPicture(*w, 0)->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(focus(), rackPicture(*w, 0));
     press(Qt::Key_Delete);
     EXPECT_EQ(rack().slotCount, 0);
-    EXPECT_FALSE(w->RackItemPics[0]->isVisible());
+    EXPECT_FALSE(rackPicture(*w, 0)->isVisible());
     EXPECT_NE(focus(), nullptr);
     EXPECT_FALSE(focus()->inherits("PictureBox") && !focus()->isVisible());
     // With the rack empty its pictures are no Tab stop.
-    tabTo(w->MoreScrollRight);
+    tabTo(control<QPushButton>(*w, "MoreScrollRight"));
     press(Qt::Key_Tab);
-    EXPECT_EQ(focus(), w->idinfo[0]);
+    EXPECT_EQ(focus(), idField(*w, 0));
 }
 
 TEST_F(Keyboard, TheFocusMarkShowsOnlyWithTheFocus)
 {
-    PictureBox* pic = w->Itempool[2];
-    w->Command1->setFocus(Qt::TabFocusReason);
+    PictureBox* pic = pool(*w, 2);
+    control<QPushButton>(*w, "Command1")->setFocus(Qt::TabFocusReason);
 
     // A click selects, draws the border and takes the focus, whose mark shows until the focus goes.
     click(pic);
     ASSERT_EQ(focus(), pic);
     const QImage focused = pic->grab().toImage();
-    w->Command1->setFocus(Qt::TabFocusReason);
+    control<QPushButton>(*w, "Command1")->setFocus(Qt::TabFocusReason);
     const QImage clicked = pic->grab().toImage();
     EXPECT_NE(focused, clicked);
 
@@ -397,12 +411,12 @@ protected:
 TEST_F(KeyboardWindows, ReportRackAndEachReportWindowClosedByKeys)
 {
     instantMoveOn();
-    click(w->Rack24);
+    click(control<QRadioButton>(*w, "Rack24"));
     add(0);
     menu(Qt::Key_R, Qt::Key_R);
-    GrForm* graph = findGraphReportForm(*w);
-    ItemReportForm* items = findItemReportForm(*w);
-    MessageReportForm* messages = findMessageReportForm(*w);
+    GrForm* graph = part<GrForm>(*w, "grForm");
+    ItemReportForm* items = part<ItemReportForm>(*w, "ItemReportForm");
+    MessageReportForm* messages = part<MessageReportForm>(*w, "MessageReportForm");
     ASSERT_TRUE(graph && items && messages);
     ASSERT_TRUE(graph->isVisible() && items->isVisible() && messages->isVisible());
     EXPECT_FALSE(items->surface->lines().empty());
@@ -446,8 +460,10 @@ TEST_F(KeyboardWindows, AboutAndContactCloseOnReturnAndEscape)
     {
         activate(w.get());
         menu(Qt::Key_H, row.entry);
-        QWidget* window = row.entry == Qt::Key_A ? static_cast<QWidget*>(&aboutForm(*w)) : &contactForm(*w);
-        QPushButton* ok = row.entry == Qt::Key_A ? aboutForm(*w).Command1 : contactForm(*w).Command1;
+        QWidget* window = row.entry == Qt::Key_A ? static_cast<QWidget*>(part<AboutForm>(*w, "AboutForm"))
+                                                 : part<ContactForm>(*w, "ContactForm");
+        QPushButton* ok = row.entry == Qt::Key_A ? part<AboutForm>(*w, "AboutForm")->Command1
+                                                 : part<ContactForm>(*w, "ContactForm")->Command1;
         ASSERT_TRUE(window->isVisible());
         expectActive(window, ok);
         press(row.closer);
@@ -466,13 +482,13 @@ TEST_F(KeyboardWindows, SaveAndOpenThroughTheDialogByKeys)
     const QString file = dir.filePath(QStringLiteral("keys.rmf"));
 
     instantMoveOn();
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     add(0, 1);
     add(1);
 
     // File > Save As: the dialog opens with the focus in it; Tab to the name box, type, Tab to Save.
     menu(Qt::Key_F, Qt::Key_A);
-    SAVINGFIL* d = fileDialog(*w);
+    SAVINGFIL* d = part<SAVINGFIL>(*w, "SAVINGFIL");
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
     tabTo(d->text1);
@@ -488,7 +504,7 @@ TEST_F(KeyboardWindows, SaveAndOpenThroughTheDialogByKeys)
     // holds the file, the name box takes it, and Open reads it back.
     activate(w.get());
     press(Qt::Key_O, Qt::ControlModifier);
-    d = fileDialog(*w);
+    d = part<SAVINGFIL>(*w, "SAVINGFIL");
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
     EXPECT_EQ(rack().slotCount, 0);
@@ -503,14 +519,14 @@ TEST_F(KeyboardWindows, SaveAndOpenThroughTheDialogByKeys)
     EXPECT_EQ(rack().slots[0].itemType, 0);
     EXPECT_EQ(rack().slots[0].subItem, 1);
     EXPECT_EQ(rack().slots[1].itemType, 1);
-    EXPECT_TRUE(w->RackItemPics[1]->isVisible());
+    EXPECT_TRUE(rackPicture(*w, 1)->isVisible());
     // The focus is back in the main window on the rack just read, not in the first ID line with
     // its text selected, where one key would overwrite it.
     activate(w.get());
-    EXPECT_EQ(focus(), w->RackItemPics[0]) << focus()->objectName().toStdString();
+    EXPECT_EQ(focus(), rackPicture(*w, 0)) << focus()->objectName().toStdString();
     press(Qt::Key_Up);
     EXPECT_EQ(rack().selectedSlot, 1);
-    EXPECT_TRUE(w->idinfo[0]->text().isEmpty());
+    EXPECT_TRUE(idField(*w, 0)->text().isEmpty());
     QDir::setCurrent(previous);
 }
 
@@ -525,13 +541,13 @@ TEST_F(Keyboard, TheRackSizeOptionsShowTheirFocus)
                 return true;
         return false;
     };
-    w->Command1->setFocus(Qt::TabFocusReason);
-    EXPECT_FALSE(marked(w->NoRack));
-    tabTo(w->NoRack);
-    EXPECT_TRUE(marked(w->NoRack));
+    control<QPushButton>(*w, "Command1")->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(marked(control<QRadioButton>(*w, "NoRack")));
+    tabTo(control<QRadioButton>(*w, "NoRack"));
+    EXPECT_TRUE(marked(control<QRadioButton>(*w, "NoRack")));
     press(Qt::Key_Right);
-    EXPECT_FALSE(marked(w->NoRack));
-    EXPECT_TRUE(marked(w->Rack24));
+    EXPECT_FALSE(marked(control<QRadioButton>(*w, "NoRack")));
+    EXPECT_TRUE(marked(control<QRadioButton>(*w, "Rack24")));
 }
 
 // A command with a key and a button is one action: the key and the button both trigger it, and the
@@ -540,7 +556,7 @@ struct OneActionRow
 {
     const char* name;
     const char* action;
-    QPushButton* RackMain::*button;
+    const char* button; // its name
     Qt::Key key;
     Qt::KeyboardModifiers mods;
     bool inRack; // the key works while a rack picture has the focus, else a pool picture
@@ -554,31 +570,31 @@ TEST_P(OneAction, TheKeyAndTheButtonTriggerTheSameAction)
 {
     const OneActionRow& row = GetParam();
     instantMoveOn();
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     add(Server);
     add(StorageDrawer);
     add(Server);
     click(pic(1));
-    auto* action = w->findChild<QAction*>(QLatin1String(row.action));
+    QAction* action = ::action(*w, row.action);
     ASSERT_NE(action, nullptr);
     QSignalSpy triggered(action, &QAction::triggered);
-    click(w.get()->*row.button);
+    click(control<QPushButton>(*w, row.button));
     EXPECT_EQ(triggered.count(), 1);
-    QWidget* from = row.inRack ? static_cast<QWidget*>(pic(1)) : w->Itempool[Server];
+    QWidget* from = row.inRack ? static_cast<QWidget*>(pic(1)) : pool(*w, Server);
     from->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(focus(), from);
     press(row.key, row.mods);
     EXPECT_EQ(triggered.count(), 2);
     action->setEnabled(false);
-    EXPECT_FALSE((w.get()->*row.button)->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(*w, row.button)->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, OneAction,
-    ::testing::Values(
-        OneActionRow{"Delete", "deleteSelected", &RackMain::DeleteButton, Qt::Key_Delete, {}, true},
-        OneActionRow{"MoveUp", "moveSelectedUp", &RackMain::MoveUpButton, Qt::Key_Up, Qt::ControlModifier, true},
-        OneActionRow{"MoveDown", "moveSelectedDown", &RackMain::MoveDnButton, Qt::Key_Down, Qt::ControlModifier, true},
-        OneActionRow{"PreviousModel", "previousModel", &RackMain::MoreScrollLeft, Qt::Key_Left, {}, false},
-        OneActionRow{"NextModel", "nextModel", &RackMain::MoreScrollRight, Qt::Key_Right, {}, false}),
+    ::testing::Values(OneActionRow{"Delete", "deleteSelected", "DeleteButton", Qt::Key_Delete, {}, true},
+                      OneActionRow{"MoveUp", "moveSelectedUp", "MoveUpButton", Qt::Key_Up, Qt::ControlModifier, true},
+                      OneActionRow{"MoveDown", "moveSelectedDown", "MoveDnButton", Qt::Key_Down, Qt::ControlModifier,
+                                   true},
+                      OneActionRow{"PreviousModel", "previousModel", "MoreScrollLeft", Qt::Key_Left, {}, false},
+                      OneActionRow{"NextModel", "nextModel", "MoreScrollRight", Qt::Key_Right, {}, false}),
     [](const ::testing::TestParamInfo<OneActionRow>& info) { return std::string(info.param.name); });

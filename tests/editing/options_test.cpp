@@ -9,17 +9,18 @@ TEST_F(OptionsMenuCommands, CheckMarksAgreeWithTheFlags)
     const Options& o = program().options;
     auto agree = [&]
     {
-        EXPECT_EQ(w->autoplace->isChecked(), o.autoPlace);
-        EXPECT_EQ(w->instant->isChecked(), o.instantMove);
-        EXPECT_EQ(w->metric->isChecked(), o.metricUnits);
-        EXPECT_EQ(w->curr120->isChecked(), o.currentAt120V);
+        EXPECT_EQ(action(*w, "autoplace")->isChecked(), o.autoPlace);
+        EXPECT_EQ(action(*w, "instant")->isChecked(), o.instantMove);
+        EXPECT_EQ(action(*w, "metric")->isChecked(), o.metricUnits);
+        EXPECT_EQ(action(*w, "curr120")->isChecked(), o.currentAt120V);
     };
     EXPECT_TRUE(o.autoPlace);
     EXPECT_FALSE(o.instantMove);
     EXPECT_FALSE(o.metricUnits);
     EXPECT_TRUE(o.currentAt120V);
     agree();
-    for (QAction* entry : {w->autoplace, w->instant, w->metric, w->curr120, w->instant, w->metric})
+    for (QAction* entry : {action(*w, "autoplace"), action(*w, "instant"), action(*w, "metric"), action(*w, "curr120"),
+                           action(*w, "instant"), action(*w, "metric")})
     {
         entry->trigger();
         agree();
@@ -36,12 +37,12 @@ TEST_F(OptionsMenuCommands, CheckMarksAgreeWithTheFlags)
 
 TEST_F(OptionsMenuCommands, AutoplaceTwiceShowsTheBoxBothTimes)
 {
-    w->autoplace->trigger();
+    action(*w, "autoplace")->trigger();
     EXPECT_FALSE(program().options.autoPlace);
-    EXPECT_FALSE(w->autoplace->isChecked());
-    w->autoplace->trigger();
+    EXPECT_FALSE(action(*w, "autoplace")->isChecked());
+    action(*w, "autoplace")->trigger();
     EXPECT_TRUE(program().options.autoPlace);
-    EXPECT_TRUE(w->autoplace->isChecked());
+    EXPECT_TRUE(action(*w, "autoplace")->isChecked());
     ASSERT_EQ(boxes.size(), 2u);
     for (const Message& box : boxes)
     {
@@ -50,25 +51,25 @@ TEST_F(OptionsMenuCommands, AutoplaceTwiceShowsTheBoxBothTimes)
         EXPECT_EQ(box.icon, MessageIcon::None);
         EXPECT_EQ(box.buttons, MessageButtons::Ok);
     }
-    EXPECT_TRUE(w->ItemText->text().isEmpty());
-    EXPECT_TRUE(w->AmpsTextTot->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(*w, "ItemText")->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(*w, "AmpsTextTot")->text().isEmpty());
 }
 
 TEST_F(OptionsMenuCommands, InstantMoveRedisplaysNothing)
 {
-    w->instant->trigger();
-    EXPECT_TRUE(w->ItemText->text().isEmpty());
-    EXPECT_TRUE(w->AmpsTextTot->text().isEmpty());
+    action(*w, "instant")->trigger();
+    EXPECT_TRUE(control<QLineEdit>(*w, "ItemText")->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(*w, "AmpsTextTot")->text().isEmpty());
     EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(OptionsMenuCommands, MetricRightAfterStartUp)
 {
-    w->metric->trigger();
-    EXPECT_EQ(w->AmpsTextTot->text(), " 0 A@120V");
-    EXPECT_EQ(w->BtusTextTot->text(), " BTU/hr");
-    EXPECT_EQ(w->HeightTextTot->text(), " 0U");
-    EXPECT_EQ(w->WeightTextTot->text(), "0.0 kg");
+    action(*w, "metric")->trigger();
+    EXPECT_EQ(control<QLineEdit>(*w, "AmpsTextTot")->text(), " 0 A@120V");
+    EXPECT_EQ(control<QLineEdit>(*w, "BtusTextTot")->text(), " BTU/hr");
+    EXPECT_EQ(control<QLineEdit>(*w, "HeightTextTot")->text(), " 0U");
+    EXPECT_EQ(control<QLineEdit>(*w, "WeightTextTot")->text(), "0.0 kg");
 }
 
 class Totals : public MainWindowTest
@@ -76,45 +77,45 @@ class Totals : public MainWindowTest
 protected:
     void totalsRead(const char* amps, const char* heat, const char* height, const char* weight)
     {
-        EXPECT_EQ(w->AmpsTextTot->text().toStdString(), amps);
-        EXPECT_EQ(w->BtusTextTot->text().toStdString(), heat);
-        EXPECT_EQ(w->HeightTextTot->text().toStdString(), height);
-        EXPECT_EQ(w->WeightTextTot->text().toStdString(), weight);
+        EXPECT_EQ(control<QLineEdit>(*w, "AmpsTextTot")->text().toStdString(), amps);
+        EXPECT_EQ(control<QLineEdit>(*w, "BtusTextTot")->text().toStdString(), heat);
+        EXPECT_EQ(control<QLineEdit>(*w, "HeightTextTot")->text().toStdString(), height);
+        EXPECT_EQ(control<QLineEdit>(*w, "WeightTextTot")->text().toStdString(), weight);
     }
 };
 
 TEST_F(Totals, TwoSecondLineServersInEveryUnit)
 {
     instantMoveOn();
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     add(Server, 3);
     add(Server, 4);
     totalsRead(" 10 A@120V", "4,092 BTU/hr", " 16U", " 162 lbs");
-    w->curr120->trigger();
+    action(*w, "curr120")->trigger();
     totalsRead(" 5 A@240V", "4,092 BTU/hr", " 16U", " 162 lbs");
-    w->metric->trigger();
+    action(*w, "metric")->trigger();
     totalsRead(" 5 A@240V", "4,092 BTU/hr", " 16U", "73.6 kg");
-    w->curr120->trigger();
+    action(*w, "curr120")->trigger();
     totalsRead(" 10 A@120V", "4,092 BTU/hr", " 16U", "73.6 kg");
 }
 
 TEST_F(Totals, OddCurrentHalvesToAHalfAmpere)
 {
     instantMoveOn();
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     add(Server, 0); // 12 A
     add(Server, 3); // 5 A
-    w->curr120->trigger();
-    EXPECT_EQ(w->AmpsTextTot->text(), " 8.5 A@240V");
+    action(*w, "curr120")->trigger();
+    EXPECT_EQ(control<QLineEdit>(*w, "AmpsTextTot")->text(), " 8.5 A@240V");
 }
 
 TEST_F(Totals, FourteenUpsPassSixteenBits)
 {
     instantMoveOn();
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     showModel(Ups, 2);
     for (int i = 0; i < 14; ++i)
-        doubleClick(w->Itempool[Ups]);
+        doubleClick(pool(*w, Ups));
     ASSERT_EQ(rack().slotCount, 14);
     EXPECT_EQ(rack().totalHeatBtu, 50512);
     totalsRead(" 0 A@120V", "50,512 BTU/hr", " 42U", " 854 lbs");
@@ -123,10 +124,10 @@ TEST_F(Totals, FourteenUpsPassSixteenBits)
 TEST_F(Totals, DeleteRefreshesTheTotals)
 {
     instantMoveOn();
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     add(Server, 3);
     add(SwitchBox, 0);
     click(pic(0));
-    click(w->DeleteButton);
+    click(control<QPushButton>(*w, "DeleteButton"));
     totalsRead(" 1 A@120V", "410 BTU/hr", " 1U", " 12 lbs");
 }

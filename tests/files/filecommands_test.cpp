@@ -129,22 +129,24 @@ protected:
     // Builds a rack as the user does: size option, click the type, step to the model, double-click.
     void chooseSize(int sizeU)
     {
-        QTest::mouseClick(sizeU == 24 ? window->Rack24 : window->Rack44, Qt::LeftButton);
+        QTest::mouseClick(sizeU == 24 ? control<QRadioButton>(*window, "Rack24")
+                                      : control<QRadioButton>(*window, "Rack44"),
+                          Qt::LeftButton);
         ASSERT_EQ(program().rack.rackSizeU, sizeU);
     }
     void addByHand(int type, int sub)
     {
-        QTest::mouseClick(window->Itempool[type], Qt::LeftButton);
+        QTest::mouseClick(pool(*window, type), Qt::LeftButton);
         for (int i = 0; i < 10 && shownSubItem(program().catalog, type) != sub; ++i)
-            QTest::mouseClick(window->MoreScrollRight, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(*window, "MoreScrollRight"), Qt::LeftButton);
         ASSERT_EQ(shownSubItem(program().catalog, type), sub);
         const int before = program().rack.slotCount;
-        QTest::mouseDClick(window->Itempool[type], Qt::LeftButton);
+        QTest::mouseDClick(pool(*window, type), Qt::LeftButton);
         ASSERT_EQ(program().rack.slotCount, before + 1);
     }
     void buildRack()
     {
-        window->instant->trigger(); // no travelling pictures in the tests
+        action(*window, "instant")->trigger(); // no travelling pictures in the tests
         chooseSize(44);
         addByHand(0, 4);
         addByHand(2, 2);
@@ -153,12 +155,12 @@ protected:
         ASSERT_TRUE(program().rack.modified);
     }
 
-    SAVINGFIL* dialog() { return fileDialog(*window); }
+    SAVINGFIL* dialog() { return part<SAVINGFIL>(*window, "SAVINGFIL"); }
 
     // File > Open (answering M1 first when asked), then the dialog's Open on the named file.
     void openThroughDialog(const std::string& name)
     {
-        window->Open->trigger();
+        action(*window, "Open")->trigger();
         ASSERT_NE(dialog(), nullptr);
         QListWidgetItem* item = nullptr;
         for (int i = 0; i < dialog()->FilList->count(); ++i)
@@ -173,14 +175,18 @@ protected:
 
     void saveThroughDialog(const char* boxText)
     {
-        window->SaveAs->trigger();
+        action(*window, "SaveAs")->trigger();
         ASSERT_NE(dialog(), nullptr);
         dialog()->text1->clear();
         QTest::keyClicks(dialog()->text1, QString::fromLatin1(boxText));
         QTest::mouseClick(dialog()->SaveButton, Qt::LeftButton);
     }
 
-    bool dialogShown() { return dialog() && dialog()->isVisible(); }
+    bool dialogShown()
+    {
+        const SAVINGFIL* d = findPart<SAVINGFIL>(*window, "SAVINGFIL");
+        return d && d->isVisible();
+    }
 
     CurrentFolder folder{"tierwright-dialog"};
     const fs::path dir = folder.path;
@@ -202,7 +208,7 @@ protected:
 
 TEST_F(FileCommands, DialogControlsAndOpenMode)
 {
-    window->Open->trigger();
+    action(*window, "Open")->trigger();
     SAVINGFIL* d = dialog();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
@@ -233,7 +239,7 @@ TEST_F(FileCommands, DialogControlsAndOpenMode)
 TEST_F(FileCommands, SaveModeAndTheSameDialogAgainInOpenMode)
 {
     buildRack();
-    window->SaveAs->trigger();
+    action(*window, "SaveAs")->trigger();
     SAVINGFIL* d = dialog();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Save File"));
@@ -247,7 +253,7 @@ TEST_F(FileCommands, SaveModeAndTheSameDialogAgainInOpenMode)
 
     // The dialog does not block the main window: File > Open now prepares the same dialog.
     answers = {MessageAnswer::Yes};
-    window->Open->trigger();
+    action(*window, "Open")->trigger();
     EXPECT_BOXES(M1);
     EXPECT_EQ(dialog(), d);
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Open File"));
@@ -263,7 +269,7 @@ TEST_F(FileCommands, FileListShowsEveryNormalFileAndADirectoryChangeOffersUntitl
     writeBytes(dir / "noext", "x");
     fs::create_directory(dir / "racks");
     writeBytes(dir / "racks" / "inner.rmf", "x");
-    window->Open->trigger();
+    action(*window, "Open")->trigger();
     SAVINGFIL* d = dialog();
     QStringList files;
     for (int i = 0; i < d->FilList->count(); ++i)
@@ -289,7 +295,7 @@ TEST_F(FileCommands, FileListShowsEveryNormalFileAndADirectoryChangeOffersUntitl
 
 TEST_F(FileCommands, RootDirectoryJoinsWithoutADoubledSeparator)
 {
-    window->Open->trigger();
+    action(*window, "Open")->trigger();
     SAVINGFIL* d = dialog();
     ASSERT_TRUE(d->DirList->setPath(QStringLiteral("/")));
     d->Dir_Change(d->DirList->path());
@@ -299,7 +305,7 @@ TEST_F(FileCommands, RootDirectoryJoinsWithoutADoubledSeparator)
 
 TEST_F(FileCommands, UnreadableDriveFallsBackSilently)
 {
-    window->Open->trigger();
+    action(*window, "Open")->trigger();
     SAVINGFIL* d = dialog();
     const QString before = d->DirList->path();
     d->Drive_Change(QString::fromStdString((dir / "no such mount").string()));
@@ -316,7 +322,7 @@ TEST_F(FileCommands, UnreadableDriveFallsBackSilently)
 
 TEST_F(FileCommands, TabOrderFollowsTheLayout)
 {
-    window->Open->trigger();
+    action(*window, "Open")->trigger();
     SAVINGFIL* d = dialog();
     d->SaveButton->show(); // both buttons in the chain
     const std::vector<QWidget*> order{d->DirList,    d->FilList,      d->text1,   d->DrvList,
@@ -340,7 +346,7 @@ TEST_F(FileCommands, SaveAndReopenThroughTheDialog)
     EXPECT_EQ(readBytes(dir / "rack1.rmf"), std::string(header) + "4\r\n44\r\n0,4\r\n2,2\r\n5,1\r\n7,3\r\n");
     EXPECT_FALSE(program().rack.modified);
     EXPECT_EQ(program().currentFileName, path("rack1.rmf"));
-    EXPECT_EQ(window->SSPanel1->text(), QString()); // a save does not change the status panel
+    EXPECT_EQ(control<QLabel>(*window, "SSPanel1")->text(), QString()); // a save does not change the status panel
 
     // Opening needs no question (nothing unsaved), empties the rack and rebuilds it.
     openThroughDialog("rack1.rmf");
@@ -353,23 +359,23 @@ TEST_F(FileCommands, SaveAndReopenThroughTheDialog)
     {
         EXPECT_EQ(rack.slots[i].itemType, built.slots[i].itemType);
         EXPECT_EQ(rack.slots[i].subItem, built.slots[i].subItem);
-        EXPECT_TRUE(window->RackItemPics[i]->isVisible());
+        EXPECT_TRUE(rackPicture(*window, i)->isVisible());
     }
     EXPECT_EQ(rack.totalHeatBtu, built.totalHeatBtu);
-    EXPECT_TRUE(window->Rack44->isChecked());
-    EXPECT_FALSE(window->Rack24->isEnabled());
+    EXPECT_TRUE(control<QRadioButton>(*window, "Rack44")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(*window, "Rack24")->isEnabled());
     EXPECT_FALSE(rack.modified);
-    EXPECT_EQ(window->SSPanel1->text().toStdString(), path("rack1.rmf"));
+    EXPECT_EQ(control<QLabel>(*window, "SSPanel1")->text().toStdString(), path("rack1.rmf"));
     EXPECT_TRUE(program().options.instantMove); // as before the replay
-    EXPECT_TRUE(window->instant->isChecked());
+    EXPECT_TRUE(action(*window, "instant")->isChecked());
     EXPECT_EQ(rack.selectedPoolType, 7);
 
     // File > Save writes back to the opened file without a dialog; Exit then asks nothing.
     fs::remove(dir / "rack1.rmf");
-    window->Save->trigger();
+    action(*window, "Save")->trigger();
     EXPECT_FALSE(dialogShown());
     EXPECT_EQ(readBytes(dir / "rack1.rmf"), std::string(header) + "4\r\n44\r\n0,4\r\n2,2\r\n5,1\r\n7,3\r\n");
-    window->Exit->trigger();
+    action(*window, "Exit")->trigger();
     EXPECT_FALSE(window->isVisible());
     EXPECT_BOXES();
 }
@@ -377,7 +383,7 @@ TEST_F(FileCommands, SaveAndReopenThroughTheDialog)
 TEST_F(FileCommands, OpenFindsTheFileWhateverItsLetterCase)
 {
     writeBytes(dir / "RACK1.RMF", std::string(header) + "1\r\n24\r\n7,0\r\n");
-    window->Open->trigger();
+    action(*window, "Open")->trigger();
     dialog()->text1->setText(QString::fromStdString(path("rack1.rmf")));
     QTest::mouseClick(dialog()->OKButton, Qt::LeftButton);
     EXPECT_BOXES();
@@ -392,7 +398,7 @@ TEST_F(FileCommands, OpenOfAMissingNameADirectoryOrAWildcardSaysSoAndCloses)
     for (const char* name : {"none.rmf", "folder.rmf", "*.rmf"})
     {
         boxes.clear();
-        window->Open->trigger();
+        action(*window, "Open")->trigger();
         dialog()->text1->setText(QString::fromStdString(path(name)));
         QTest::mouseClick(dialog()->OKButton, Qt::LeftButton);
         EXPECT_BOXES(missingFile);
@@ -434,7 +440,7 @@ TEST_F(FileCommands, OtherVersionDeclinedLeavesTheRackEmptyAndTheDialogOpen)
     EXPECT_EQ(program().rack.slotCount, 0);
     EXPECT_FALSE(program().rack.rackChosen);
     EXPECT_EQ(program().currentFileName, "");
-    EXPECT_EQ(window->SSPanel1->text(), QString());
+    EXPECT_EQ(control<QLabel>(*window, "SSPanel1")->text(), QString());
     EXPECT_TRUE(dialogShown());
 }
 
@@ -476,26 +482,26 @@ TEST_P(MalformedFile, MessageAndState)
     EXPECT_EQ(rack.slotCount, c.placed);
     EXPECT_EQ(checkInvariants(rack, program().catalog), "");
     EXPECT_FALSE(program().options.instantMove);
-    EXPECT_FALSE(window->instant->isChecked());
+    EXPECT_FALSE(action(*window, "instant")->isChecked());
     const QString shownPath = QString::fromStdString(path("bad.rmf"));
     switch (c.leaves)
     {
     case Leaves::Opened:
         EXPECT_FALSE(rack.modified);
         EXPECT_FALSE(dialogShown());
-        EXPECT_EQ(window->SSPanel1->text(), shownPath);
+        EXPECT_EQ(control<QLabel>(*window, "SSPanel1")->text(), shownPath);
         EXPECT_EQ(program().currentFileName, path("bad.rmf"));
         break;
     case Leaves::FailedBeforeReplay:
         EXPECT_FALSE(rack.rackChosen);
         EXPECT_TRUE(dialogShown());
-        EXPECT_EQ(window->SSPanel1->text(), QString());
+        EXPECT_EQ(control<QLabel>(*window, "SSPanel1")->text(), QString());
         EXPECT_EQ(program().currentFileName, path("bad.rmf"));
         break;
     case Leaves::FailedInReplay:
         EXPECT_TRUE(rack.modified);
         EXPECT_FALSE(dialogShown());
-        EXPECT_EQ(window->SSPanel1->text(), shownPath);
+        EXPECT_EQ(control<QLabel>(*window, "SSPanel1")->text(), shownPath);
         EXPECT_EQ(program().currentFileName, path("bad.rmf"));
         break;
     case Leaves::Refused:
@@ -508,9 +514,9 @@ TEST_P(MalformedFile, MessageAndState)
     // The program stays usable: the rack can be cleared and built again.
     boxes.clear();
     answers = {MessageAnswer::Yes, MessageAnswer::Yes};
-    window->RackClear->trigger();
+    action(*window, "RackClear")->trigger();
     EXPECT_EQ(program().rack.slotCount, 0);
-    window->instant->trigger();
+    action(*window, "instant")->trigger();
     chooseSize(24);
     addByHand(4, 0);
 }
@@ -606,7 +612,7 @@ TEST_F(FileCommands, DialogHiddenByAFailedReplayShowsAfreshNextTime)
     boxes.clear();
 
     answers = {MessageAnswer::Yes};
-    window->Open->trigger();
+    action(*window, "Open")->trigger();
     EXPECT_BOXES(M1);
     ASSERT_TRUE(dialogShown());
     EXPECT_EQ(dialog()->DirList->path().toStdString(), dir.string());
@@ -656,10 +662,10 @@ TEST_F(FileCommands, ANameTypedOverTheWholeBoxIsRefused)
 TEST_F(FileCommands, SaveFromTheDialogOnAnEmptyRackSaysSoAndCloses)
 {
     buildRack();
-    window->SaveAs->trigger();
+    action(*window, "SaveAs")->trigger();
     // The rack is cleared under the open dialog.
     answers = {MessageAnswer::Yes};
-    window->RackClear->trigger();
+    action(*window, "RackClear")->trigger();
     boxes.clear();
     QTest::mouseClick(dialog()->SaveButton, Qt::LeftButton);
     EXPECT_BOXES(M3);
@@ -683,11 +689,11 @@ TEST_F(FileCommands, FailedSaveFromTheDialogKeepsTheOldFile)
 
     // File > Save to the same name fails with its own box; Exit still asks about the unsaved work.
     boxes.clear();
-    window->Save->trigger();
+    action(*window, "Save")->trigger();
     EXPECT_BOXES(M4);
     EXPECT_EQ(readBytes(dir / "keep.rmf"), old);
     answers = {MessageAnswer::No};
-    window->Exit->trigger();
+    action(*window, "Exit")->trigger();
     EXPECT_TRUE(window->isVisible());
 }
 
@@ -696,7 +702,7 @@ TEST_F(FileCommands, FileSaveOntoADirectoryIsRefusedWithoutDamage)
     buildRack();
     fs::create_directory(dir / "taken.rmf");
     program().currentFileName = path("taken.rmf");
-    window->Save->trigger();
+    action(*window, "Save")->trigger();
     EXPECT_BOXES(notAFile);
     EXPECT_TRUE(fs::is_directory(dir / "taken.rmf"));
     EXPECT_TRUE(program().rack.modified);
@@ -710,14 +716,14 @@ TEST_F(FileCommands, CancelInOpenModeLeavesAnEmptyRackWithoutAFile)
     ASSERT_EQ(program().rack.slotCount, 4);
     boxes.clear();
 
-    window->Open->trigger();
+    action(*window, "Open")->trigger();
     QTest::mouseClick(dialog()->CancelButton, Qt::LeftButton);
     EXPECT_FALSE(dialogShown());
     EXPECT_EQ(program().rack.slotCount, 0);
     EXPECT_FALSE(program().rack.rackChosen);
     EXPECT_EQ(program().currentFileName, "");
-    EXPECT_EQ(window->SSPanel1->text(), QString());
-    window->Save->trigger();
+    EXPECT_EQ(control<QLabel>(*window, "SSPanel1")->text(), QString());
+    action(*window, "Save")->trigger();
     EXPECT_BOXES(M3);
     EXPECT_FALSE(dialogShown());
 }
@@ -725,7 +731,7 @@ TEST_F(FileCommands, CancelInOpenModeLeavesAnEmptyRackWithoutAFile)
 TEST_F(FileCommands, SaveWithoutAFileNameLeadsToSaveAs)
 {
     buildRack();
-    window->Save->trigger();
+    action(*window, "Save")->trigger();
     EXPECT_BOXES();
     ASSERT_TRUE(dialogShown());
     EXPECT_EQ(dialog()->windowTitle(), QStringLiteral("Save File"));
@@ -734,10 +740,10 @@ TEST_F(FileCommands, SaveWithoutAFileNameLeadsToSaveAs)
 
 TEST_F(FileCommands, EmptyRackIsNeverSaved)
 {
-    window->Save->trigger();
+    action(*window, "Save")->trigger();
     program().currentFileName = path("named.rmf");
-    window->Save->trigger();
-    window->SaveAs->trigger();
+    action(*window, "Save")->trigger();
+    action(*window, "SaveAs")->trigger();
     EXPECT_BOXES(M3, M3, M3);
     EXPECT_FALSE(dialogShown());
     EXPECT_FALSE(fs::exists(dir / "named.rmf"));
@@ -747,10 +753,10 @@ TEST_F(FileCommands, ClearRackAsksAboutUnsavedWork)
 {
     buildRack();
     answers = {MessageAnswer::No};
-    window->RackClear->trigger();
+    action(*window, "RackClear")->trigger();
     EXPECT_BOXES(M1);
     EXPECT_EQ(program().rack.slotCount, 4);
-    EXPECT_TRUE(window->RackPic->isVisible());
+    EXPECT_TRUE(control<PictureBox>(*window, "RackPic")->isVisible());
 
     boxes.clear();
     answers = {MessageAnswer::Yes};
@@ -765,22 +771,22 @@ TEST_F(FileCommands, ClearRackResetsEverythingItNames)
     saveThroughDialog(path("rack1.rmf").c_str());
     openThroughDialog("rack1.rmf");
     addMessage(program().messages, "a finding");
-    window->idinfo[0]->setText(QStringLiteral("customer"));
+    idField(*window, 0)->setText(QStringLiteral("customer"));
     const int16_t shownServer = shownSubItem(program().catalog, 0);
     const int16_t pool = program().rack.selectedPoolType;
-    window->ReportRack->trigger();
-    GrForm* graph = findGraphReportForm(*window);
+    action(*window, "ReportRack")->trigger();
+    GrForm* graph = part<GrForm>(*window, "grForm");
     ASSERT_NE(graph, nullptr);
     ASSERT_TRUE(graph->itemdesc[3]->isVisible());
     boxes.clear();
 
     // Unchanged since the open: no question.
-    window->RackClear->trigger();
+    action(*window, "RackClear")->trigger();
     EXPECT_BOXES();
     const RackState& rack = program().rack;
     EXPECT_EQ(program().currentFileName, "");
-    EXPECT_EQ(window->SSPanel1->text(), QString());
-    for (PictureBox* pic : window->RackItemPics)
+    EXPECT_EQ(control<QLabel>(*window, "SSPanel1")->text(), QString());
+    for (PictureBox* pic : rackPictures(*window))
         EXPECT_FALSE(pic->isVisible());
     EXPECT_EQ(rack.slotCount, 0);
     EXPECT_EQ(rack.rackSizeU, 0);
@@ -788,18 +794,20 @@ TEST_F(FileCommands, ClearRackResetsEverythingItNames)
     EXPECT_EQ(rack.totalHeatBtu, 0);
     EXPECT_FALSE(rack.rackChosen);
     EXPECT_FALSE(rack.modified);
-    for (QLineEdit* total : {window->AmpsTextTot, window->BtusTextTot, window->HeightTextTot, window->WeightTextTot})
+    for (QLineEdit* total :
+         {control<QLineEdit>(*window, "AmpsTextTot"), control<QLineEdit>(*window, "BtusTextTot"),
+          control<QLineEdit>(*window, "HeightTextTot"), control<QLineEdit>(*window, "WeightTextTot")})
         EXPECT_EQ(total->text(), QStringLiteral("0"));
     EXPECT_EQ(program().messages.messageCount, 0);
-    EXPECT_TRUE(window->NoRack->isChecked());
-    EXPECT_FALSE(window->Rack24->isChecked());
-    EXPECT_FALSE(window->Rack44->isChecked());
-    EXPECT_TRUE(window->NoRack->isEnabled());
-    EXPECT_TRUE(window->Rack24->isEnabled());
-    EXPECT_TRUE(window->Rack44->isEnabled());
-    EXPECT_FALSE(window->RackPic->isVisible());
-    EXPECT_EQ(window->RackPic->twipLeft(), 6150);
-    EXPECT_EQ(window->RackPic->twipTop(), 390);
+    EXPECT_TRUE(control<QRadioButton>(*window, "NoRack")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(*window, "Rack24")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(*window, "Rack44")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(*window, "NoRack")->isEnabled());
+    EXPECT_TRUE(control<QRadioButton>(*window, "Rack24")->isEnabled());
+    EXPECT_TRUE(control<QRadioButton>(*window, "Rack44")->isEnabled());
+    EXPECT_FALSE(control<PictureBox>(*window, "RackPic")->isVisible());
+    EXPECT_EQ(control<PictureBox>(*window, "RackPic")->twipLeft(), 6150);
+    EXPECT_EQ(control<PictureBox>(*window, "RackPic")->twipTop(), 390);
     for (int i = 0; i < 4; ++i)
     {
         EXPECT_FALSE(graph->grpic[i]->isVisible());
@@ -807,7 +815,7 @@ TEST_F(FileCommands, ClearRackResetsEverythingItNames)
         EXPECT_EQ(graph->itemdesc[i]->text(), QString());
     }
     // Not touched.
-    EXPECT_EQ(window->idinfo[0]->text(), QStringLiteral("customer"));
+    EXPECT_EQ(idField(*window, 0)->text(), QStringLiteral("customer"));
     EXPECT_EQ(shownSubItem(program().catalog, 0), shownServer);
     EXPECT_EQ(program().rack.selectedPoolType, pool);
     EXPECT_TRUE(program().options.instantMove);
@@ -815,7 +823,7 @@ TEST_F(FileCommands, ClearRackResetsEverythingItNames)
     // The next add shows units in the totals again.
     chooseSize(24);
     addByHand(4, 0);
-    EXPECT_NE(window->WeightTextTot->text(), QStringLiteral("0"));
+    EXPECT_NE(control<QLineEdit>(*window, "WeightTextTot")->text(), QStringLiteral("0"));
 }
 
 TEST_F(FileCommands, OpenWithUnsavedWorkAsksFirst)
@@ -827,16 +835,16 @@ TEST_F(FileCommands, OpenWithUnsavedWorkAsksFirst)
     boxes.clear();
 
     answers = {MessageAnswer::No};
-    window->Open->trigger();
+    action(*window, "Open")->trigger();
     EXPECT_BOXES(M1);
     EXPECT_FALSE(dialogShown());
     EXPECT_EQ(program().rack.slotCount, 5);
     EXPECT_EQ(program().currentFileName, path("rack1.rmf"));
-    EXPECT_EQ(window->SSPanel1->text().toStdString(), path("rack1.rmf"));
+    EXPECT_EQ(control<QLabel>(*window, "SSPanel1")->text().toStdString(), path("rack1.rmf"));
 
     boxes.clear();
     answers = {MessageAnswer::Yes};
-    window->Open->trigger();
+    action(*window, "Open")->trigger();
     EXPECT_BOXES(M1);
     EXPECT_TRUE(dialogShown());
     EXPECT_EQ(program().rack.slotCount, 0);
@@ -847,7 +855,7 @@ TEST_F(FileCommands, RackBuiltUnderTheOpenDialogIsClearedWithTheSameQuestion)
     buildRack();
     saveThroughDialog(path("rack1.rmf").c_str());
     answers = {MessageAnswer::Yes};
-    window->Open->trigger();
+    action(*window, "Open")->trigger();
     // The user builds on in the main window while the dialog is shown.
     chooseSize(24);
     addByHand(4, 0);
@@ -885,12 +893,12 @@ class ExitQuestion : public FileCommands, public ::testing::WithParamInterface<E
 TEST_P(ExitQuestion, AsksAboutUnsavedWork)
 {
     buildRack();
-    window->SaveAs->trigger(); // the dialog closes with the program
+    action(*window, "SaveAs")->trigger(); // the dialog closes with the program
     answers = {GetParam().answer};
     if (GetParam().endButton)
-        QTest::mouseClick(window->Command1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*window, "Command1"), Qt::LeftButton);
     else
-        window->Exit->trigger();
+        action(*window, "Exit")->trigger();
     EXPECT_BOXES(M2);
     const bool closed = GetParam().answer == MessageAnswer::Yes;
     EXPECT_EQ(window->isVisible(), !closed);
@@ -909,7 +917,7 @@ TEST_F(FileCommands, ExitAfterAMoveAsksButAfterASaveDoesNot)
 {
     buildRack();
     saveThroughDialog(path("rack1.rmf").c_str());
-    window->Exit->trigger();
+    action(*window, "Exit")->trigger();
     EXPECT_BOXES();
     EXPECT_FALSE(window->isVisible());
 }
@@ -921,11 +929,11 @@ TEST_F(FileCommands, DocumentCommandsWaitForARunningAdd)
     addByHand(4, 0);
     program().rack.addInProgress = true; // as while a picture travels
     boxes.clear();
-    window->RackClear->trigger();
-    window->Open->trigger();
-    window->Save->trigger();
-    window->SaveAs->trigger();
-    window->Exit->trigger();
+    action(*window, "RackClear")->trigger();
+    action(*window, "Open")->trigger();
+    action(*window, "Save")->trigger();
+    action(*window, "SaveAs")->trigger();
+    action(*window, "Exit")->trigger();
     EXPECT_BOXES();
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(dialogShown());
@@ -993,7 +1001,7 @@ TEST_P(SaveRefusedName, ByFileSaveAndByTheDialogWithoutChangingAnything)
     addByHand(4, 0);
     boxes.clear();
     ::alarm(20); // opening a pipe would wait for ever: end the test instead
-    window->Save->trigger();
+    action(*window, "Save")->trigger();
     EXPECT_BOXES(*GetParam().refusal);
     EXPECT_TRUE(program().rack.modified);
     EXPECT_EQ(program().currentFileName, path("thing.rmf"));
@@ -1010,14 +1018,14 @@ TEST_P(SaveRefusedName, ByFileSaveAndByTheDialogWithoutChangingAnything)
     EXPECT_TRUE(dialogShown());
     EXPECT_TRUE(program().rack.modified);
     EXPECT_EQ(program().currentFileName, path("rack1.rmf"));
-    EXPECT_EQ(window->SSPanel1->text().toStdString(), path("rack1.rmf"));
+    EXPECT_EQ(control<QLabel>(*window, "SSPanel1")->text().toStdString(), path("rack1.rmf"));
     EXPECT_TRUE(seen(thing) == before);
     EXPECT_TRUE(seen(fs::canonical(thing)) == beforeEnd);
 
     // The work is still unsaved.
     boxes.clear();
     answers = {MessageAnswer::No};
-    window->Exit->trigger();
+    action(*window, "Exit")->trigger();
     EXPECT_BOXES(M2);
     EXPECT_TRUE(window->isVisible());
 }
@@ -1073,7 +1081,7 @@ TEST_F(FileCommands, SaveAsOntoALinkAsksAndWritesTheFileItNames)
     // Now that it names a file, File > Save writes that file again, and the link stays.
     fs::remove(dir / "racks" / "real.rmf");
     boxes.clear();
-    window->Save->trigger();
+    action(*window, "Save")->trigger();
     EXPECT_BOXES();
     EXPECT_TRUE(fs::is_symlink(dir / "link.rmf"));
     EXPECT_EQ(readBytes(dir / "racks" / "real.rmf"), bytes);
@@ -1095,7 +1103,7 @@ TEST_F(FileCommands, FailedSaveOfAHardLinkedFilePutsTheOldBytesBack)
     EXPECT_TRUE(program().rack.modified);
 
     boxes.clear();
-    window->Save->trigger();
+    action(*window, "Save")->trigger();
     EXPECT_BOXES(M4);
     EXPECT_EQ(readBytes(dir / "twin.rmf"), old);
     EXPECT_TRUE(program().rack.modified);
@@ -1103,7 +1111,7 @@ TEST_F(FileCommands, FailedSaveOfAHardLinkedFilePutsTheOldBytesBack)
     // Once the disk works, the save reaches both names: the links were kept.
     hooks().writeFault = {};
     boxes.clear();
-    window->Save->trigger();
+    action(*window, "Save")->trigger();
     EXPECT_BOXES();
     EXPECT_EQ(readBytes(dir / "twin.rmf"), std::string(header) + "4\r\n44\r\n0,4\r\n2,2\r\n5,1\r\n7,3\r\n");
     EXPECT_EQ(fs::hard_link_count(dir / "keep.rmf"), 2u);
@@ -1117,8 +1125,8 @@ namespace
 struct EditCase
 {
     const char* name;
-    int selected; // of the four items built
-    QPushButton* RackMain::*button;
+    int selected;       // of the four items built
+    const char* button; // its name
     bool changes;
 };
 
@@ -1132,33 +1140,33 @@ TEST_P(ExitAfterAnEdit, AsksWhenTheEditChangedTheRack)
     buildRack();
     saveThroughDialog(path("rack1.rmf").c_str());
     ASSERT_FALSE(program().rack.modified);
-    QTest::mouseClick(window->RackItemPics[GetParam().selected], Qt::LeftButton);
-    QTest::mouseClick(window.get()->*GetParam().button, Qt::LeftButton);
+    QTest::mouseClick(rackPicture(*window, GetParam().selected), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*window, GetParam().button), Qt::LeftButton);
     EXPECT_EQ(program().rack.modified, GetParam().changes);
 
     if (GetParam().changes)
     {
         answers = {MessageAnswer::No};
-        window->Exit->trigger();
+        action(*window, "Exit")->trigger();
         EXPECT_BOXES(M2);
         EXPECT_TRUE(window->isVisible());
         // Saved, it ends without a question, and the file holds the rack as edited.
-        window->Save->trigger();
+        action(*window, "Save")->trigger();
         EXPECT_EQ(readBytes(dir / "rack1.rmf"), rackFileText(program().rack));
         boxes.clear();
     }
-    window->Exit->trigger();
+    action(*window, "Exit")->trigger();
     EXPECT_BOXES();
     EXPECT_FALSE(window->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, ExitAfterAnEdit,
-                         ::testing::Values(EditCase{"DeleteTheBottomItem", 0, &RackMain::DeleteButton, true},
-                                           EditCase{"DeleteTheTopItem", 3, &RackMain::DeleteButton, true},
-                                           EditCase{"MoveUp", 1, &RackMain::MoveUpButton, true},
-                                           EditCase{"MoveDown", 2, &RackMain::MoveDnButton, true},
-                                           EditCase{"MoveUpOfTheTopItem", 3, &RackMain::MoveUpButton, false},
-                                           EditCase{"MoveDownOfTheBottomItem", 0, &RackMain::MoveDnButton, false}),
+                         ::testing::Values(EditCase{"DeleteTheBottomItem", 0, "DeleteButton", true},
+                                           EditCase{"DeleteTheTopItem", 3, "DeleteButton", true},
+                                           EditCase{"MoveUp", 1, "MoveUpButton", true},
+                                           EditCase{"MoveDown", 2, "MoveDnButton", true},
+                                           EditCase{"MoveUpOfTheTopItem", 3, "MoveUpButton", false},
+                                           EditCase{"MoveDownOfTheBottomItem", 0, "MoveDnButton", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The dialog's keys ---------------------------------------------------------------------
@@ -1168,7 +1176,7 @@ TEST_F(FileCommands, KeysInTheFileListSetTheNameAsAClickDoes)
     writeBytes(dir / "a.rmf", std::string(header) + "1\r\n24\r\n7,0\r\n");
     writeBytes(dir / "b.rmf", std::string(header) + "2\r\n24\r\n7,1\r\n4,0\r\n");
     writeBytes(dir / "c.rmf", std::string(header) + "1\r\n44\r\n0,0\r\n");
-    window->Open->trigger();
+    action(*window, "Open")->trigger();
     FileList* list = dialog()->FilList;
     list->setFocus();
     const auto name = [this] { return dialog()->text1->text().toStdString(); };
@@ -1221,7 +1229,7 @@ TEST_P(FirstKeyInTheFileList, LandsOnTheFirstFileAndSetsTheName)
 {
     for (const char* file : GetParam().files)
         writeBytes(dir / file, std::string(header) + "1\r\n24\r\n7,0\r\n");
-    window->Open->trigger();
+    action(*window, "Open")->trigger();
     SAVINGFIL* d = dialog();
     d->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
@@ -1251,7 +1259,7 @@ TEST_F(FileCommands, EnterInTheFileListOpensTheHighlightedFile)
 {
     writeBytes(dir / "a.rmf", std::string(header) + "1\r\n24\r\n7,0\r\n");
     writeBytes(dir / "b.rmf", std::string(header) + "2\r\n44\r\n7,1\r\n4,0\r\n");
-    window->Open->trigger();
+    action(*window, "Open")->trigger();
     FileList* list = dialog()->FilList;
     list->setFocus();
 
@@ -1275,7 +1283,7 @@ TEST_F(FileCommands, EnterInTheFileListOpensTheHighlightedFile)
 TEST_F(FileCommands, EnterInTheNameBoxIsTheSaveButton)
 {
     buildRack();
-    window->SaveAs->trigger();
+    action(*window, "SaveAs")->trigger();
     dialog()->text1->clear();
     QTest::keyClicks(dialog()->text1, QString::fromStdString(path("bad_name.rmf")));
     QTest::keyClick(dialog()->text1, Qt::Key_Enter); // the keypad's
@@ -1311,10 +1319,10 @@ TEST_P(EscapeInTheDialog, IsCancel)
     if (GetParam().saveMode)
     {
         buildRack();
-        window->SaveAs->trigger();
+        action(*window, "SaveAs")->trigger();
     }
     else
-        window->Open->trigger();
+        action(*window, "Open")->trigger();
     ASSERT_TRUE(dialogShown());
     auto* control = dialog()->findChild<QWidget*>(QString::fromLatin1(GetParam().focus));
     ASSERT_NE(control, nullptr);
@@ -1341,10 +1349,10 @@ INSTANTIATE_TEST_SUITE_P(Controls, EscapeInTheDialog,
 TEST_F(FileCommands, ReplayTriggersTheActionsOfTheArrowAndOfInstantMove)
 {
     writeBytes(dir / "models.rmf", "\"Kelvane Tierwright\",\"Version 1\",\"0\"\r\n2\r\n44\r\n0,3\r\n7,2\r\n");
-    auto* nextModel = window->findChild<QAction*>(QStringLiteral("nextModel"));
+    QAction* nextModel = action(*window, "nextModel");
     ASSERT_NE(nextModel, nullptr);
     QSignalSpy steps(nextModel, &QAction::triggered);
-    QSignalSpy instant(window->instant, &QAction::triggered);
+    QSignalSpy instant(action(*window, "instant"), &QAction::triggered);
     openThroughDialog("models.rmf");
     EXPECT_BOXES();
     ASSERT_EQ(program().rack.slotCount, 2);

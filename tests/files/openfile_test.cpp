@@ -103,15 +103,15 @@ protected:
         o.rackSizeU = rack.rackSizeU;
         o.modified = rack.modified;
         o.currentFileName = program().currentFileName;
-        o.statusLine = window->SSPanel1->text().toStdString();
+        o.statusLine = control<QLabel>(*window, "SSPanel1")->text().toStdString();
         return o;
     }
 
     // File > Open, then the dialog's Open on the file typed into its name box.
     void openThroughDialog(const fs::path& file)
     {
-        window->Open->trigger();
-        SAVINGFIL* d = fileDialog(*window);
+        action(*window, "Open")->trigger();
+        SAVINGFIL* d = part<SAVINGFIL>(*window, "SAVINGFIL");
         ASSERT_NE(d, nullptr);
         d->text1->setText(QString::fromStdString(file.string()));
         QTest::mouseClick(d->OKButton, Qt::LeftButton);
@@ -131,11 +131,11 @@ protected:
 
     void buildModifiedRack()
     {
-        window->instant->trigger();
-        QTest::mouseClick(window->Rack24, Qt::LeftButton);
-        QTest::mouseClick(window->Itempool[7], Qt::LeftButton);
-        QTest::mouseDClick(window->Itempool[7], Qt::LeftButton);
-        window->instant->trigger();
+        action(*window, "instant")->trigger();
+        QTest::mouseClick(control<QRadioButton>(*window, "Rack24"), Qt::LeftButton);
+        QTest::mouseClick(pool(*window, 7), Qt::LeftButton);
+        QTest::mouseDClick(pool(*window, 7), Qt::LeftButton);
+        action(*window, "instant")->trigger();
         ASSERT_EQ(program().rack.slotCount, 1);
         ASSERT_TRUE(program().rack.modified);
     }
@@ -232,7 +232,7 @@ TEST_F(OpenNamedFile, MissingFileOrFolderSaysSoAndLeavesAnEmptyRack)
         expected.boxes = {"Kelvane Tierwright: The rack file \"" + c.path + "\" cannot be opened: " + c.reason + "."};
         EXPECT_EQ(outcome(), expected);
         EXPECT_FALSE(program().rack.rackChosen);
-        EXPECT_EQ(fileDialog(*window), nullptr);
+        EXPECT_EQ(findPart<SAVINGFIL>(*window, "SAVINGFIL"), nullptr);
     }
 }
 
@@ -277,9 +277,9 @@ TEST_F(OpenNamedFile, OnlyRackFilesAreTakenFromADrag)
 TEST_F(OpenNamedFile, RackFileDroppedOnAnIdFieldOpens)
 {
     const fs::path rack = write("rack.rmf", header + "1\r\n44\r\n2,0\r\n");
-    EXPECT_TRUE(drop({QUrl::fromLocalFile(QString::fromStdString(rack.string()))}, window->idinfo[2]));
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(QString::fromStdString(rack.string()))}, idField(*window, 2)));
     EXPECT_EQ(program().currentFileName, rack.string());
-    EXPECT_EQ(window->idinfo[2]->text(), QString());
+    EXPECT_EQ(idField(*window, 2)->text(), QString());
 }
 
 // The rack takes drags of its own items; a rack file dropped on it still reaches the window.
@@ -288,11 +288,12 @@ TEST_F(OpenNamedFile, RackFileDroppedOnTheRackOpens)
     const fs::path first = write("first.rmf", header + "1\r\n44\r\n2,0\r\n");
     const fs::path second = write("second.rmf", header + "2\r\n44\r\n0,0\r\n7,0\r\n");
     ASSERT_TRUE(drop({QUrl::fromLocalFile(QString::fromStdString(first.string()))}));
-    ASSERT_TRUE(window->RackItemPics[0]->isVisible());
-    EXPECT_TRUE(drop({QUrl::fromLocalFile(QString::fromStdString(second.string()))}, window->RackItemPics[0]));
+    ASSERT_TRUE(rackPicture(*window, 0)->isVisible());
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(QString::fromStdString(second.string()))}, rackPicture(*window, 0)));
     EXPECT_EQ(program().currentFileName, second.string());
     EXPECT_EQ(program().rack.slotCount, 2);
-    EXPECT_TRUE(drop({QUrl::fromLocalFile(QString::fromStdString(first.string()))}, window->RackPic));
+    EXPECT_TRUE(
+        drop({QUrl::fromLocalFile(QString::fromStdString(first.string()))}, control<PictureBox>(*window, "RackPic")));
     EXPECT_EQ(program().currentFileName, first.string());
     EXPECT_EQ(program().rack.slotCount, 1);
 }
@@ -380,13 +381,13 @@ TEST_P(SaveAfterARefusedOpen, AsksForANameAndLeavesTheFileAlone)
     EXPECT_EQ(boxes, std::vector<std::string>{wrongFormat});
     EXPECT_EQ(program().rack.slotCount, f.placed);
     EXPECT_EQ(program().currentFileName, file.string());
-    EXPECT_EQ(window->SSPanel1->text().toStdString(), f.inStatusLine ? file.string() : "");
+    EXPECT_EQ(control<QLabel>(*window, "SSPanel1")->text().toStdString(), f.inStatusLine ? file.string() : "");
 
-    window->instant->trigger();
+    action(*window, "instant")->trigger();
     if (!program().rack.rackChosen)
-        QTest::mouseClick(window->Rack24, Qt::LeftButton);
-    QTest::mouseClick(window->Itempool[7], Qt::LeftButton);
-    QTest::mouseDClick(window->Itempool[7], Qt::LeftButton);
+        QTest::mouseClick(control<QRadioButton>(*window, "Rack24"), Qt::LeftButton);
+    QTest::mouseClick(pool(*window, 7), Qt::LeftButton);
+    QTest::mouseDClick(pool(*window, 7), Qt::LeftButton);
     ASSERT_EQ(program().rack.slotCount, f.placed + 1);
 
     const std::string untitled = (dir / "untitled.rmf").string();
@@ -395,19 +396,19 @@ TEST_P(SaveAfterARefusedOpen, AsksForANameAndLeavesTheFileAlone)
         SCOPED_TRACE(how);
         if (std::string(how) == "Ctrl+S")
         {
-            fileDialog(*window)->CancelButton->click();
+            part<SAVINGFIL>(*window, "SAVINGFIL")->CancelButton->click();
             QCoreApplication::processEvents();
-            ASSERT_EQ(fileDialog(*window), nullptr);
+            ASSERT_EQ(findPart<SAVINGFIL>(*window, "SAVINGFIL"), nullptr);
             window->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-            window->idinfo[0]->setFocus();
-            QTest::keyClick(window->idinfo[0], Qt::Key_S, Qt::ControlModifier);
+            idField(*window, 0)->setFocus();
+            QTest::keyClick(idField(*window, 0), Qt::Key_S, Qt::ControlModifier);
         }
         else
-            window->Save->trigger();
+            action(*window, "Save")->trigger();
         EXPECT_EQ(boxes, std::vector<std::string>{wrongFormat}) << "Save asked or refused something";
         EXPECT_EQ(readBytes(file), f.bytes);
-        SAVINGFIL* d = fileDialog(*window);
+        SAVINGFIL* d = part<SAVINGFIL>(*window, "SAVINGFIL");
         ASSERT_NE(d, nullptr);
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Save File"));
@@ -415,18 +416,18 @@ TEST_P(SaveAfterARefusedOpen, AsksForANameAndLeavesTheFileAlone)
         EXPECT_FALSE(d->OKButton->isVisible());
         EXPECT_EQ(d->text1->text().toStdString(), untitled);
         EXPECT_EQ(program().currentFileName, file.string());
-        EXPECT_EQ(window->SSPanel1->text().toStdString(), f.inStatusLine ? file.string() : "");
+        EXPECT_EQ(control<QLabel>(*window, "SSPanel1")->text().toStdString(), f.inStatusLine ? file.string() : "");
     }
 
-    QTest::mouseClick(fileDialog(*window)->SaveButton, Qt::LeftButton);
+    QTest::mouseClick(part<SAVINGFIL>(*window, "SAVINGFIL")->SaveButton, Qt::LeftButton);
     EXPECT_EQ(boxes, std::vector<std::string>{wrongFormat});
     EXPECT_EQ(program().currentFileName, untitled);
     ASSERT_TRUE(fs::exists(untitled));
     EXPECT_FALSE(program().rack.modified);
-    QTest::mouseClick(window->Itempool[7], Qt::LeftButton);
-    QTest::mouseDClick(window->Itempool[7], Qt::LeftButton);
-    window->Save->trigger();
-    EXPECT_EQ(fileDialog(*window), nullptr) << "Save asked again for the name just chosen";
+    QTest::mouseClick(pool(*window, 7), Qt::LeftButton);
+    QTest::mouseDClick(pool(*window, 7), Qt::LeftButton);
+    action(*window, "Save")->trigger();
+    EXPECT_EQ(findPart<SAVINGFIL>(*window, "SAVINGFIL"), nullptr) << "Save asked again for the name just chosen";
     EXPECT_FALSE(program().rack.modified);
     EXPECT_EQ(readBytes(file), f.bytes);
 }

@@ -12,6 +12,7 @@
 #include "random_user.h"
 #include "scratch.h"
 #include "tests/fresh_program.h"
+#include "tests/window_parts.h"
 #include "ui/rackmain.h"
 
 #include <QAction>
@@ -73,7 +74,7 @@ protected:
 
     SAVINGFIL* shownDialog()
     {
-        SAVINGFIL* d = fileDialog(*w);
+        SAVINGFIL* d = findPart<SAVINGFIL>(*w, "SAVINGFIL");
         return d && d->isVisible() ? d : nullptr;
     }
 
@@ -82,7 +83,7 @@ protected:
     void openThroughDialog(const fs::path& file)
     {
         QDir::setCurrent(QString::fromStdString(file.parent_path().string()));
-        w->Open->trigger();
+        action(*w, "Open")->trigger();
         SAVINGFIL* d = shownDialog();
         ASSERT_NE(d, nullptr) << "File > Open showed no dialog";
         d->text1->setText(QString::fromStdString(file.string()));
@@ -93,7 +94,7 @@ protected:
     void saveAsThroughDialog(const fs::path& file)
     {
         QDir::setCurrent(QString::fromStdString(file.parent_path().string()));
-        w->SaveAs->trigger();
+        action(*w, "SaveAs")->trigger();
         SAVINGFIL* d = shownDialog();
         ASSERT_NE(d, nullptr) << "File > Save As showed no dialog";
         d->text1->setText(QString::fromStdString(file.string()));
@@ -103,13 +104,13 @@ protected:
 
     void add(int t)
     {
-        QTest::mouseDClick(w->Itempool[t], Qt::LeftButton);
+        QTest::mouseDClick(pool(*w, t), Qt::LeftButton);
         QCoreApplication::processEvents();
     }
 
     void buildRack()
     {
-        QTest::mouseClick(w->Rack44, Qt::LeftButton);
+        QTest::mouseClick(control<QRadioButton>(*w, "Rack44"), Qt::LeftButton);
         add(Server);
         add(Ups);
         add(KeyboardTray);
@@ -123,7 +124,7 @@ protected:
         EXPECT_EQ(rackPictureProblem(*w), "");
         EXPECT_FALSE(program().rack.addInProgress);
         EXPECT_EQ(program().options.instantMove, instantBefore) << "the replay left Instant Move inverted";
-        EXPECT_EQ(w->instant->isChecked(), program().options.instantMove);
+        EXPECT_EQ(action(*w, "instant")->isChecked(), program().options.instantMove);
     }
 
     // The program still works: the rack can be cleared and built again by hand.
@@ -132,9 +133,9 @@ protected:
         yesNo = MessageAnswer::Yes;
         if (SAVINGFIL* d = shownDialog())
             QTest::mouseClick(d->CancelButton, Qt::LeftButton);
-        w->RackClear->trigger();
+        action(*w, "RackClear")->trigger();
         ASSERT_EQ(program().rack.slotCount, 0);
-        QTest::mouseClick(w->Rack24, Qt::LeftButton);
+        QTest::mouseClick(control<QRadioButton>(*w, "Rack24"), Qt::LeftButton);
         add(KeyboardTray);
         EXPECT_EQ(program().rack.slotCount, 1);
         EXPECT_EQ(rackPictureProblem(*w), "");
@@ -337,7 +338,7 @@ protected:
         // Exit still asks about the unsaved work, and No keeps the program.
         boxes.clear();
         yesNo = MessageAnswer::No;
-        w->Exit->trigger();
+        action(*w, "Exit")->trigger();
         EXPECT_EQ(boxes, std::vector<std::string>{unsavedExitMessage().text});
         EXPECT_TRUE(w->isVisible());
     }
@@ -352,14 +353,14 @@ TEST_F(FailingDisk, FileSaveOnAFullDiskSaysSoAndKeepsTheFile)
     if (!prepare("64k"))
         GTEST_SKIP() << skipReason;
     ScratchDir::fill(disk);
-    w->Save->trigger();
+    action(*w, "Save")->trigger();
     EXPECT_EQ(boxes, std::vector<std::string>{saveErrorMessage().text});
     expectNothingLost();
 
     // Once there is room again the same command saves.
     fs::remove(disk / "filler");
     boxes.clear();
-    w->Save->trigger();
+    action(*w, "Save")->trigger();
     EXPECT_TRUE(boxes.empty());
     EXPECT_FALSE(program().rack.modified);
     EXPECT_EQ(readBytes(disk / "rack.rmf"), rackFileText(program().rack));
@@ -394,7 +395,7 @@ TEST_F(FailingDisk, FileSaveOnAReadOnlyDiskSaysSoAndKeepsTheFile)
         GTEST_SKIP() << skipReason;
     if (std::string why = ScratchDir::makeReadOnly(disk); !why.empty())
         GTEST_SKIP() << why;
-    w->Save->trigger();
+    action(*w, "Save")->trigger();
     EXPECT_EQ(boxes, std::vector<std::string>{saveErrorMessage().text});
     expectNothingLost();
 }

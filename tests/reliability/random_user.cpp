@@ -7,6 +7,7 @@
 #include "kit/hooks.h"
 #include "kit/messagebox.h"
 #include "reports/reportcommands.h"
+#include "tests/window_parts.h"
 #include "ui/rackmain.h"
 
 #include <QAction>
@@ -204,7 +205,7 @@ RandomUser::RandomUser(unsigned long seed, int instantOffPercent) : rng(seed), i
         fail("the main window was never shown");
     // Instant Move is on for most of the session; the animated add gets its share too.
     if (!chance(instantOffPercent))
-        w->instant->trigger();
+        action(*w, "instant")->trigger();
 }
 
 RandomUser::~RandomUser()
@@ -280,7 +281,7 @@ void RandomUser::addFromPool(int t)
     const RackState before = p.rack;
     const int16_t s = shownSubItem(p.catalog, t);
     const AddCheck expected = checkAdd(before, p.catalog, t, s);
-    QTest::mouseDClick(w->Itempool[t], Qt::LeftButton);
+    QTest::mouseDClick(pool(*w, t), Qt::LeftButton);
     QCoreApplication::processEvents();
     const RackState& after = p.rack;
     if (expected == AddCheck::Ok)
@@ -317,9 +318,10 @@ void RandomUser::addFromPool(int t)
 void RandomUser::queueClicksThenAdd(int t)
 {
     // Clicks that arrive while the picture travels: the add must finish untouched by them.
-    std::vector<QWidget*> targets = {w->DeleteButton, w->MoveUpButton, w->MoveDnButton, w->Itempool[pick(8)]};
+    std::vector<QWidget*> targets = {control<QPushButton>(*w, "DeleteButton"), control<QPushButton>(*w, "MoveUpButton"),
+                                     control<QPushButton>(*w, "MoveDnButton"), pool(*w, pick(8))};
     for (int i = 0; i < program().rack.slotCount; ++i)
-        targets.push_back(w->RackItemPics[i]);
+        targets.push_back(rackPicture(*w, i));
     const int n = 1 + pick(3);
     for (int i = 0; i < n; ++i)
     {
@@ -328,13 +330,13 @@ void RandomUser::queueClicksThenAdd(int t)
         postClick(target);
     }
     // Menu commands chosen while the picture travels.
-    std::vector<std::pair<std::string, QAction*>> commands = {{"Clear Rack", w->RackClear},
-                                                              {"Report Rack", w->ReportRack},
-                                                              {"Save", w->Save},
-                                                              {"Save As", w->SaveAs},
-                                                              {"Open", w->Open},
-                                                              {"Metric Units", w->metric},
-                                                              {"Current at 120V", w->curr120}};
+    std::vector<std::pair<std::string, QAction*>> commands = {{"Clear Rack", action(*w, "RackClear")},
+                                                              {"Report Rack", action(*w, "ReportRack")},
+                                                              {"Save", action(*w, "Save")},
+                                                              {"Save As", action(*w, "SaveAs")},
+                                                              {"Open", action(*w, "Open")},
+                                                              {"Metric Units", action(*w, "metric")},
+                                                              {"Current at 120V", action(*w, "curr120")}};
     for (int i = pick(3); i > 0; --i)
     {
         const auto& [name, command] = commands[pick(int(commands.size()))];
@@ -345,7 +347,7 @@ void RandomUser::queueClicksThenAdd(int t)
     const RackState before = program().rack;
     const int16_t s = shownSubItem(program().catalog, t);
     const AddCheck expected = checkAdd(before, program().catalog, t, s);
-    QTest::mouseDClick(w->Itempool[t], Qt::LeftButton);
+    QTest::mouseDClick(pool(*w, t), Qt::LeftButton);
     QCoreApplication::processEvents();
     // The queued commands ran during the add or after it; which of them changed the rack is left to
     // the checks after the action, which hold either way.
@@ -357,7 +359,7 @@ void RandomUser::queueClicksThenAdd(int t)
 void RandomUser::deleteSelected()
 {
     const RackState before = program().rack;
-    QTest::mouseClick(w->DeleteButton, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*w, "DeleteButton"), Qt::LeftButton);
     const RackState& after = program().rack;
     const int s = before.selectedSlot;
     if (before.slotCount == 0)
@@ -390,7 +392,8 @@ void RandomUser::deleteSelected()
 void RandomUser::moveSelected(bool up)
 {
     const RackState before = program().rack;
-    QTest::mouseClick(up ? w->MoveUpButton : w->MoveDnButton, Qt::LeftButton);
+    QTest::mouseClick(up ? control<QPushButton>(*w, "MoveUpButton") : control<QPushButton>(*w, "MoveDnButton"),
+                      Qt::LeftButton);
     const RackState& after = program().rack;
     const int s = before.selectedSlot;
     const int other = up ? s + 1 : s - 1;
@@ -411,7 +414,7 @@ void RandomUser::moveSelected(bool up)
 void RandomUser::clearRack()
 {
     const RackState before = program().rack;
-    w->RackClear->trigger();
+    action(*w, "RackClear")->trigger();
     QCoreApplication::processEvents();
     const RackState& after = program().rack;
     bool cleared = true;
@@ -431,7 +434,7 @@ void RandomUser::clearRack()
         return;
     }
     if (after.slotCount != 0 || after.rackChosen || after.modified || !program().currentFileName.empty() ||
-        !w->SSPanel1->text().isEmpty())
+        !control<QLabel>(*w, "SSPanel1")->text().isEmpty())
         fail("Clear Rack left " + describe(after) + " file \"" + program().currentFileName + "\"");
     totals = Totals::Cleared;
 }
@@ -532,9 +535,9 @@ void RandomUser::openInDialog(const std::string& name)
     }
     if (program().rack.modified)
         fail("a successful open left modified true");
-    if (program().currentFileName != path || w->SSPanel1->text().toStdString() != path)
+    if (program().currentFileName != path || control<QLabel>(*w, "SSPanel1")->text().toStdString() != path)
         fail("after opening " + name + " the current file is \"" + program().currentFileName + "\", the panel \"" +
-             w->SSPanel1->text().toStdString() + "\"");
+             control<QLabel>(*w, "SSPanel1")->text().toStdString() + "\"");
 }
 
 // ---- The actions a user can take now ---------------------------------------------------------
@@ -546,52 +549,57 @@ std::vector<RandomUser::Action> RandomUser::possibleActions()
 
     const int t = pick(usedItemTypes);
     const std::string type = std::to_string(t);
-    a.push_back({10, "click pool " + type, [this, t] { QTest::mouseClick(w->Itempool[t], Qt::LeftButton); }});
+    a.push_back({10, "click pool " + type, [this, t] { QTest::mouseClick(pool(*w, t), Qt::LeftButton); }});
     a.push_back({16, "double-click pool " + type, [this, t] { addFromPool(t); }});
     if (!program().options.instantMove)
         a.push_back({4, "queue clicks, then double-click pool " + type, [this, t] { queueClicksThenAdd(t); }});
-    if (w->MoreScrollRight->isVisible() && w->MoreScrollRight->isEnabled())
-        a.push_back({6, "More Items right", [this] { QTest::mouseClick(w->MoreScrollRight, Qt::LeftButton); }});
-    if (w->MoreScrollLeft->isVisible() && w->MoreScrollLeft->isEnabled())
-        a.push_back({4, "More Items left", [this] { QTest::mouseClick(w->MoreScrollLeft, Qt::LeftButton); }});
+    if (control<QPushButton>(*w, "MoreScrollRight")->isVisible() &&
+        control<QPushButton>(*w, "MoreScrollRight")->isEnabled())
+        a.push_back({6, "More Items right",
+                     [this] { QTest::mouseClick(control<QPushButton>(*w, "MoreScrollRight"), Qt::LeftButton); }});
+    if (control<QPushButton>(*w, "MoreScrollLeft")->isVisible() &&
+        control<QPushButton>(*w, "MoreScrollLeft")->isEnabled())
+        a.push_back({4, "More Items left",
+                     [this] { QTest::mouseClick(control<QPushButton>(*w, "MoreScrollLeft"), Qt::LeftButton); }});
     if (rack.slotCount > 0)
     {
         const int i = pick(rack.slotCount);
         a.push_back({12, "click rack picture " + std::to_string(i),
-                     [this, i] { QTest::mouseClick(w->RackItemPics[i], Qt::LeftButton); }});
+                     [this, i] { QTest::mouseClick(rackPicture(*w, i), Qt::LeftButton); }});
     }
     a.push_back({5, "Delete", [this] { deleteSelected(); }});
     a.push_back({5, "Move Up", [this] { moveSelected(true); }});
     a.push_back({5, "Move Down", [this] { moveSelected(false); }});
-    a.push_back({3, "option No", [this] { QTest::mouseClick(w->NoRack, Qt::LeftButton); }});
-    a.push_back({4, "option 24U", [this] { QTest::mouseClick(w->Rack24, Qt::LeftButton); }});
-    a.push_back({4, "option 44U", [this] { QTest::mouseClick(w->Rack44, Qt::LeftButton); }});
+    a.push_back({3, "option No", [this] { QTest::mouseClick(control<QRadioButton>(*w, "NoRack"), Qt::LeftButton); }});
+    a.push_back({4, "option 24U", [this] { QTest::mouseClick(control<QRadioButton>(*w, "Rack24"), Qt::LeftButton); }});
+    a.push_back({4, "option 44U", [this] { QTest::mouseClick(control<QRadioButton>(*w, "Rack44"), Qt::LeftButton); }});
 
-    a.push_back({1, "Options > Autoplace", [this] { w->autoplace->trigger(); }});
+    a.push_back({1, "Options > Autoplace", [this] { action(*w, "autoplace")->trigger(); }});
     // Instant Move goes off now and then and mostly comes back on soon.
     a.push_back({program().options.instantMove ? std::max(1, instantOffPercent / 10) : 20, "Options > Instant Move",
-                 [this] { w->instant->trigger(); }});
+                 [this] { action(*w, "instant")->trigger(); }});
     a.push_back({2, "Options > Metric Units",
                  [this]
                  {
-                     w->metric->trigger();
+                     action(*w, "metric")->trigger();
                      totals = Totals::Shown;
                  }});
     a.push_back({2, "Options > Current at 120V",
                  [this]
                  {
-                     w->curr120->trigger();
+                     action(*w, "curr120")->trigger();
                      totals = Totals::Shown;
                  }});
     a.push_back({1, "type into an ID field",
                  [this]
                  {
-                     QLineEdit* id = w->idinfo[pick(4)];
+                     QLineEdit* id = idField(*w, pick(4));
                      id->setFocus();
                      QTest::keyClicks(id, QStringLiteral("Cust %1").arg(pick(1000)));
                  }});
 
-    for (QAction* help : {w->Basics, w->whatU, w->whatid, w->contactKelvane, w->About})
+    for (QAction* help : {action(*w, "Basics"), action(*w, "whatU"), action(*w, "whatid"), action(*w, "contactKelvane"),
+                          action(*w, "About")})
         if (help->isEnabled())
             a.push_back({1, "Help > " + help->objectName().toStdString(), [help] { help->trigger(); }});
 
@@ -601,7 +609,7 @@ std::vector<RandomUser::Action> RandomUser::possibleActions()
         a.push_back({2, "Rack > Report Rack",
                      [this]
                      {
-                         w->ReportRack->trigger();
+                         action(*w, "ReportRack")->trigger();
                          if (program().messages.messageCount != 0)
                              fail("Report Rack left the message list filled");
                      }});
@@ -610,7 +618,7 @@ std::vector<RandomUser::Action> RandomUser::possibleActions()
                      [this]
                      {
                          const RackState before = program().rack;
-                         w->Open->trigger();
+                         action(*w, "Open")->trigger();
                          if (before.modified && !answerTo(unsavedClearText))
                              fail("File > Open with unsaved work did not ask");
                          if (program().rack.slotCount == 0 && !program().rack.rackChosen)
@@ -623,7 +631,7 @@ std::vector<RandomUser::Action> RandomUser::possibleActions()
                          const RackState before = program().rack;
                          const std::string file = program().currentFileName;
                          const std::string bytesBefore = file.empty() ? std::string() : readAll(file);
-                         w->Save->trigger();
+                         action(*w, "Save")->trigger();
                          if (!file.empty() && before.slotCount > 0 && !readsAsARack(bytesBefore))
                          {
                              // A file the program failed to read: asked for a name instead.
@@ -649,12 +657,12 @@ std::vector<RandomUser::Action> RandomUser::possibleActions()
                      [this]
                      {
                          const int items = program().rack.slotCount;
-                         w->SaveAs->trigger();
+                         action(*w, "SaveAs")->trigger();
                          if (items == 0 && !answerTo(emptySaveText))
                              fail("File > Save As of an empty rack did not say so");
                      }});
     if (haveFileCommands)
-        a.push_back({1, "File > Exit", [this] { exitAndCome(w->Exit); }});
+        a.push_back({1, "File > Exit", [this] { exitAndCome(action(*w, "Exit")); }});
     if (haveFileCommands)
         a.push_back({1, "END", [this] { exitAndCome(nullptr); }});
 
@@ -751,7 +759,7 @@ void RandomUser::exitAndCome(QAction* exit)
     if (exit)
         exit->trigger();
     else
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*w, "Command1"), Qt::LeftButton);
     QCoreApplication::processEvents();
     bool allowed = !modified;
     if (modified)
@@ -781,7 +789,7 @@ void RandomUser::exitAndCome(QAction* exit)
     if (!QTest::qWaitForWindowExposed(w.get()))
         return fail("the main window was not shown again");
     if (!chance(instantOffPercent))
-        w->instant->trigger();
+        action(*w, "instant")->trigger();
     totals = Totals::Start;
 }
 
@@ -795,22 +803,27 @@ std::string RandomUser::check()
         return "rack model: " + broken;
     if (rack.addInProgress)
         return "an add is still in progress between actions";
-    if (!w->movepic->isHidden())
+    if (!control<PictureBox>(*w, "movepic")->isHidden())
         return "the travelling picture is still shown";
-    if (w->instant->isChecked() != p.options.instantMove || w->metric->isChecked() != p.options.metricUnits ||
-        w->curr120->isChecked() != p.options.currentAt120V || w->autoplace->isChecked() != p.options.autoPlace)
+    if (action(*w, "instant")->isChecked() != p.options.instantMove ||
+        action(*w, "metric")->isChecked() != p.options.metricUnits ||
+        action(*w, "curr120")->isChecked() != p.options.currentAt120V ||
+        action(*w, "autoplace")->isChecked() != p.options.autoPlace)
         return "an Options check mark disagrees with its flag";
 
     // The rack size options.
     if (rack.rackChosen)
     {
-        QRadioButton* chosen = rack.rackSizeU == 44 ? w->Rack44 : w->Rack24;
-        QRadioButton* other = rack.rackSizeU == 44 ? w->Rack24 : w->Rack44;
-        if (!chosen->isChecked() || other->isEnabled() || w->NoRack->isEnabled())
+        QRadioButton* chosen =
+            rack.rackSizeU == 44 ? control<QRadioButton>(*w, "Rack44") : control<QRadioButton>(*w, "Rack24");
+        QRadioButton* other =
+            rack.rackSizeU == 44 ? control<QRadioButton>(*w, "Rack24") : control<QRadioButton>(*w, "Rack44");
+        if (!chosen->isChecked() || other->isEnabled() || control<QRadioButton>(*w, "NoRack")->isEnabled())
             return "the rack options do not show the chosen " + std::to_string(rack.rackSizeU) + "U rack";
     }
-    else if (!w->NoRack->isEnabled() || !w->Rack24->isEnabled() || !w->Rack44->isEnabled() || w->Rack24->isChecked() ||
-             w->Rack44->isChecked())
+    else if (!control<QRadioButton>(*w, "NoRack")->isEnabled() || !control<QRadioButton>(*w, "Rack24")->isEnabled() ||
+             !control<QRadioButton>(*w, "Rack44")->isEnabled() || control<QRadioButton>(*w, "Rack24")->isChecked() ||
+             control<QRadioButton>(*w, "Rack44")->isChecked())
         return "with no rack chosen a rack option is disabled or selected";
 
     if (std::string e = rackPictureProblem(*w); !e.empty())
@@ -829,24 +842,25 @@ std::string rackPictureProblem(RackMain& window)
     const RackState& rack = p.rack;
     if (!rack.rackChosen)
     {
-        if (!w->RackPic->isHidden())
+        if (!control<PictureBox>(*w, "RackPic")->isHidden())
             return "the rack picture is shown with no rack chosen";
         for (int i = 0; i < maxItems; ++i)
-            if (!w->RackItemPics[i]->isHidden())
+            if (!rackPicture(*w, i)->isHidden())
                 return "item picture " + std::to_string(i) + " is shown with no rack chosen";
         return {};
     }
     const bool big = rack.rackSizeU == 44;
     const int rackLeft = w->rackPicLeft;
     const int rackTop = big ? w->rackPicTop : w->rackPicTop + w->rackPicDrop;
-    if (w->RackPic->isHidden() || w->RackPic->twipLeft() != rackLeft || w->RackPic->twipTop() != rackTop ||
-        w->RackPic->twipHeight() != (big ? 4215 : 2505))
+    if (control<PictureBox>(*w, "RackPic")->isHidden() || control<PictureBox>(*w, "RackPic")->twipLeft() != rackLeft ||
+        control<PictureBox>(*w, "RackPic")->twipTop() != rackTop ||
+        control<PictureBox>(*w, "RackPic")->twipHeight() != (big ? 4215 : 2505))
         return "the rack picture is not the " + std::to_string(rack.rackSizeU) + "U rack in its place";
     const int stackLeft = rackLeft + (big ? 100 : 125);
     int bottom = rackTop + (big ? 3980 : 2230);
     for (int i = 0; i < maxItems; ++i)
     {
-        const PictureBox* pic = w->RackItemPics[i];
+        const PictureBox* pic = rackPicture(*w, i);
         const std::string which = "item picture " + std::to_string(i);
         if (i >= rack.slotCount)
         {
@@ -891,8 +905,10 @@ std::string RandomUser::checkTotals()
     const std::string height = signColumn(r.totalHeightU) + "U";
     const std::string weight =
         p.options.metricUnits ? fixedOne(r.totalWeightLbs / 2.2) + " kg" : signColumn(r.totalWeightLbs) + " lbs";
-    const std::string shown[4] = {w->AmpsTextTot->text().toStdString(), w->BtusTextTot->text().toStdString(),
-                                  w->HeightTextTot->text().toStdString(), w->WeightTextTot->text().toStdString()};
+    const std::string shown[4] = {control<QLineEdit>(*w, "AmpsTextTot")->text().toStdString(),
+                                  control<QLineEdit>(*w, "BtusTextTot")->text().toStdString(),
+                                  control<QLineEdit>(*w, "HeightTextTot")->text().toStdString(),
+                                  control<QLineEdit>(*w, "WeightTextTot")->text().toStdString()};
     const std::string wanted[4] = {amps, heat, height, weight};
     const bool asTotals = std::equal(std::begin(shown), std::end(shown), std::begin(wanted));
     const bool allZero = r.totalAmps120 == 0 && r.totalHeatBtu == 0 && r.totalHeightU == 0 && r.totalWeightLbs == 0;

@@ -10,6 +10,7 @@
 #include "kit/messagebox.h"
 #include "kit/settings.h"
 #include "tests/fresh_program.h"
+#include "tests/window_parts.h"
 #include "ui/helpwindows.h"
 #include "ui/rackmain.h"
 
@@ -160,9 +161,10 @@ TEST_P(SettingsFileState, HelpWindowsShowTheBuiltInValuesAndTheProgramGoesOn)
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
 
-    EXPECT_TRUE(finishesInTime(ini, [&] { w.contactKelvane->trigger(); })) << "the contact window waited on the file";
-    ASSERT_TRUE(hasContactForm(w));
-    ContactForm& contact = contactForm(w);
+    EXPECT_TRUE(finishesInTime(ini, [&] { action(w, "contactKelvane")->trigger(); }))
+        << "the contact window waited on the file";
+    ASSERT_NE(findPart<ContactForm>(w, "ContactForm"), nullptr);
+    ContactForm& contact = *part<ContactForm>(w, "ContactForm");
     EXPECT_TRUE(contact.isVisible());
     QString shown;
     for (QLabel* l : contact.findChildren<QLabel*>())
@@ -170,17 +172,17 @@ TEST_P(SettingsFileState, HelpWindowsShowTheBuiltInValuesAndTheProgramGoesOn)
     EXPECT_TRUE(shown.contains(builtIn.web)) << shown.toStdString();
     EXPECT_TRUE(shown.contains(builtIn.telephoneUsCanada)) << shown.toStdString();
 
-    EXPECT_TRUE(finishesInTime(ini, [&] { w.About->trigger(); })) << "the about window waited on the file";
-    ASSERT_TRUE(hasAboutForm(w));
+    EXPECT_TRUE(finishesInTime(ini, [&] { action(w, "About")->trigger(); })) << "the about window waited on the file";
+    ASSERT_NE(findPart<AboutForm>(w, "AboutForm"), nullptr);
     QString about;
-    for (QLabel* l : aboutForm(w).findChildren<QLabel*>())
+    for (QLabel* l : part<AboutForm>(w, "AboutForm")->findChildren<QLabel*>())
         about += l->text() + QLatin1Char('\n');
     EXPECT_TRUE(about.contains(copyrightLine(builtIn))) << about.toStdString();
 
     // The main window is untouched by all this.
-    QTest::mouseClick(w.Rack24, Qt::LeftButton);
-    w.instant->trigger();
-    QTest::mouseDClick(w.Itempool[KeyboardTray], Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(w, "Rack24"), Qt::LeftButton);
+    action(w, "instant")->trigger();
+    QTest::mouseDClick(pool(w, KeyboardTray), Qt::LeftButton);
     EXPECT_EQ(program().rack.slotCount, 1);
     EXPECT_EQ(checkInvariants(program().rack, program().catalog), "");
 }
@@ -203,10 +205,10 @@ TEST(SettingsFileLongValues, ShowWithoutStoppingTheProgram)
     {
         RackMain w;
         w.show();
-        w.contactKelvane->trigger();
-        w.About->trigger();
-        EXPECT_TRUE(hasContactForm(w));
-        EXPECT_TRUE(hasAboutForm(w));
+        action(w, "contactKelvane")->trigger();
+        action(w, "About")->trigger();
+        EXPECT_NE(findPart<ContactForm>(w, "ContactForm"), nullptr);
+        EXPECT_NE(findPart<AboutForm>(w, "AboutForm"), nullptr);
     }
     fs::remove(ini);
 }

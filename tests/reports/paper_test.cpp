@@ -34,11 +34,11 @@ protected:
         hooks().clock = [] { return ReportClock{"12-22-2026", "14:05:09"}; };
         hooks().fontFamilies = [] { return QStringList{"Arial", "Bookman Old Style", "Britannic Bold"}; };
         instantMoveOn();
-        click(w->Rack44);
+        click(control<QRadioButton>(*w, "Rack44"));
         for (int t : {Server, Ups, Filler})
             add(t);
-        w->idinfo[0]->setText(QStringLiteral("Customer 4711"));
-        w->ReportRack->trigger();
+        idField(*w, 0)->setText(QStringLiteral("Customer 4711"));
+        action(*w, "ReportRack")->trigger();
     }
 
     void TearDown() override
@@ -124,15 +124,17 @@ TEST_P(PrintedOnPaper, IsDarkTextOnWhite)
 
 INSTANTIATE_TEST_SUITE_P(
     Report, PrintedOnPaper,
-    ::testing::Values(PaperCase{"ItemReport", [](QWidget& m) -> ReportForm* { return findItemReportForm(m); }},
-                      PaperCase{"MessageReport", [](QWidget& m) -> ReportForm* { return findMessageReportForm(m); }},
-                      PaperCase{"GraphicalReport", [](QWidget& m) -> ReportForm* { return findGraphReportForm(m); }}),
+    ::testing::Values(
+        PaperCase{"ItemReport", [](QWidget& m) -> ReportForm* { return part<ItemReportForm>(m, "ItemReportForm"); }},
+        PaperCase{"MessageReport",
+                  [](QWidget& m) -> ReportForm* { return part<MessageReportForm>(m, "MessageReportForm"); }},
+        PaperCase{"GraphicalReport", [](QWidget& m) -> ReportForm* { return part<GrForm>(m, "grForm"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The graphical report's picture as SVG gives its texts the colours they have on paper.
 TEST_F(OnPaper, SvgCaptionsAreDarkOnWhite)
 {
-    const QString svg = QString::fromUtf8(graphReportSvg(*findGraphReportForm(*w)));
+    const QString svg = QString::fromUtf8(graphReportSvg(*part<GrForm>(*w, "grForm")));
     const QRegularExpression textFill(QStringLiteral("<text[^>]* fill=\"(#[0-9a-fA-F]{6})\""));
     int texts = 0;
     for (const QRegularExpressionMatch& m : textFill.globalMatch(svg))

@@ -56,7 +56,7 @@ protected:
         instantMoveOn();
     }
 
-    void reportRack() { w->ReportRack->trigger(); }
+    void reportRack() { action(*w, "ReportRack")->trigger(); }
 
     // Until the print system has answered the window's job (at most the 30 s the job waits for it,
     // and a little more).
@@ -66,8 +66,11 @@ protected:
             << "the print job of " << form.objectName().toStdString() << " got no answer";
     }
 
-    std::vector<std::string> itemLines() { return findItemReportForm(*w)->surface->lines(); }
-    std::vector<std::string> messageLines() { return findMessageReportForm(*w)->surface->lines(); }
+    std::vector<std::string> itemLines() { return part<ItemReportForm>(*w, "ItemReportForm")->surface->lines(); }
+    std::vector<std::string> messageLines()
+    {
+        return part<MessageReportForm>(*w, "MessageReportForm")->surface->lines();
+    }
 };
 
 void expectTwips(QWidget* widget, int left, int top, int width, int height)
@@ -77,17 +80,17 @@ void expectTwips(QWidget* widget, int left, int top, int width, int height)
 
 TEST_F(ReportWindows, NoWindowBeforeTheFirstReport)
 {
-    EXPECT_EQ(findItemReportForm(*w), nullptr);
-    EXPECT_EQ(findMessageReportForm(*w), nullptr);
-    EXPECT_EQ(findGraphReportForm(*w), nullptr);
+    EXPECT_EQ(findPart<ItemReportForm>(*w, "ItemReportForm"), nullptr);
+    EXPECT_EQ(findPart<MessageReportForm>(*w, "MessageReportForm"), nullptr);
+    EXPECT_EQ(findPart<GrForm>(*w, "grForm"), nullptr);
 }
 
 TEST_F(ReportWindows, ReportRackOpensThreeWindowsGraphicalInFront)
 {
     reportRack();
-    ItemReportForm* item = findItemReportForm(*w);
-    MessageReportForm* message = findMessageReportForm(*w);
-    GrForm* graph = findGraphReportForm(*w);
+    ItemReportForm* item = part<ItemReportForm>(*w, "ItemReportForm");
+    MessageReportForm* message = part<MessageReportForm>(*w, "MessageReportForm");
+    GrForm* graph = part<GrForm>(*w, "grForm");
     ASSERT_TRUE(item && message && graph);
     for (QWidget* form : {static_cast<QWidget*>(item), static_cast<QWidget*>(message), static_cast<QWidget*>(graph)})
     {
@@ -134,9 +137,9 @@ public:
 TEST_F(ReportWindows, ItemThenMessageThenGraphicalReportAreShown)
 {
     reportRack();
-    for (ReportForm* form :
-         {static_cast<ReportForm*>(findItemReportForm(*w)), static_cast<ReportForm*>(findMessageReportForm(*w)),
-          static_cast<ReportForm*>(findGraphReportForm(*w))})
+    for (ReportForm* form : {static_cast<ReportForm*>(part<ItemReportForm>(*w, "ItemReportForm")),
+                             static_cast<ReportForm*>(part<MessageReportForm>(*w, "MessageReportForm")),
+                             static_cast<ReportForm*>(part<GrForm>(*w, "grForm"))})
         click(form->okbutton);
     ShowOrder order;
     qApp->installEventFilter(&order);
@@ -148,7 +151,7 @@ TEST_F(ReportWindows, ItemThenMessageThenGraphicalReportAreShown)
 TEST_F(ReportWindows, ColumnsOneToHundredShowAsTheItemReportOpens)
 {
     reportRack();
-    ItemReportForm* item = findItemReportForm(*w);
+    ItemReportForm* item = part<ItemReportForm>(*w, "ItemReportForm");
     TextSurface* surface = item->surface;
     EXPECT_TRUE(QFontInfo(surface->font()).fixedPitch());
     EXPECT_GE(surface->visibleColumns(), 100);
@@ -241,16 +244,16 @@ std::vector<int> rightEdgesOfLines(TextSurface& surface)
 TEST_P(WidestLines, FitBesideTheScrollBar)
 {
     if (GetParam().metric)
-        w->metric->trigger();
+        action(*w, "metric")->trigger();
     if (GetParam().at240V)
-        w->curr120->trigger();
+        action(*w, "curr120")->trigger();
     ASSERT_EQ(program().options.metricUnits, GetParam().metric);
     ASSERT_EQ(program().options.currentAt120V, !GetParam().at240V);
     const char* ids[] = {"Customer 4711-0815", "Order 2026/12/22-A", "Jane Doe, Facilities",
                          "Main Street 1, Springfield"};
     for (int i = 0; i < 4; ++i)
-        w->idinfo[i]->setText(QString::fromLatin1(ids[i]));
-    click(w->Rack44);
+        idField(*w, i)->setText(QString::fromLatin1(ids[i]));
+    click(control<QRadioButton>(*w, "Rack44"));
     add(Server, 0);
     add(Ups, 0);
     add(StorageDrawer, 0);
@@ -265,9 +268,9 @@ TEST_P(WidestLines, FitBesideTheScrollBar)
                   "UPS warning: An item was found below a UPS; UPS's should be placed in rack's lowest positions."),
         messages.end());
 
-    for (ReportForm* form :
-         {static_cast<ReportForm*>(findItemReportForm(*w)), static_cast<ReportForm*>(findMessageReportForm(*w)),
-          static_cast<ReportForm*>(findGraphReportForm(*w))})
+    for (ReportForm* form : {static_cast<ReportForm*>(part<ItemReportForm>(*w, "ItemReportForm")),
+                             static_cast<ReportForm*>(part<MessageReportForm>(*w, "MessageReportForm")),
+                             static_cast<ReportForm*>(part<GrForm>(*w, "grForm"))})
     {
         const QSize opened = form->size();
         for (const bool lowered : {false, true})
@@ -307,9 +310,9 @@ INSTANTIATE_TEST_SUITE_P(Options, WidestLines,
 
 TEST_F(ReportWindows, WindowsShowTheTextsOfTheCurrentRack)
 {
-    w->idinfo[1]->setText(QStringLiteral("Order 4711"));
-    w->idinfo[3]->setText(QStringLiteral("Main Street 1"));
-    click(w->Rack44);
+    idField(*w, 1)->setText(QStringLiteral("Order 4711"));
+    idField(*w, 3)->setText(QStringLiteral("Main Street 1"));
+    click(control<QRadioButton>(*w, "Rack44"));
     add(Server, 0);
     reportRack();
 
@@ -348,15 +351,15 @@ TEST_F(ReportWindows, WindowsShowTheTextsOfTheCurrentRack)
 
 TEST_F(ReportWindows, OkHidesAndReportRackRewritesWithoutDoubling)
 {
-    click(w->Rack24);
+    click(control<QRadioButton>(*w, "Rack24"));
     add(KeyboardTray);
     reportRack();
     const std::vector<std::string> firstItem = itemLines();
     const std::vector<std::string> firstMessages = messageLines();
 
-    for (ReportForm* form :
-         {static_cast<ReportForm*>(findItemReportForm(*w)), static_cast<ReportForm*>(findMessageReportForm(*w)),
-          static_cast<ReportForm*>(findGraphReportForm(*w))})
+    for (ReportForm* form : {static_cast<ReportForm*>(part<ItemReportForm>(*w, "ItemReportForm")),
+                             static_cast<ReportForm*>(part<MessageReportForm>(*w, "MessageReportForm")),
+                             static_cast<ReportForm*>(part<GrForm>(*w, "grForm"))})
     {
         click(form->okbutton);
         EXPECT_FALSE(form->isVisible()) << form->objectName().toStdString();
@@ -364,8 +367,8 @@ TEST_F(ReportWindows, OkHidesAndReportRackRewritesWithoutDoubling)
     }
 
     reportRack();
-    EXPECT_TRUE(findItemReportForm(*w)->isVisible());
-    EXPECT_TRUE(findGraphReportForm(*w)->isVisible());
+    EXPECT_TRUE(part<ItemReportForm>(*w, "ItemReportForm")->isVisible());
+    EXPECT_TRUE(part<GrForm>(*w, "grForm")->isVisible());
     EXPECT_EQ(itemLines(), firstItem);
     EXPECT_EQ(messageLines(), firstMessages);
 
@@ -382,11 +385,11 @@ TEST_F(ReportWindows, OkHidesAndReportRackRewritesWithoutDoubling)
 
 TEST_F(ReportWindows, MetricUnitsSwitchedOnAfterAddingShowKilogramsNextTime)
 {
-    click(w->Rack24);
+    click(control<QRadioButton>(*w, "Rack24"));
     add(Server, 0);
     reportRack();
     EXPECT_EQ(itemLines()[5].substr(60, 9), "    (lbs)");
-    w->metric->trigger();
+    action(*w, "metric")->trigger();
     ASSERT_TRUE(program().options.metricUnits);
     reportRack();
     const std::vector<std::string> lines = itemLines();
@@ -405,7 +408,7 @@ TEST_F(ReportWindows, ItemPicturesFromTheModelAreThoseOfTheRack)
         {
             SCOPED_TRACE("type " + std::to_string(t) + ", model " + std::to_string(s));
             clearRack();
-            click(w->Rack44);
+            click(control<QRadioButton>(*w, "Rack44"));
             add(t, s);
             ASSERT_EQ(program().rack.slotCount, 1);
             const GraphPictures fromModel = addedItemPictures(catalog, program().rack);
@@ -417,12 +420,12 @@ TEST_F(ReportWindows, ItemPicturesFromTheModelAreThoseOfTheRack)
 
 TEST_F(ReportWindows, GraphicalReportCopiesTheRackPictures)
 {
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     add(Server, 0);
     add(KeyboardTray);
     add(SwitchBox, 0);
     reportRack();
-    GrForm* g = findGraphReportForm(*w);
+    GrForm* g = part<GrForm>(*w, "grForm");
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->Label2->text(), "44U");
     EXPECT_EQ(g->Label1->text(), "Kelvane");
@@ -434,15 +437,15 @@ TEST_F(ReportWindows, GraphicalReportCopiesTheRackPictures)
 
     EXPECT_EQ(g->grRackPic->twipLeft(), 2370);
     EXPECT_EQ(g->grRackPic->twipTop(), 1740);
-    EXPECT_EQ(g->grRackPic->twipWidth(), w->Pic44URack->twipWidth());
-    EXPECT_EQ(g->grRackPic->twipHeight(), w->Pic44URack->twipHeight());
-    EXPECT_EQ(g->grRackPic->pixmap().cacheKey(), w->Pic44URack->pixmap().cacheKey());
+    EXPECT_EQ(g->grRackPic->twipWidth(), control<PictureBox>(*w, "Pic44URack")->twipWidth());
+    EXPECT_EQ(g->grRackPic->twipHeight(), control<PictureBox>(*w, "Pic44URack")->twipHeight());
+    EXPECT_EQ(g->grRackPic->pixmap().cacheKey(), control<PictureBox>(*w, "Pic44URack")->pixmap().cacheKey());
 
     int baseline = 1740 + 4000;
     int previousCaptionTop = 1 << 30;
     for (int i = 0; i < 3; ++i)
     {
-        PictureBox* source = w->RackItemPics[i];
+        PictureBox* source = rackPicture(*w, i);
         PictureBox* copy = g->grpic[i];
         const int h = source->twipHeight();
         EXPECT_TRUE(copy->isVisible());
@@ -469,8 +472,8 @@ TEST_F(ReportWindows, GraphicalReportCopiesTheRackPictures)
     EXPECT_FALSE(g->itemdesc[3]->isVisible());
 
     // After a delete the next report hides the picture and caption of the removed slot.
-    selectRackItem(*w, 2);
-    click(w->DeleteButton);
+    click(pic(2));
+    click(control<QPushButton>(*w, "DeleteButton"));
     reportRack();
     EXPECT_TRUE(g->grpic[1]->isVisible());
     EXPECT_FALSE(g->grpic[2]->isVisible());
@@ -479,11 +482,11 @@ TEST_F(ReportWindows, GraphicalReportCopiesTheRackPictures)
 
 TEST_F(ReportWindows, CaptionsFollowAddsDeletesAndMovesWhileTheWindowIsOpen)
 {
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     add(Server, 0);
     add(KeyboardTray);
     reportRack();
-    GrForm* g = findGraphReportForm(*w);
+    GrForm* g = part<GrForm>(*w, "grForm");
     ASSERT_NE(g, nullptr);
     const auto captions = [&]
     {
@@ -499,11 +502,11 @@ TEST_F(ReportWindows, CaptionsFollowAddsDeletesAndMovesWhileTheWindowIsOpen)
 
     add(Filler);
     EXPECT_EQ(captions(), (std::vector<std::string>{server, tray, filler}));
-    selectRackItem(*w, 2);
-    click(w->MoveDnButton);
+    click(pic(2));
+    click(control<QPushButton>(*w, "MoveDnButton"));
     EXPECT_EQ(captions(), (std::vector<std::string>{server, filler, tray}));
-    selectRackItem(*w, 0);
-    click(w->DeleteButton);
+    click(pic(0));
+    click(control<QPushButton>(*w, "DeleteButton"));
     EXPECT_EQ(captions(), (std::vector<std::string>{filler, tray}));
     EXPECT_TRUE(g->grpic[2]->isHidden()); // the picture of the position the rack no longer fills
 }
@@ -511,10 +514,10 @@ TEST_F(ReportWindows, CaptionsFollowAddsDeletesAndMovesWhileTheWindowIsOpen)
 TEST_F(ReportWindows, NoRackShowsTheSmallRackWithoutCaption)
 {
     reportRack();
-    GrForm* g = findGraphReportForm(*w);
+    GrForm* g = part<GrForm>(*w, "grForm");
     EXPECT_EQ(g->Label2->text(), "");
-    EXPECT_EQ(g->grRackPic->pixmap().cacheKey(), w->Pic24URack->pixmap().cacheKey());
-    EXPECT_EQ(g->grRackPic->twipHeight(), w->Pic24URack->twipHeight());
+    EXPECT_EQ(g->grRackPic->pixmap().cacheKey(), control<PictureBox>(*w, "Pic24URack")->pixmap().cacheKey());
+    EXPECT_EQ(g->grRackPic->twipHeight(), control<PictureBox>(*w, "Pic24URack")->twipHeight());
     for (int i = 0; i < 20; ++i)
         EXPECT_FALSE(g->grpic[i]->isVisible());
     const std::vector<std::string>& lines = g->surface->lines();
@@ -564,15 +567,16 @@ TEST_P(ProducerFailure, ClosesOnlyItsWindowWithItsBox)
     EXPECT_EQ(got.title, want.title);
     EXPECT_EQ(got.icon, want.icon);
     EXPECT_EQ(got.buttons, MessageButtons::Ok);
-    EXPECT_EQ(findItemReportForm(*w) == nullptr, failing == 1);
-    EXPECT_EQ(findMessageReportForm(*w) == nullptr, failing == 2);
-    EXPECT_EQ(findGraphReportForm(*w) == nullptr, failing == 3);
+    EXPECT_EQ(findPart<ItemReportForm>(*w, "ItemReportForm") == nullptr, failing == 1);
+    EXPECT_EQ(findPart<MessageReportForm>(*w, "MessageReportForm") == nullptr, failing == 2);
+    EXPECT_EQ(findPart<GrForm>(*w, "grForm") == nullptr, failing == 3);
     EXPECT_EQ(program().messages.messageCount, 0);
 
     // The next command creates the closed window again.
     hooks().clock = [] { return ReportClock{"12-22-2026", "14:05:09"}; };
     reportRack();
-    EXPECT_TRUE(findItemReportForm(*w) && findMessageReportForm(*w) && findGraphReportForm(*w));
+    EXPECT_TRUE(findPart<ItemReportForm>(*w, "ItemReportForm") &&
+                findPart<MessageReportForm>(*w, "MessageReportForm") && findPart<GrForm>(*w, "grForm"));
     EXPECT_EQ(messageLines()[4], sep162);
     EXPECT_EQ(messageLines()[5], "No server found: Consider adding a server to your rack.");
 }
@@ -635,11 +639,11 @@ protected:
     // Report Rack on a 24U rack full of 1U items, with four identification lines.
     void reportFullRackOfThinItems()
     {
-        click(w->Rack24);
+        click(control<QRadioButton>(*w, "Rack24"));
         for (int i = 0; i < 20; ++i)
             add(i % 2 ? KeyboardTray : SwitchBox, 0);
         for (int i = 0; i < 4; ++i)
-            w->idinfo[i]->setText(QStringLiteral("Identification line %1 of the long rack").arg(i + 1));
+            idField(*w, i)->setText(QStringLiteral("Identification line %1 of the long rack").arg(i + 1));
         reportRack();
     }
 
@@ -655,14 +659,14 @@ protected:
 
 TEST_F(PdfPages, WithoutPrinterTheBoxOffersAPdfAndSavesOnePage)
 {
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     add(Server, 0);
     reportRack();
     hooks().defaultPrinter = [] { return QString(); };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("item report.pdf"));
     bool buttonsHidden = false;
-    ItemReportForm* item = findItemReportForm(*w);
+    ItemReportForm* item = part<ItemReportForm>(*w, "ItemReportForm");
     hooks().pdfFile = [&](QWidget* parent)
     {
         buttonsHidden = parent == item && !item->okbutton->isVisible() && !item->printmebutton->isVisible();
@@ -706,7 +710,7 @@ TEST_F(ReportWindows, WithoutPrinterDecliningThePdfDoesNothingMore)
         return QString();
     };
     answers = {MessageAnswer::No};
-    MessageReportForm* message = findMessageReportForm(*w);
+    MessageReportForm* message = part<MessageReportForm>(*w, "MessageReportForm");
     click(message->printmebutton);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, noPrinterMessage().text);
@@ -723,12 +727,12 @@ TEST_F(ReportWindows, PdfThatCannotBeWrittenIsReported)
     const QString path = QStringLiteral("/nonexistent-folder/for/sure/report.pdf");
     hooks().pdfFile = [&](QWidget*) { return path; };
     answers = {MessageAnswer::Yes};
-    click(findItemReportForm(*w)->printmebutton);
+    click(part<ItemReportForm>(*w, "ItemReportForm")->printmebutton);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].text, "The PDF file \"/nonexistent-folder/for/sure/report.pdf\" could not be written.");
     EXPECT_EQ(boxes[1].title, "Kelvane Tierwright");
     EXPECT_EQ(boxes[1].icon, MessageIcon::Exclamation);
-    EXPECT_TRUE(findItemReportForm(*w)->printmebutton->isVisible());
+    EXPECT_TRUE(part<ItemReportForm>(*w, "ItemReportForm")->printmebutton->isVisible());
 }
 
 // A PDF file that cannot be written whole (here: a write that fails, as on a full disk) is told
@@ -766,7 +770,7 @@ TEST_F(ReportWindows, PdfWithAFailingWriteIsToldAndReplacesNothing)
         hooks().pdfFile = [&saved](QWidget*) { return saved; };
         hooks().writeFault = [](WriteStep step) { return step == WriteStep::Write; };
         answers = {MessageAnswer::Yes};
-        ItemReportForm* item = findItemReportForm(*w);
+        ItemReportForm* item = part<ItemReportForm>(*w, "ItemReportForm");
         click(item->printmebutton);
         ASSERT_FALSE(boxes.empty());
         EXPECT_EQ(boxes.back().text, route.box);
@@ -825,7 +829,7 @@ constexpr qreal marginPoints = 15 / 25.4 * 72;
 TEST_F(PdfPages, SavedPagesAreTrueSizeWithinMarginsClippedAndPagedByLines)
 {
     reportRack();
-    ItemReportForm* item = findItemReportForm(*w);
+    ItemReportForm* item = part<ItemReportForm>(*w, "ItemReportForm");
     std::vector<std::string> lines = {"Left", std::string(98, ' ') + "Edge", std::string(160, 'W') + " Beyond"};
     for (int i = 0; i < 150; ++i)
         lines.push_back("Line" + std::to_string(i));
@@ -899,8 +903,8 @@ class LongReport : public PdfPages, public ::testing::WithParamInterface<bool>
 TEST_P(LongReport, ScrollsOnTheScreenAndPrintsEveryLine)
 {
     reportFullRackOfThinItems();
-    ReportForm* form = GetParam() ? static_cast<ReportForm*>(findItemReportForm(*w))
-                                  : static_cast<ReportForm*>(findMessageReportForm(*w));
+    ReportForm* form = GetParam() ? static_cast<ReportForm*>(part<ItemReportForm>(*w, "ItemReportForm"))
+                                  : static_cast<ReportForm*>(part<MessageReportForm>(*w, "MessageReportForm"));
     const QRect before = GetParam() ? twipRect(195, 345, 8175, 6315) : twipRect(90, 375, 8115, 6225);
     EXPECT_EQ(form->size(), before.size());
     if (!GetParam())
@@ -995,7 +999,7 @@ std::vector<PdfImage> pdfImages(const QString& path)
 TEST_F(PdfPages, GraphicalReportOfAFullRackKeepsClearOfTheHeader)
 {
     reportFullRackOfThinItems();
-    GrForm* g = findGraphReportForm(*w);
+    GrForm* g = part<GrForm>(*w, "grForm");
     EXPECT_EQ(g->size(), twipRect(300, 540, 8310, 6300).size());
     const int textBottom = int(std::ceil(qreal(g->surface->lines().size()) * g->surface->lineHeight()));
     std::vector<QWidget*> placed = {g->Label1, g->Label2, g->Label3, g->Label4, g->grRackPic};
@@ -1046,7 +1050,7 @@ TEST_F(PdfPages, GraphicalReportOfAFullRackKeepsClearOfTheHeader)
 // machine hints its letters: a PDF viewer finds each caption as it reads.
 TEST_F(PdfPages, PrintedCaptionsReadAsTheyAreWritten)
 {
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     for (const auto& [type, model] : {std::pair{StorageDrawer, 0},
                                       {StorageDrawer, 1},
                                       {SwitchBox, 1},
@@ -1056,7 +1060,7 @@ TEST_F(PdfPages, PrintedCaptionsReadAsTheyAreWritten)
                                       {KeyboardTray, 0}})
         add(type, model);
     reportRack();
-    GrForm* g = findGraphReportForm(*w);
+    GrForm* g = part<GrForm>(*w, "grForm");
     for (const QStringList& installed : {QStringList{"Arial", "Bookman Old Style", "Britannic Bold"}, QStringList{}})
     {
         SCOPED_TRACE(installed.isEmpty() ? "in the System face" : "in the layout's faces");
@@ -1099,7 +1103,7 @@ TEST_F(ReportWindows, PrintSystemOutOfReachIsReported)
     const QByteArray server = qgetenv("CUPS_SERVER");
     const bool hadServer = qEnvironmentVariableIsSet("CUPS_SERVER");
     qputenv("CUPS_SERVER", socket);
-    ItemReportForm* item = findItemReportForm(*w);
+    ItemReportForm* item = part<ItemReportForm>(*w, "ItemReportForm");
     click(item->printmebutton);
     if (hadServer)
         qputenv("CUPS_SERVER", server);
@@ -1234,7 +1238,7 @@ TEST_P(PrintClientAnswers, BoxComesWithTheAnswerWhileTheWindowsGoOn)
         writeLp(c.script, c.held);
     if (c.wait > 0)
         hooks().printAnswerWait = [wait = c.wait] { return wait; };
-    ItemReportForm* item = findItemReportForm(*w);
+    ItemReportForm* item = part<ItemReportForm>(*w, "ItemReportForm");
     click(item->printmebutton);
     EXPECT_TRUE(item->okbutton->isVisible());
     EXPECT_TRUE(item->printmebutton->isVisible());
@@ -1302,7 +1306,7 @@ TEST_F(PrintClient, EndingWhileLpHasNotAnsweredLeavesNothing)
         reportRack();
         QFile::remove(lp + QStringLiteral(".runs"));
         writeLp("echo 'request id is PDF-8 (1 file(s))'\n", true);
-        ItemReportForm* item = findItemReportForm(*w);
+        ItemReportForm* item = part<ItemReportForm>(*w, "ItemReportForm");
         click(item->printmebutton);
         waitForLpReading();
         if (std::string(end) == "window discarded")
@@ -1335,10 +1339,10 @@ class FontCheck : public ReportWindows, public ::testing::WithParamInterface<Fon
 
 TEST_P(FontCheck, BoxesSubstitutesAndPurpleAfterPrinting)
 {
-    click(w->Rack24);
+    click(control<QRadioButton>(*w, "Rack24"));
     add(Filler, 3);
     reportRack();
-    GrForm* g = findGraphReportForm(*w);
+    GrForm* g = part<GrForm>(*w, "grForm");
     const QFont designArial = g->itemdesc[0]->font();
     const QFont designBookman = g->Label1->font();
     const QFont designBritannic = g->Label3->font();
@@ -1493,7 +1497,7 @@ protected:
                                   .arg(QLatin1String(what))
                                   .arg(QCoreApplication::applicationPid())
                                   .arg(QDateTime::currentMSecsSinceEpoch());
-        w->idinfo[0]->setText(token);
+        idField(*w, 0)->setText(token);
         return token;
     }
 
@@ -1528,11 +1532,11 @@ protected:
 TEST_F(PrintQueue, PrintMePutsTheItemReportOnTheDefaultPrinter)
 {
     const QString token = identify("Print check");
-    click(w->Rack44);
+    click(control<QRadioButton>(*w, "Rack44"));
     add(Server, 0);
     add(SwitchBox, 1);
     reportRack();
-    const QString arrived = printAndWait(*findItemReportForm(*w), token);
+    const QString arrived = printAndWait(*part<ItemReportForm>(*w, "ItemReportForm"), token);
     ASSERT_FALSE(arrived.isEmpty());
     const QString text = pdfText(arrived);
     EXPECT_EQ(pdfPages(arrived), 1);
@@ -1549,12 +1553,12 @@ TEST_F(PrintQueue, PrintMePutsTheItemReportOnTheDefaultPrinter)
 TEST_F(PrintQueue, PrintMePutsTheGraphicalReportOnTheDefaultPrinter)
 {
     const QString token = identify("Picture check");
-    click(w->Rack24);
+    click(control<QRadioButton>(*w, "Rack24"));
     add(Server, 0);
     add(SwitchBox, 1);
     reportRack();
     hooks().fontFamilies = [] { return QStringList{"Arial", "Bookman Old Style", "Britannic Bold"}; };
-    const QString arrived = printAndWait(*findGraphReportForm(*w), token);
+    const QString arrived = printAndWait(*part<GrForm>(*w, "grForm"), token);
     ASSERT_FALSE(arrived.isEmpty());
     const QString text = pdfText(arrived).simplified();
     EXPECT_TRUE(text.contains(QStringLiteral("Kelvane Graphical Report"))) << text.toStdString();
@@ -1594,7 +1598,7 @@ TEST_P(RefusedJob, IsReportedWithThePrintSystemsReason)
         ADD_FAILURE() << "no file is asked for";
         return {};
     };
-    MessageReportForm* message = findMessageReportForm(*w);
+    MessageReportForm* message = part<MessageReportForm>(*w, "MessageReportForm");
     click(message->printmebutton);
     waitForPrintAnswer(*message);
     ASSERT_EQ(boxes.size(), 1u);

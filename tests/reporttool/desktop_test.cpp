@@ -9,6 +9,7 @@
 #include "tests/fresh_program.h"
 #include "tests/packaging/runprogram.h"
 #include "tests/scoped_locale.h"
+#include "tests/window_parts.h"
 #include "ui/rackmain.h"
 
 #include <QAction>
@@ -76,11 +77,11 @@ TEST_P(DesktopAndTool, ShowTheSameReportsAndMessages)
 
     RackMain w;
     for (size_t i = 0; i < c.ids.size(); ++i)
-        w.idinfo[i]->setText(QString::fromStdString(c.ids[i]));
+        idField(w, i)->setText(QString::fromStdString(c.ids[i]));
     if (c.metric)
-        w.metric->trigger();
+        action(w, "metric")->trigger();
     if (c.at240V)
-        w.curr120->trigger();
+        action(w, "curr120")->trigger();
     const ReadOutcome outcome = ReadRackFile(w.documentParts(), path);
     EXPECT_EQ(tool.err, boxes) << "the boxes of File > Open";
 
@@ -91,11 +92,11 @@ TEST_P(DesktopAndTool, ShowTheSameReportsAndMessages)
         return;
     }
     boxes.clear();
-    w.ReportRack->trigger();
+    action(w, "ReportRack")->trigger();
     EXPECT_EQ(boxes, "") << "Report Rack showed a box";
     EXPECT_EQ(tool.status, 0);
-    const std::string itemText = windowText(findItemReportForm(w));
-    const std::string messageText = windowText(findMessageReportForm(w));
+    const std::string itemText = windowText(findPart<ItemReportForm>(w, "ItemReportForm"));
+    const std::string messageText = windowText(findPart<MessageReportForm>(w, "MessageReportForm"));
     ASSERT_NE(itemText, "");
     ASSERT_NE(messageText, "");
     EXPECT_EQ(tool.out, itemText + messageText);

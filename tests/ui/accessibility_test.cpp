@@ -19,34 +19,34 @@ TEST_F(ScreenReader, ControlsHaveNamesOfTheirOwnAndFieldsAreLinkedToTheirCaption
         const char* name;
         QLabel* caption;
     } rows[] = {
-        {w->MoreScrollLeft, "Previous model", nullptr},
-        {w->MoreScrollRight, "Next model", nullptr},
-        {w->NoRack, "No rack", w->Label17},
-        {w->Rack24, "24U rack", w->Label19},
-        {w->Rack44, "44U rack", w->Label18},
-        {w->idinfo[0], "ID line 1", nullptr},
-        {w->idinfo[1], "ID line 2", nullptr},
-        {w->idinfo[2], "ID line 3", nullptr},
-        {w->idinfo[3], "ID line 4", nullptr},
-        {w->ItemText, "Item", w->Label10},
-        {w->PNText, "P/N", w->Label13},
-        {w->WidthText, "Width", w->Label5},
-        {w->HeightText, "Height", w->Label6},
-        {w->WeightText, "Weight", w->Label7},
-        {w->AmpsText, "Current", w->Label3},
-        {w->BtusText, "Heat", w->Label4},
-        {w->ItemNoText, "Item number", w->Label15},
-        {w->AmpsTextTot, "Total current", w->Label12},
-        {w->BtusTextTot, "Total heat", w->Label11},
-        {w->HeightTextTot, "Total height", w->Label9},
-        {w->WeightTextTot, "Total weight", w->Label8},
-        {w->DescText, "Description", nullptr},
-        {w->logopic, "Kelvane, Systems for the rack; Corsant rack systems", nullptr},
-        {w->Shape1, "Available Items", nullptr},
-        {w->Shape3, "Your Rack", nullptr},
-        {w->SSFrame1, "Rack", nullptr},
-        {w->Frame3, "More Items", nullptr},
-        {w->Frame1, "Available Item's Attributes", nullptr},
+        {control<QPushButton>(*w, "MoreScrollLeft"), "Previous model", nullptr},
+        {control<QPushButton>(*w, "MoreScrollRight"), "Next model", nullptr},
+        {control<QRadioButton>(*w, "NoRack"), "No rack", control<QLabel>(*w, "Label17")},
+        {control<QRadioButton>(*w, "Rack24"), "24U rack", control<QLabel>(*w, "Label19")},
+        {control<QRadioButton>(*w, "Rack44"), "44U rack", control<QLabel>(*w, "Label18")},
+        {idField(*w, 0), "ID line 1", nullptr},
+        {idField(*w, 1), "ID line 2", nullptr},
+        {idField(*w, 2), "ID line 3", nullptr},
+        {idField(*w, 3), "ID line 4", nullptr},
+        {control<QLineEdit>(*w, "ItemText"), "Item", control<QLabel>(*w, "Label10")},
+        {control<QLineEdit>(*w, "PNText"), "P/N", control<QLabel>(*w, "Label13")},
+        {control<QLineEdit>(*w, "WidthText"), "Width", control<QLabel>(*w, "Label5")},
+        {control<QLineEdit>(*w, "HeightText"), "Height", control<QLabel>(*w, "Label6")},
+        {control<QLineEdit>(*w, "WeightText"), "Weight", control<QLabel>(*w, "Label7")},
+        {control<QLineEdit>(*w, "AmpsText"), "Current", control<QLabel>(*w, "Label3")},
+        {control<QLineEdit>(*w, "BtusText"), "Heat", control<QLabel>(*w, "Label4")},
+        {control<QLineEdit>(*w, "ItemNoText"), "Item number", control<QLabel>(*w, "Label15")},
+        {control<QLineEdit>(*w, "AmpsTextTot"), "Total current", control<QLabel>(*w, "Label12")},
+        {control<QLineEdit>(*w, "BtusTextTot"), "Total heat", control<QLabel>(*w, "Label11")},
+        {control<QLineEdit>(*w, "HeightTextTot"), "Total height", control<QLabel>(*w, "Label9")},
+        {control<QLineEdit>(*w, "WeightTextTot"), "Total weight", control<QLabel>(*w, "Label8")},
+        {control<QPlainTextEdit>(*w, "DescText"), "Description", nullptr},
+        {control<PictureBox>(*w, "logopic"), "Kelvane, Systems for the rack; Corsant rack systems", nullptr},
+        {control<QFrame>(*w, "Shape1"), "Available Items", nullptr},
+        {control<QFrame>(*w, "Shape3"), "Your Rack", nullptr},
+        {control<QGroupBox>(*w, "SSFrame1"), "Rack", nullptr},
+        {control<QGroupBox>(*w, "Frame3"), "More Items", nullptr},
+        {control<QGroupBox>(*w, "Frame1"), "Available Item's Attributes", nullptr},
     };
     for (const auto& row : rows)
     {
@@ -63,38 +63,38 @@ TEST_F(ScreenReader, ControlsHaveNamesOfTheirOwnAndFieldsAreLinkedToTheirCaption
 
 TEST_F(ScreenReader, PicturesSayWhatTheyShowAndCarryTheSelection)
 {
-    EXPECT_EQ(of(w->Itempool[0])->role(), QAccessible::ListItem);
-    EXPECT_EQ(nameOf(w->Itempool[0]), QStringLiteral("Server drawer: Corsant XP4 166-512"));
-    EXPECT_EQ(nameOf(w->SubItemPic), QStringLiteral("Sub-items light bulb, not lit"));
-    for (PictureBox* pool : w->Itempool)
+    EXPECT_EQ(of(pool(*w, 0))->role(), QAccessible::ListItem);
+    EXPECT_EQ(nameOf(pool(*w, 0)), QStringLiteral("Server drawer: Corsant XP4 166-512"));
+    EXPECT_EQ(nameOf(control<PictureBox>(*w, "SubItemPic")), QStringLiteral("Sub-items light bulb, not lit"));
+    for (PictureBox* pool : pools(*w))
         EXPECT_FALSE(of(pool)->state().selected) << "nothing is chosen before the first click";
 
-    click(w->Itempool[0]);
-    EXPECT_TRUE(of(w->Itempool[0])->state().selected);
-    EXPECT_EQ(nameOf(w->SubItemPic), QStringLiteral("Sub-items light bulb, lit"));
-    click(w->MoreScrollRight);
-    EXPECT_EQ(nameOf(w->Itempool[0]), QStringLiteral("Server drawer: Corsant XP4 200-256"));
-    click(w->MoreScrollLeft);
+    click(pool(*w, 0));
+    EXPECT_TRUE(of(pool(*w, 0))->state().selected);
+    EXPECT_EQ(nameOf(control<PictureBox>(*w, "SubItemPic")), QStringLiteral("Sub-items light bulb, lit"));
+    click(control<QPushButton>(*w, "MoreScrollRight"));
+    EXPECT_EQ(nameOf(pool(*w, 0)), QStringLiteral("Server drawer: Corsant XP4 200-256"));
+    click(control<QPushButton>(*w, "MoreScrollLeft"));
 
     buildRack();
-    EXPECT_FALSE(of(w->Itempool[0])->state().selected);
-    EXPECT_TRUE(of(w->Itempool[1])->state().selected);
-    EXPECT_EQ(nameOf(w->RackPic), QStringLiteral("44U rack"));
-    EXPECT_EQ(nameOf(w->RackItemPics[0]), QStringLiteral("Slot 1 of 2: Corsant XP4 166-512, P/N: 40317110"));
-    EXPECT_EQ(nameOf(w->RackItemPics[1]), QStringLiteral("Slot 2 of 2: ") +
+    EXPECT_FALSE(of(pool(*w, 0))->state().selected);
+    EXPECT_TRUE(of(pool(*w, 1))->state().selected);
+    EXPECT_EQ(nameOf(control<PictureBox>(*w, "RackPic")), QStringLiteral("44U rack"));
+    EXPECT_EQ(nameOf(rackPicture(*w, 0)), QStringLiteral("Slot 1 of 2: Corsant XP4 166-512, P/N: 40317110"));
+    EXPECT_EQ(nameOf(rackPicture(*w, 1)), QStringLiteral("Slot 2 of 2: ") +
                                               QString::fromStdString(slotLabel(program().catalog, program().rack, 1)));
-    EXPECT_TRUE(of(w->RackItemPics[1])->state().selected);
-    EXPECT_FALSE(of(w->RackItemPics[0])->state().selected);
+    EXPECT_TRUE(of(rackPicture(*w, 1))->state().selected);
+    EXPECT_FALSE(of(rackPicture(*w, 0))->state().selected);
 
-    click(w->RackItemPics[0]);
-    EXPECT_TRUE(of(w->RackItemPics[0])->state().selected);
-    EXPECT_FALSE(of(w->RackItemPics[1])->state().selected);
+    click(rackPicture(*w, 0));
+    EXPECT_TRUE(of(rackPicture(*w, 0))->state().selected);
+    EXPECT_FALSE(of(rackPicture(*w, 1))->state().selected);
 
     // A move renames the two pictures after the items now at their places.
-    click(w->MoveUpButton);
-    EXPECT_EQ(nameOf(w->RackItemPics[1]), QStringLiteral("Slot 2 of 2: Corsant XP4 166-512, P/N: 40317110"));
-    click(w->DeleteButton);
-    EXPECT_EQ(nameOf(w->RackItemPics[0]).left(12), QStringLiteral("Slot 1 of 1:"));
+    click(control<QPushButton>(*w, "MoveUpButton"));
+    EXPECT_EQ(nameOf(rackPicture(*w, 1)), QStringLiteral("Slot 2 of 2: Corsant XP4 166-512, P/N: 40317110"));
+    click(control<QPushButton>(*w, "DeleteButton"));
+    EXPECT_EQ(nameOf(rackPicture(*w, 0)).left(12), QStringLiteral("Slot 1 of 1:"));
 }
 
 // The Available Items and the rack's items are lists of list items, the outlines round them the
@@ -110,10 +110,10 @@ TEST_F(ScreenReader, TheAvailableItemsAndTheRackAreListsOfTheirPictures)
         std::vector<PictureBox*> items;
         int selected;
     } rows[] = {
-        {"pool", w->Shape1, "Available Items", {std::begin(w->Itempool), std::end(w->Itempool)}, 1},
-        {"rack", w->Shape3, "Your Rack", {w->RackItemPics[0], w->RackItemPics[1]}, 1},
+        {"pool", control<QFrame>(*w, "Shape1"), "Available Items", pools(*w), 1},
+        {"rack", control<QFrame>(*w, "Shape3"), "Your Rack", {rackPicture(*w, 0), rackPicture(*w, 1)}, 1},
     };
-    QAccessibleInterface* pane = of(w->Shape1->parentWidget());
+    QAccessibleInterface* pane = of(control<QFrame>(*w, "Shape1")->parentWidget());
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.row);
@@ -147,8 +147,8 @@ TEST_F(ScreenReader, TheAvailableItemsAndTheRackAreListsOfTheirPictures)
             << pane->child(i)->object()->objectName().toStdString();
 
     // The items hidden (the slots not in use) are not in the list.
-    click(w->DeleteButton);
-    EXPECT_EQ(of(w->Shape3)->childCount(), 1);
+    click(control<QPushButton>(*w, "DeleteButton"));
+    EXPECT_EQ(of(control<QFrame>(*w, "Shape3"))->childCount(), 1);
 }
 
 // Only the program writes the fields of the attribute panel and the totals: read-only to a
@@ -157,16 +157,19 @@ TEST_F(ScreenReader, FieldsOnlyTheProgramWritesAreReadOnly)
 {
     buildRack();
     for (QLineEdit* field :
-         {w->ItemText, w->PNText, w->WidthText, w->HeightText, w->WeightText, w->AmpsText, w->BtusText, w->ItemNoText,
-          w->AmpsTextTot, w->BtusTextTot, w->HeightTextTot, w->WeightTextTot})
+         {control<QLineEdit>(*w, "ItemText"), control<QLineEdit>(*w, "PNText"), control<QLineEdit>(*w, "WidthText"),
+          control<QLineEdit>(*w, "HeightText"), control<QLineEdit>(*w, "WeightText"),
+          control<QLineEdit>(*w, "AmpsText"), control<QLineEdit>(*w, "BtusText"), control<QLineEdit>(*w, "ItemNoText"),
+          control<QLineEdit>(*w, "AmpsTextTot"), control<QLineEdit>(*w, "BtusTextTot"),
+          control<QLineEdit>(*w, "HeightTextTot"), control<QLineEdit>(*w, "WeightTextTot")})
     {
         SCOPED_TRACE(field->objectName().toStdString());
         EXPECT_TRUE(of(field)->state().readOnly);
         EXPECT_FALSE(of(field)->state().editable);
     }
-    EXPECT_TRUE(of(w->DescText)->state().readOnly);
-    EXPECT_FALSE(of(w->DescText)->state().editable);
-    EXPECT_TRUE(of(w->idinfo[0])->state().editable);
+    EXPECT_TRUE(of(control<QPlainTextEdit>(*w, "DescText"))->state().readOnly);
+    EXPECT_FALSE(of(control<QPlainTextEdit>(*w, "DescText"))->state().editable);
+    EXPECT_TRUE(of(idField(*w, 0))->state().editable);
 }
 
 // Every object on show in each window has a name, without blanks at its ends: the main window, the
@@ -182,21 +185,22 @@ TEST_F(ScreenReader, EveryObjectOnShowHasANameWithoutStrayBlanks)
     buildRack();
     check(w.get(), "main window, with a rack");
 
-    w->ReportRack->trigger();
-    for (ReportForm* form :
-         std::initializer_list<ReportForm*>{findItemReportForm(*w), findMessageReportForm(*w), findGraphReportForm(*w)})
+    action(*w, "ReportRack")->trigger();
+    for (ReportForm* form : std::initializer_list<ReportForm*>{part<ItemReportForm>(*w, "ItemReportForm"),
+                                                               part<MessageReportForm>(*w, "MessageReportForm"),
+                                                               part<GrForm>(*w, "grForm")})
     {
         ASSERT_NE(form, nullptr);
         form->resize(form->width(), form->height() / 3);
         check(form, form->objectName().toLatin1().constData());
     }
-    EXPECT_TRUE(findItemReportForm(*w)->scrollBar->isVisible()) << "a scroll bar was on show";
-    w->About->trigger();
-    check(&aboutForm(*w), "About");
-    w->contactKelvane->trigger();
-    check(&contactForm(*w), "Contacting Kelvane");
-    w->Open->trigger();
-    check(fileDialog(*w), "file dialog");
+    EXPECT_TRUE(part<ItemReportForm>(*w, "ItemReportForm")->scrollBar->isVisible()) << "a scroll bar was on show";
+    action(*w, "About")->trigger();
+    check(part<AboutForm>(*w, "AboutForm"), "About");
+    action(*w, "contactKelvane")->trigger();
+    check(part<ContactForm>(*w, "ContactForm"), "Contacting Kelvane");
+    action(*w, "Open")->trigger();
+    check(part<SAVINGFIL>(*w, "SAVINGFIL"), "file dialog");
 
     hooks().answer = {};
     const MessageIcon icons[] = {MessageIcon::Critical, MessageIcon::Exclamation, MessageIcon::Question,
@@ -221,8 +225,9 @@ TEST_F(ScreenReader, EveryObjectOnShowHasANameWithoutStrayBlanks)
 TEST_F(ScreenReader, ReportWindowsAreWindowsWithTheirTextToRead)
 {
     buildRack();
-    w->ReportRack->trigger();
-    ReportForm* forms[] = {findItemReportForm(*w), findMessageReportForm(*w), findGraphReportForm(*w)};
+    action(*w, "ReportRack")->trigger();
+    ReportForm* forms[] = {part<ItemReportForm>(*w, "ItemReportForm"), part<MessageReportForm>(*w, "MessageReportForm"),
+                           part<GrForm>(*w, "grForm")};
     for (ReportForm* form : forms)
     {
         ASSERT_NE(form, nullptr);
@@ -260,25 +265,26 @@ TEST_F(ScreenReader, ReportWindowsAreWindowsWithTheirTextToRead)
         EXPECT_EQ(start, secondLine);
         EXPECT_GT(end, start);
     }
-    GrForm* graph = findGraphReportForm(*w);
+    GrForm* graph = part<GrForm>(*w, "grForm");
     EXPECT_EQ(nameOf(graph->grRackPic), QStringLiteral("44U rack"));
-    EXPECT_EQ(nameOf(graph->grpic[1]), nameOf(w->RackItemPics[1]));
+    EXPECT_EQ(nameOf(graph->grpic[1]), nameOf(rackPicture(*w, 1)));
 }
 
 TEST_F(ScreenReader, AboutContactAndTheFileDialogAreNamedThroughout)
 {
-    w->About->trigger();
-    w->contactKelvane->trigger();
-    for (QWidget* window : {static_cast<QWidget*>(&aboutForm(*w)), static_cast<QWidget*>(&contactForm(*w))})
+    action(*w, "About")->trigger();
+    action(*w, "contactKelvane")->trigger();
+    for (QWidget* window : {static_cast<QWidget*>(part<AboutForm>(*w, "AboutForm")),
+                            static_cast<QWidget*>(part<ContactForm>(*w, "ContactForm"))})
     {
         SCOPED_TRACE(window->objectName().toStdString());
         EXPECT_EQ(of(window)->role(), QAccessible::Dialog) << "a reader reads a dialog's text as it opens";
         EXPECT_EQ(unnamedIn(window), std::vector<std::string>{});
     }
-    EXPECT_EQ(nameOf(contactForm(*w).logopic), QStringLiteral("Kelvane, Systems for the rack"));
+    EXPECT_EQ(nameOf(part<ContactForm>(*w, "ContactForm")->logopic), QStringLiteral("Kelvane, Systems for the rack"));
 
-    w->Open->trigger();
-    SAVINGFIL* d = fileDialog(*w);
+    action(*w, "Open")->trigger();
+    SAVINGFIL* d = part<SAVINGFIL>(*w, "SAVINGFIL");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(of(d)->role(), QAccessible::Dialog);
     EXPECT_EQ(unnamedIn(d), std::vector<std::string>{});
@@ -322,7 +328,7 @@ TEST_F(ScreenReader, AboutContactAndTheFileDialogAreNamedThroughout)
 // (not an empty run at each character, after which a screen reader stops one character short).
 TEST_F(ScreenReader, OneLineFieldsAreReadWholeAndEditable)
 {
-    QLineEdit* id = w->idinfo[0];
+    QLineEdit* id = idField(*w, 0);
     QTest::keyClicks(id, QStringLiteral("Cust 4711"));
     QAccessibleInterface* field = of(id);
     EXPECT_EQ(field->role(), QAccessible::EditableText);
@@ -359,10 +365,11 @@ TEST_F(ScreenReader, OneLineFieldsAreReadWholeAndEditable)
     EXPECT_EQ(id->text(), QStringLiteral("A Cust"));
 
     // A read-only field of the attribute panel.
-    QTest::mouseClick(w->Itempool[0], Qt::LeftButton);
-    ASSERT_FALSE(w->ItemText->text().isEmpty());
-    QAccessibleInterface* item = of(w->ItemText);
+    QTest::mouseClick(pool(*w, 0), Qt::LeftButton);
+    ASSERT_FALSE(control<QLineEdit>(*w, "ItemText")->text().isEmpty());
+    QAccessibleInterface* item = of(control<QLineEdit>(*w, "ItemText"));
     EXPECT_TRUE(item->state().readOnly);
     EXPECT_FALSE(item->state().editable);
-    EXPECT_EQ(item->textInterface()->text(0, item->textInterface()->characterCount()), w->ItemText->text());
+    EXPECT_EQ(item->textInterface()->text(0, item->textInterface()->characterCount()),
+              control<QLineEdit>(*w, "ItemText")->text());
 }

@@ -20,17 +20,17 @@ TEST_F(ScreenReader, AccessibilityIsActive)
 TEST_F(ScreenReader, SelectionAndNameChangesAreAnnounced)
 {
     ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000));
-    click(w->Itempool[0]);
-    EXPECT_TRUE(selectionSent(w->Itempool[0]));
-    click(w->MoreScrollRight);
-    EXPECT_TRUE(wasSent(w->Itempool[0], QAccessible::NameChanged)) << "the model on show";
-    click(w->MoreScrollLeft);
+    click(pool(*w, 0));
+    EXPECT_TRUE(selectionSent(pool(*w, 0)));
+    click(control<QPushButton>(*w, "MoreScrollRight"));
+    EXPECT_TRUE(wasSent(pool(*w, 0), QAccessible::NameChanged)) << "the model on show";
+    click(control<QPushButton>(*w, "MoreScrollLeft"));
     buildRack();
     sent().clear();
-    click(w->RackItemPics[0]);
-    EXPECT_TRUE(selectionSent(w->RackItemPics[0]));
-    EXPECT_TRUE(selectionSent(w->RackItemPics[1]));
-    EXPECT_FALSE(selectionSent(w->RackItemPics[2]));
+    click(rackPicture(*w, 0));
+    EXPECT_TRUE(selectionSent(rackPicture(*w, 0)));
+    EXPECT_TRUE(selectionSent(rackPicture(*w, 1)));
+    EXPECT_FALSE(selectionSent(rackPicture(*w, 2)));
 }
 
 // A change of selection in the Available Items and in the rack, by mouse or by key, is a change of
@@ -40,19 +40,19 @@ TEST_F(ScreenReader, TheListsTellTheirSelectionChanges)
     ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000));
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == w.get(); }));
-    click(w->Itempool[2]);
-    EXPECT_TRUE(wasSent(w->Itempool[2], QAccessible::Selection));
+    click(pool(*w, 2));
+    EXPECT_TRUE(wasSent(pool(*w, 2), QAccessible::Selection));
     sent().clear();
-    QTest::keyClick(w->Itempool[2], Qt::Key_Down);
-    EXPECT_TRUE(wasSent(w->Itempool[3], QAccessible::Selection));
-    EXPECT_TRUE(wasSent(w->Itempool[2], QAccessible::SelectionRemove));
-    EXPECT_FALSE(wasSent(w->Itempool[4], QAccessible::Selection));
+    QTest::keyClick(pool(*w, 2), Qt::Key_Down);
+    EXPECT_TRUE(wasSent(pool(*w, 3), QAccessible::Selection));
+    EXPECT_TRUE(wasSent(pool(*w, 2), QAccessible::SelectionRemove));
+    EXPECT_FALSE(wasSent(pool(*w, 4), QAccessible::Selection));
 
     buildRack();
     sent().clear();
-    QTest::keyClick(w->RackItemPics[1], Qt::Key_Down);
-    EXPECT_TRUE(wasSent(w->RackItemPics[0], QAccessible::Selection));
-    EXPECT_TRUE(wasSent(w->RackItemPics[1], QAccessible::SelectionRemove));
+    QTest::keyClick(rackPicture(*w, 1), Qt::Key_Down);
+    EXPECT_TRUE(wasSent(rackPicture(*w, 0), QAccessible::Selection));
+    EXPECT_TRUE(wasSent(rackPicture(*w, 1), QAccessible::SelectionRemove));
 }
 
 TEST_F(ScreenReader, ChangesOfTotalsAndOptionTicksAreAnnounced)
@@ -60,23 +60,23 @@ TEST_F(ScreenReader, ChangesOfTotalsAndOptionTicksAreAnnounced)
     ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000));
     buildRack();
     sent().clear();
-    w->metric->trigger();
+    action(*w, "metric")->trigger();
     bool tick = false;
     for (const Sent& s : sent())
-        tick = tick || (s.object == w->metric && s.type == QAccessible::StateChanged && s.changed.checked);
+        tick = tick || (s.object == action(*w, "metric") && s.type == QAccessible::StateChanged && s.changed.checked);
     EXPECT_TRUE(tick) << "the Metric Units tick";
-    EXPECT_TRUE(wasSent(w->WeightTextTot, QAccessible::TextUpdated)) << "the total weight in kg";
+    EXPECT_TRUE(wasSent(control<QLineEdit>(*w, "WeightTextTot"), QAccessible::TextUpdated)) << "the total weight in kg";
 }
 
 TEST_F(ScreenReader, ANewReportIsAnnouncedAsAChangeOfItsText)
 {
     ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000));
     buildRack();
-    w->ReportRack->trigger();
+    action(*w, "ReportRack")->trigger();
     sent().clear();
-    click(w->DeleteButton);
-    w->ReportRack->trigger();
-    EXPECT_TRUE(wasSent(findItemReportForm(*w)->surface, QAccessible::TextUpdated));
+    click(control<QPushButton>(*w, "DeleteButton"));
+    action(*w, "ReportRack")->trigger();
+    EXPECT_TRUE(wasSent(part<ItemReportForm>(*w, "ItemReportForm")->surface, QAccessible::TextUpdated));
 }
 
 namespace
@@ -103,8 +103,8 @@ TEST_F(ScreenReader, EachCommandSaysWhatItDidAsANotification)
 {
     ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000));
     ASSERT_TRUE(activate(*w));
-    w->instant->trigger();
-    click(w->Itempool[0]);
+    action(*w, "instant")->trigger();
+    click(pool(*w, 0));
     struct Step
     {
         const char* what;
@@ -112,38 +112,37 @@ TEST_F(ScreenReader, EachCommandSaysWhatItDidAsANotification)
         const char* heard;
     };
     const Step steps[] = {
-        {"Space on 24U", [&] { QTest::keyClick(w->Rack24, Qt::Key_Space); },
+        {"Space on 24U", [&] { QTest::keyClick(control<QRadioButton>(*w, "Rack24"), Qt::Key_Space); },
          "24U rack chosen. No rack and 44U rack are unavailable until Clear Rack"},
         {"Enter in the Available Items",
          [&]
          {
-             w->Itempool[0]->setFocus();
-             QTest::keyClick(w->Itempool[0], Qt::Key_Return);
+             pool(*w, 0)->setFocus();
+             QTest::keyClick(pool(*w, 0), Qt::Key_Return);
          },
          "Added: Slot 1 of 1: Corsant XP4 166-512, P/N: 40317110. Totals: 8U, 16U free, 81 lbs, 12 A@120V, 4,713 "
          "BTU/hr"},
-        {"the next model", [&] { QTest::keyClick(w->Itempool[0], Qt::Key_Right); },
-         "Server drawer: Corsant XP4 200-256"},
-        {"a second add", [&] { QTest::keyClick(w->Itempool[0], Qt::Key_Return); },
+        {"the next model", [&] { QTest::keyClick(pool(*w, 0), Qt::Key_Right); }, "Server drawer: Corsant XP4 200-256"},
+        {"a second add", [&] { QTest::keyClick(pool(*w, 0), Qt::Key_Return); },
          "Added: Slot 2 of 2: Corsant XP4 200-256, P/N: 40317210. Totals: 16U, 8U free, 162 lbs, 24 A@120V, 9,426 "
          "BTU/hr"},
         {"Move Up",
          [&]
          {
-             click(w->RackItemPics[0]);
-             click(w->MoveUpButton);
+             click(rackPicture(*w, 0));
+             click(control<QPushButton>(*w, "MoveUpButton"));
          },
          "Moved up: Slot 2 of 2: Corsant XP4 166-512, P/N: 40317110. Totals: 16U, 8U free, 162 lbs, 24 A@120V, "
          "9,426 BTU/hr"},
-        {"Move Down", [&] { QTest::keyClick(w->MoveDnButton, Qt::Key_Space); },
+        {"Move Down", [&] { QTest::keyClick(control<QPushButton>(*w, "MoveDnButton"), Qt::Key_Space); },
          "Moved down: Slot 1 of 2: Corsant XP4 166-512, P/N: 40317110. Totals: 16U, 8U free, 162 lbs, 24 A@120V, "
          "9,426 BTU/hr"},
-        {"Delete", [&] { QTest::keyClick(w->DeleteButton, Qt::Key_Space); },
+        {"Delete", [&] { QTest::keyClick(control<QPushButton>(*w, "DeleteButton"), Qt::Key_Space); },
          "Deleted from slot 1: Corsant XP4 166-512, P/N: 40317110. Selected: Slot 1 of 1: Corsant XP4 200-256, "
          "P/N: 40317210. Totals: 8U, 16U free, 81 lbs, 12 A@120V, 4,713 BTU/hr"},
-        {"Undo", [&] { w->Undo->trigger(); },
+        {"Undo", [&] { action(*w, "Undo")->trigger(); },
          "Undo Delete Corsant XP4 166-512. Totals: 16U, 8U free, 162 lbs, 24 A@120V, 9,426 BTU/hr"},
-        {"Redo", [&] { w->Redo->trigger(); },
+        {"Redo", [&] { action(*w, "Redo")->trigger(); },
          "Redo Delete Corsant XP4 166-512. Totals: 8U, 16U free, 81 lbs, 12 A@120V, 4,713 BTU/hr"},
         {"a drop from the Available Items below the item", [&] { dropPoolItem(*w, *w, 0, 0); },
          "Added: Slot 1 of 2: Corsant XP4 200-256, P/N: 40317210. Totals: 16U, 8U free, 162 lbs, 24 A@120V, "
@@ -151,9 +150,9 @@ TEST_F(ScreenReader, EachCommandSaysWhatItDidAsANotification)
         {"a drop of that item on top", [&] { dropRackItem(*w, *w, 0, 2); },
          "Moved up: Slot 2 of 2: Corsant XP4 200-256, P/N: 40317210. Totals: 16U, 8U free, 162 lbs, 24 A@120V, "
          "9,426 BTU/hr"},
-        {"Arrange Items on a rack in order", [&] { w->ArrangeItems->trigger(); },
+        {"Arrange Items on a rack in order", [&] { action(*w, "ArrangeItems")->trigger(); },
          "Arrange Items: the rack is in order already, no items moved"},
-        {"Clear Rack", [&] { w->RackClear->trigger(); }, "Rack cleared: no rack chosen, no items"},
+        {"Clear Rack", [&] { action(*w, "RackClear")->trigger(); }, "Rack cleared: no rack chosen, no items"},
     };
     for (const Step& step : steps)
     {
@@ -177,7 +176,7 @@ TEST_F(ScreenReader, FillWithFillersSaysHowManyPlatesAndWhatIsLeft)
     ASSERT_TRUE(activate(*w));
     buildRack();
     const int before = program().rack.slotCount;
-    w->FillWithFillers->trigger();
+    action(*w, "FillWithFillers")->trigger();
     const int added = program().rack.slotCount - before;
     ASSERT_GT(added, 1);
     QAccessibleInterface* note = shownAnnouncement(*w);
@@ -212,11 +211,11 @@ TEST_F(ScreenReader, AnIdLineTellsOfTheFocusBeforeItSelectsItsText)
 {
     ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000));
     ASSERT_TRUE(activate(*w));
-    QLineEdit* id = w->idinfo[1];
+    QLineEdit* id = idField(*w, 1);
     id->setText(QStringLiteral("Cust 4711"));
-    w->idinfo[0]->setFocus(Qt::OtherFocusReason);
+    idField(*w, 0)->setFocus(Qt::OtherFocusReason);
     sent().clear();
-    QTest::keyClick(w->idinfo[0], Qt::Key_Tab);
+    QTest::keyClick(idField(*w, 0), Qt::Key_Tab);
     ASSERT_TRUE(id->hasFocus());
     ASSERT_TRUE(QTest::qWaitFor([&] { return id->selectedText() == QStringLiteral("Cust 4711"); }, 5000))
         << "Tab still selects the text";

@@ -39,15 +39,15 @@ protected:
         MainWindowTest::SetUp();
         hooks().clock = [] { return ReportClock{"12-22-2026", "14:05:09"}; };
         instantMoveOn();
-        click(w->Rack44);
+        click(control<QRadioButton>(*w, "Rack44"));
         for (int t : {Server, Ups, KeyboardTray, SwitchBox, Filler})
             add(t);
-        click(w->Itempool[StorageDrawer]);
-        w->idinfo[0]->setText(QStringLiteral("Customer 4711"));
-        w->SSPanel1->setText(QStringLiteral("rack.rmf"));
-        w->ReportRack->trigger();
-        w->About->trigger();
-        w->contactKelvane->trigger();
+        click(pool(*w, StorageDrawer));
+        idField(*w, 0)->setText(QStringLiteral("Customer 4711"));
+        control<QLabel>(*w, "SSPanel1")->setText(QStringLiteral("rack.rmf"));
+        action(*w, "ReportRack")->trigger();
+        action(*w, "About")->trigger();
+        action(*w, "contactKelvane")->trigger();
         if (GetParam() == Scheme::DarkLater)
             dark.emplace(darkPalette());
         ASSERT_EQ(darkGround(w->palette().color(QPalette::Window).rgb()), GetParam() != Scheme::Usual);
@@ -61,8 +61,12 @@ protected:
 
     std::vector<QWidget*> windows()
     {
-        return {w.get(),        findItemReportForm(*w), findMessageReportForm(*w), findGraphReportForm(*w),
-                &aboutForm(*w), &contactForm(*w)};
+        return {w.get(),
+                part<ItemReportForm>(*w, "ItemReportForm"),
+                part<MessageReportForm>(*w, "MessageReportForm"),
+                part<GrForm>(*w, "grForm"),
+                part<AboutForm>(*w, "AboutForm"),
+                part<ContactForm>(*w, "ContactForm")};
     }
 
     std::optional<ApplicationPalette> dark;
@@ -164,11 +168,11 @@ TEST_P(ColourScheme, CaptionsOutlinesAndFieldsFollowTheScheme)
 {
     const bool isDark = GetParam() != Scheme::Usual;
     const QPalette& shown = w->palette();
-    GrForm* g = findGraphReportForm(*w);
+    GrForm* g = part<GrForm>(*w, "grForm");
     // The layout's colour under the usual scheme; a lighter shade of the same hue on a dark one.
     const std::pair<QLabel*, QColor> captions[] = {
-        {w->Label16, QColor(0xFF, 0x00, 0xFF)},
-        {w->Label20, QColor(0x80, 0x00, 0x80)},
+        {control<QLabel>(*w, "Label16"), QColor(0xFF, 0x00, 0xFF)},
+        {control<QLabel>(*w, "Label20"), QColor(0x80, 0x00, 0x80)},
         {g->Label3, QColor(0x80, 0x00, 0x80)},
         {g->Label4, QColor(0x80, 0x00, 0x80)},
     };
@@ -184,18 +188,19 @@ TEST_P(ColourScheme, CaptionsOutlinesAndFieldsFollowTheScheme)
         EXPECT_GT(colour.lightness(), designed.lightness()) << label->objectName().toStdString();
     }
     // Outlines and the ground of the report windows as the palette gives them.
-    EXPECT_EQ(w->Shape1->palette().color(QPalette::WindowText), shown.color(QPalette::WindowText));
-    EXPECT_EQ(w->Shape3->palette().color(QPalette::WindowText), shown.color(QPalette::WindowText));
+    EXPECT_EQ(control<QFrame>(*w, "Shape1")->palette().color(QPalette::WindowText), shown.color(QPalette::WindowText));
+    EXPECT_EQ(control<QFrame>(*w, "Shape3")->palette().color(QPalette::WindowText), shown.color(QPalette::WindowText));
     EXPECT_EQ(g->palette().color(QPalette::Window), shown.color(QPalette::Base));
-    for (QLineEdit* field : {w->ItemText, w->AmpsTextTot, w->idinfo[0]})
+    for (QLineEdit* field : {control<QLineEdit>(*w, "ItemText"), control<QLineEdit>(*w, "AmpsTextTot"), idField(*w, 0)})
     {
         EXPECT_EQ(field->palette().color(QPalette::Base), shown.color(QPalette::Base));
         EXPECT_EQ(field->palette().color(QPalette::Text), shown.color(QPalette::Text));
     }
     // The About and Contacting Kelvane windows keep their own light grounds, with black text.
-    EXPECT_EQ(aboutForm(*w).palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
-    EXPECT_EQ(contactForm(*w).palette().color(QPalette::Window), QColor(Qt::white));
-    for (QWidget* help : {static_cast<QWidget*>(&aboutForm(*w)), static_cast<QWidget*>(&contactForm(*w))})
+    EXPECT_EQ(part<AboutForm>(*w, "AboutForm")->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(part<ContactForm>(*w, "ContactForm")->palette().color(QPalette::Window), QColor(Qt::white));
+    for (QWidget* help : {static_cast<QWidget*>(part<AboutForm>(*w, "AboutForm")),
+                          static_cast<QWidget*>(part<ContactForm>(*w, "ContactForm"))})
         EXPECT_EQ(help->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
@@ -265,13 +270,14 @@ class UsualColours : public MainWindowTest
 TEST_F(UsualColours, ComeBackWholeAfterADarkScheme)
 {
     instantMoveOn();
-    click(w->Rack24);
+    click(control<QRadioButton>(*w, "Rack24"));
     add(Server);
-    w->ReportRack->trigger();
-    w->About->trigger();
-    w->contactKelvane->trigger();
-    const std::vector<QWidget*> shown = {w.get(), findItemReportForm(*w), findGraphReportForm(*w), &aboutForm(*w),
-                                         &contactForm(*w)};
+    action(*w, "ReportRack")->trigger();
+    action(*w, "About")->trigger();
+    action(*w, "contactKelvane")->trigger();
+    const std::vector<QWidget*> shown = {w.get(), part<ItemReportForm>(*w, "ItemReportForm"),
+                                         part<GrForm>(*w, "grForm"), part<AboutForm>(*w, "AboutForm"),
+                                         part<ContactForm>(*w, "ContactForm")};
     // The mouse's last click is over the size option: its hover look settles first.
     QApplication::processEvents();
     std::vector<QImage> before;

@@ -5,6 +5,7 @@
 #include "kit/settings.h"
 #include "kit/twips.h"
 #include "tests/fresh_program.h"
+#include "tests/window_parts.h"
 #include "ui/helpwindows.h"
 #include "ui/rackmain.h"
 
@@ -41,7 +42,7 @@ public:
 struct HelpRow
 {
     const char* name;
-    QAction* RackMain::*entry;
+    const char* entry; // the menu item's name
     const char* title;
     const char* text;
 };
@@ -60,7 +61,7 @@ TEST_P(HelpBox, ShowsItsExactTextWithOneOkButtonAndTheInformationIcon)
     RackMain window;
     const QString before = window.windowTitle();
     RecordedBoxes recorded;
-    (window.*GetParam().entry)->trigger();
+    action(window, GetParam().entry)->trigger();
     ASSERT_EQ(recorded.boxes.size(), 1u);
     const Message& box = recorded.boxes[0];
     EXPECT_EQ(box.title, GetParam().title);
@@ -69,24 +70,24 @@ TEST_P(HelpBox, ShowsItsExactTextWithOneOkButtonAndTheInformationIcon)
     EXPECT_EQ(box.icon, MessageIcon::Information);
     EXPECT_EQ(box.defaultButton, MessageAnswer::Ok);
     EXPECT_EQ(window.windowTitle(), before);
-    EXPECT_FALSE(hasAboutForm(window));
-    EXPECT_FALSE(hasContactForm(window));
+    EXPECT_EQ(findPart<AboutForm>(window, "AboutForm"), nullptr);
+    EXPECT_EQ(findPart<ContactForm>(window, "ContactForm"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Help, HelpBox,
     ::testing::Values(
-        HelpRow{"Basics", &RackMain::Basics, "Tierwright Basics",
+        HelpRow{"Basics", "Basics", "Tierwright Basics",
                 "Click once on a graphic in \"Available Items\" to see an item's attributes.  Double-click on a "
                 "graphic in \"Available Items\" to move the item to the rack under construction.  Some items have "
                 "multiple types, or sub-items.  When the Sub-items light bulb is illuminated, you can scroll through "
                 "the sub items using the arrow buttons.  The \"Your Rack\" area can be edited using the buttons in "
                 "the \"Edit\" area -- select an item in \"Your Rack\" before using the edit buttons.  Use the "
                 "\"Rack, Report Rack\" menu choice to get feedback on your rack as you go."},
-        HelpRow{"WhatsAU", &RackMain::whatU, "What's a U?",
+        HelpRow{"WhatsAU", "whatU", "What's a U?",
                 "A \"U\" is a standard unit of measure for measuring the height of racks and rack-mountable "
                 "components.  One U=1.75\" or 4.445 cm."},
-        HelpRow{"WhatsAnId", &RackMain::whatid, "What's an ID?",
+        HelpRow{"WhatsAnId", "whatid", "What's an ID?",
                 "The \"ID Information\" fields are used to identify reports.  You can enter any indentifying "
                 "information you wish in these four fields, e.g., customer number, order number, customer "
                 "name/address, etc."}),
@@ -108,9 +109,9 @@ TEST(AboutWindow, ShowsProductCopyrightAndIconAtItsPlace)
 {
     RackMain window;
     window.show();
-    window.About->trigger();
-    ASSERT_TRUE(hasAboutForm(window));
-    AboutForm& about = aboutForm(window);
+    action(window, "About")->trigger();
+    ASSERT_NE(findPart<AboutForm>(window, "AboutForm"), nullptr);
+    AboutForm& about = *part<AboutForm>(window, "AboutForm");
     EXPECT_TRUE(about.isVisible());
     EXPECT_TRUE(about.isWindow());
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About"));
@@ -140,9 +141,9 @@ TEST(ContactWindow, ShowsTheMakersDetailsAtTheirPlaces)
 {
     RackMain window;
     window.show();
-    window.contactKelvane->trigger();
-    ASSERT_TRUE(hasContactForm(window));
-    ContactForm& contact = contactForm(window);
+    action(window, "contactKelvane")->trigger();
+    ASSERT_NE(findPart<ContactForm>(window, "ContactForm"), nullptr);
+    ContactForm& contact = *part<ContactForm>(window, "ContactForm");
     EXPECT_TRUE(contact.isVisible());
     EXPECT_EQ(contact.windowTitle(), QStringLiteral("Contacting Kelvane"));
     EXPECT_EQ(contact.size(), twipSize(5670, 3075));
@@ -178,10 +179,10 @@ TEST(HelpWindows, BothOpenBesideAUsableMainWindowAndOkHidesOnlyItsOwn)
     RackMain window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.About->trigger();
-    window.contactKelvane->trigger();
-    AboutForm& about = aboutForm(window);
-    ContactForm& contact = contactForm(window);
+    action(window, "About")->trigger();
+    action(window, "contactKelvane")->trigger();
+    AboutForm& about = *part<AboutForm>(window, "AboutForm");
+    ContactForm& contact = *part<ContactForm>(window, "ContactForm");
     EXPECT_TRUE(about.isVisible());
     EXPECT_TRUE(contact.isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -189,9 +190,9 @@ TEST(HelpWindows, BothOpenBesideAUsableMainWindowAndOkHidesOnlyItsOwn)
     EXPECT_FALSE(contact.isModal());
 
     // The main window still takes input.
-    window.idinfo[1]->setFocus();
-    QTest::keyClicks(window.idinfo[1], "ACME");
-    EXPECT_EQ(window.idinfo[1]->text(), QStringLiteral("ACME"));
+    idField(window, 1)->setFocus();
+    QTest::keyClicks(idField(window, 1), "ACME");
+    EXPECT_EQ(idField(window, 1)->text(), QStringLiteral("ACME"));
 
     QTest::mouseClick(about.Command1, Qt::LeftButton);
     EXPECT_FALSE(about.isVisible());
@@ -207,16 +208,16 @@ TEST(HelpWindows, ShowingAgainReusesTheSameUnchangedWindow)
 {
     RackMain window;
     window.show();
-    window.About->trigger();
-    AboutForm* first = &aboutForm(window);
+    action(window, "About")->trigger();
+    AboutForm* first = part<AboutForm>(window, "AboutForm");
     const QString copyright = first->Label2->text();
     QTest::mouseClick(first->Command1, Qt::LeftButton);
-    window.About->trigger();
-    EXPECT_EQ(&aboutForm(window), first);
+    action(window, "About")->trigger();
+    EXPECT_EQ(part<AboutForm>(window, "AboutForm"), first);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->Label2->text(), copyright);
     // Asked again while open: still one window, still shown.
-    window.About->trigger();
+    action(window, "About")->trigger();
     EXPECT_EQ(window.findChildren<AboutForm*>().size(), 1);
     EXPECT_TRUE(first->isVisible());
 }
@@ -227,12 +228,12 @@ TEST(HelpWindows, ClosingTheMainWindowTakesThemAlong)
     hooks().closeGuard = [] { return true; };
     RackMain window;
     window.show();
-    window.About->trigger();
-    window.contactKelvane->trigger();
+    action(window, "About")->trigger();
+    action(window, "contactKelvane")->trigger();
     window.close();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(aboutForm(window).isVisible());
-    EXPECT_FALSE(contactForm(window).isVisible());
+    EXPECT_FALSE(part<AboutForm>(window, "AboutForm")->isVisible());
+    EXPECT_FALSE(part<ContactForm>(window, "ContactForm")->isVisible());
 }
 
 // The installation settings.

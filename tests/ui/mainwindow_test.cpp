@@ -5,6 +5,7 @@
 #include "kit/pictures.h"
 #include "kit/twips.h"
 #include "tests/fresh_program.h"
+#include "tests/window_parts.h"
 #include "ui/rackmain.h"
 
 #include <QAction>
@@ -223,9 +224,9 @@ TEST_F(MainWindowTest, ClientAreaIsFixedBelowTheMenuBar)
 {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    EXPECT_EQ(window->client->size(), twipSize(7545, 6240));
-    EXPECT_EQ(window->centralWidget(), window->client);
-    EXPECT_GE(window->client->y(), window->menuBar()->height());
+    EXPECT_EQ(control<QWidget>(*window, "client")->size(), twipSize(7545, 6240));
+    EXPECT_EQ(window->centralWidget(), control<QWidget>(*window, "client"));
+    EXPECT_GE(control<QWidget>(*window, "client")->y(), window->menuBar()->height());
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_EQ(window->pos(), twipPoint(1080, 690));
     EXPECT_FALSE(window->windowIcon().isNull());
@@ -246,42 +247,46 @@ TEST_F(MainWindowTest, ControlArraysAreTheNamedChildren)
 {
     for (int i = 0; i < 8; ++i)
     {
-        EXPECT_EQ(window->findChild<PictureBox*>(QStringLiteral("Itempool%1").arg(i)), window->Itempool[i]);
-        EXPECT_EQ(window->Itempool[i]->property("index").toInt(), i);
+        EXPECT_EQ(window->findChildren<PictureBox*>(QStringLiteral("Itempool%1").arg(i)).size(), 1)
+            << "one name, one picture";
+        EXPECT_EQ(pool(*window, i)->property("index").toInt(), i);
     }
     for (int i = 0; i < 20; ++i)
     {
-        PictureBox* pic = window->RackItemPics[i];
-        EXPECT_EQ(window->findChild<PictureBox*>(QStringLiteral("RackItemPics%1").arg(i)), pic);
+        PictureBox* pic = rackPicture(*window, i);
+        EXPECT_EQ(window->findChildren<PictureBox*>(QStringLiteral("RackItemPics%1").arg(i)).size(), 1);
         EXPECT_EQ(pic->property("index").toInt(), i);
-        EXPECT_EQ(pic->parentWidget(), window->client);
+        EXPECT_EQ(pic->parentWidget(), control<QWidget>(*window, "client"));
         EXPECT_TRUE(pic->isHidden());
         EXPECT_TRUE(pic->hasBorder());
     }
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("idinfo%1").arg(i)), window->idinfo[i]);
+    {
+        EXPECT_EQ(window->findChildren<QLineEdit*>(QStringLiteral("idinfo%1").arg(i)).size(), 1);
+        EXPECT_EQ(idField(*window, i)->property("index").toInt(), i);
+    }
 }
 
 TEST_F(MainWindowTest, PicturesStartWithTheirBordersAndVisibility)
 {
-    for (PictureBox* pic : window->Itempool)
+    for (PictureBox* pic : pools(*window))
     {
         EXPECT_TRUE(pic->hasBorder()) << pic->objectName().toStdString();
         EXPECT_FALSE(pic->isHidden());
     }
-    EXPECT_TRUE(window->RackPic->hasBorder());
-    EXPECT_TRUE(window->RackPic->isHidden());
-    EXPECT_TRUE(window->logopic->hasBorder());
-    EXPECT_EQ(window->logopic->background(), QColor(Qt::white));
-    EXPECT_FALSE(window->SubItemPic->hasBorder());
-    EXPECT_TRUE(window->SubItemPic->pixmap().isNull());
-    EXPECT_TRUE(window->NoRack->isChecked());
-    EXPECT_FALSE(window->Rack24->isChecked());
-    EXPECT_FALSE(window->Rack44->isChecked());
-    EXPECT_TRUE(window->MoreScrollLeft->isEnabled());
-    EXPECT_TRUE(window->MoreScrollRight->isEnabled());
-    EXPECT_FALSE(window->MoreScrollLeft->icon().isNull());
-    EXPECT_FALSE(window->MoreScrollRight->icon().isNull());
+    EXPECT_TRUE(control<PictureBox>(*window, "RackPic")->hasBorder());
+    EXPECT_TRUE(control<PictureBox>(*window, "RackPic")->isHidden());
+    EXPECT_TRUE(control<PictureBox>(*window, "logopic")->hasBorder());
+    EXPECT_EQ(control<PictureBox>(*window, "logopic")->background(), QColor(Qt::white));
+    EXPECT_FALSE(control<PictureBox>(*window, "SubItemPic")->hasBorder());
+    EXPECT_TRUE(control<PictureBox>(*window, "SubItemPic")->pixmap().isNull());
+    EXPECT_TRUE(control<QRadioButton>(*window, "NoRack")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(*window, "Rack24")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(*window, "Rack44")->isChecked());
+    EXPECT_TRUE(control<QPushButton>(*window, "MoreScrollLeft")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(*window, "MoreScrollRight")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(*window, "MoreScrollLeft")->icon().isNull());
+    EXPECT_FALSE(control<QPushButton>(*window, "MoreScrollRight")->icon().isNull());
 }
 
 // The picture sources are never shown, and each holds a picture of its stated size.
@@ -315,45 +320,50 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, PictureSource,
 
 TEST_F(MainWindowTest, WorkingPicturesAreHiddenAndTheTravellingOneLiesOnTop)
 {
-    EXPECT_TRUE(window->movepic->isHidden());
-    EXPECT_TRUE(window->temppic->isHidden());
-    EXPECT_EQ(window->movepic->parentWidget(), window->client);
+    EXPECT_TRUE(control<PictureBox>(*window, "movepic")->isHidden());
+    EXPECT_TRUE(control<PictureBox>(*window, "temppic")->isHidden());
+    EXPECT_EQ(control<PictureBox>(*window, "movepic")->parentWidget(), control<QWidget>(*window, "client"));
     // The last child is drawn above its siblings: the pool and the rack pictures.
-    EXPECT_EQ(window->client->children().constLast(), window->movepic);
+    EXPECT_EQ(control<QWidget>(*window, "client")->children().constLast(), control<PictureBox>(*window, "movepic"));
 }
 
 TEST_F(MainWindowTest, PoolPicturesShowTheirSources)
 {
-    const QImage cpu2 = window->cpu2->pixmap().toImage();
-    EXPECT_EQ(window->Itempool[0]->pixmap().toImage(), cpu2);
-    EXPECT_EQ(window->Itempool[1]->pixmap().toImage(), window->qhs2->pixmap().toImage());
-    EXPECT_EQ(window->Itempool[2]->pixmap().toImage(), window->ups5u->pixmap().toImage());
-    EXPECT_EQ(window->RackPic->pixmap().toImage(), window->Pic24URack->pixmap().toImage());
+    const QImage cpu2 = control<PictureBox>(*window, "cpu2")->pixmap().toImage();
+    EXPECT_EQ(pool(*window, 0)->pixmap().toImage(), cpu2);
+    EXPECT_EQ(pool(*window, 1)->pixmap().toImage(), control<PictureBox>(*window, "qhs2")->pixmap().toImage());
+    EXPECT_EQ(pool(*window, 2)->pixmap().toImage(), control<PictureBox>(*window, "ups5u")->pixmap().toImage());
+    EXPECT_EQ(control<PictureBox>(*window, "RackPic")->pixmap().toImage(),
+              control<PictureBox>(*window, "Pic24URack")->pixmap().toImage());
     for (int i = 3; i < 8; ++i)
-        EXPECT_FALSE(window->Itempool[i]->pixmap().isNull()) << i;
-    EXPECT_EQ(window->logopic->pixmap().deviceIndependentSize().toSize(), QSize(306, 61));
+        EXPECT_FALSE(pool(*window, i)->pixmap().isNull()) << i;
+    EXPECT_EQ(control<PictureBox>(*window, "logopic")->pixmap().deviceIndependentSize().toSize(), QSize(306, 61));
 }
 
 TEST_F(MainWindowTest, OnlyTheProgramWritesTheAttributeAndTotalsFields)
 {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    for (QLineEdit* field : {window->ItemText, window->PNText, window->WidthText, window->HeightText,
-                             window->WeightText, window->AmpsText, window->BtusText, window->ItemNoText,
-                             window->AmpsTextTot, window->BtusTextTot, window->HeightTextTot, window->WeightTextTot})
+    for (QLineEdit* field :
+         {control<QLineEdit>(*window, "ItemText"), control<QLineEdit>(*window, "PNText"),
+          control<QLineEdit>(*window, "WidthText"), control<QLineEdit>(*window, "HeightText"),
+          control<QLineEdit>(*window, "WeightText"), control<QLineEdit>(*window, "AmpsText"),
+          control<QLineEdit>(*window, "BtusText"), control<QLineEdit>(*window, "ItemNoText"),
+          control<QLineEdit>(*window, "AmpsTextTot"), control<QLineEdit>(*window, "BtusTextTot"),
+          control<QLineEdit>(*window, "HeightTextTot"), control<QLineEdit>(*window, "WeightTextTot")})
     {
         QTest::mouseClick(field, Qt::LeftButton);
         field->setFocus();
         QTest::keyClicks(field, "abc");
         EXPECT_EQ(field->text(), QString()) << field->objectName().toStdString();
     }
-    window->DescText->setFocus();
-    QTest::keyClicks(window->DescText->viewport(), "abc");
-    EXPECT_EQ(window->DescText->toPlainText(), QString());
+    control<QPlainTextEdit>(*window, "DescText")->setFocus();
+    QTest::keyClicks(control<QPlainTextEdit>(*window, "DescText")->viewport(), "abc");
+    EXPECT_EQ(control<QPlainTextEdit>(*window, "DescText")->toPlainText(), QString());
 
-    window->idinfo[2]->setFocus();
-    QTest::keyClicks(window->idinfo[2], "Order 4711");
-    EXPECT_EQ(window->idinfo[2]->text(), QStringLiteral("Order 4711"));
+    idField(*window, 2)->setFocus();
+    QTest::keyClicks(idField(*window, 2), "Order 4711");
+    EXPECT_EQ(idField(*window, 2)->text(), QStringLiteral("Order 4711"));
 }
 
 // The faces the layouts name, in their order: the design face first, then its stand-ins.
@@ -386,7 +396,7 @@ TEST_F(MainWindowTest, IdFieldShowsALetterTheFormFaceLacks)
     const QString letter = QString::fromUcs4(&armenianAyb, 1);
     if (QFontMetrics(formFont(false)).inFontUcs4(armenianAyb))
         GTEST_SKIP() << "the form's face has the letter";
-    QLineEdit* field = window->idinfo[0];
+    QLineEdit* field = idField(*window, 0);
     QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
     QApplication::sendEvent(field, &typed);
     ASSERT_EQ(field->text(), letter);
@@ -410,32 +420,32 @@ TEST_F(MainWindowTest, IdFieldShowsALetterTheFormFaceLacks)
 
 TEST_F(MainWindowTest, FontsAndColoursOfTheLabels)
 {
-    EXPECT_TRUE(window->Label1->font().bold());
-    EXPECT_DOUBLE_EQ(window->Label1->font().pointSizeF(), 8.25);
-    expectDesignFace(window->Label1->font(), designFormFaces);
-    expectDesignFace(window->ItemText->font(), designFormFaces);
-    EXPECT_FALSE(window->Label10->font().bold());
-    EXPECT_TRUE(window->Label10->alignment() & Qt::AlignRight);
-    EXPECT_FALSE(window->ItemText->font().bold());
-    EXPECT_FALSE(window->idinfo[0]->font().bold());
+    EXPECT_TRUE(control<QLabel>(*window, "Label1")->font().bold());
+    EXPECT_DOUBLE_EQ(control<QLabel>(*window, "Label1")->font().pointSizeF(), 8.25);
+    expectDesignFace(control<QLabel>(*window, "Label1")->font(), designFormFaces);
+    expectDesignFace(control<QLineEdit>(*window, "ItemText")->font(), designFormFaces);
+    EXPECT_FALSE(control<QLabel>(*window, "Label10")->font().bold());
+    EXPECT_TRUE(control<QLabel>(*window, "Label10")->alignment() & Qt::AlignRight);
+    EXPECT_FALSE(control<QLineEdit>(*window, "ItemText")->font().bold());
+    EXPECT_FALSE(idField(*window, 0)->font().bold());
 
-    expectDesignFace(window->Label16->font(), designArialFaces);
-    expectDesignFace(window->Label20->font(), designArialFaces);
-    EXPECT_DOUBLE_EQ(window->Label16->font().pointSizeF(), 12.0);
-    EXPECT_TRUE(window->Label16->font().italic());
-    EXPECT_EQ(window->Label16->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0xFF));
-    EXPECT_TRUE(window->Label16->alignment() & Qt::AlignHCenter);
-    EXPECT_DOUBLE_EQ(window->Label20->font().pointSizeF(), 9.75);
-    EXPECT_EQ(window->Label20->palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x80));
+    expectDesignFace(control<QLabel>(*window, "Label16")->font(), designArialFaces);
+    expectDesignFace(control<QLabel>(*window, "Label20")->font(), designArialFaces);
+    EXPECT_DOUBLE_EQ(control<QLabel>(*window, "Label16")->font().pointSizeF(), 12.0);
+    EXPECT_TRUE(control<QLabel>(*window, "Label16")->font().italic());
+    EXPECT_EQ(control<QLabel>(*window, "Label16")->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0xFF));
+    EXPECT_TRUE(control<QLabel>(*window, "Label16")->alignment() & Qt::AlignHCenter);
+    EXPECT_DOUBLE_EQ(control<QLabel>(*window, "Label20")->font().pointSizeF(), 9.75);
+    EXPECT_EQ(control<QLabel>(*window, "Label20")->palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x80));
 
-    for (QLabel* title : {window->Label2, window->Label14})
+    for (QLabel* title : {control<QLabel>(*window, "Label2"), control<QLabel>(*window, "Label14")})
     {
         EXPECT_EQ(title->palette().color(QPalette::Window), QColor(Qt::black));
         EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(Qt::white));
         EXPECT_EQ(title->frameShape(), QFrame::Box);
         EXPECT_TRUE(title->alignment() & Qt::AlignHCenter);
     }
-    EXPECT_EQ(window->ItemText->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(control<QLineEdit>(*window, "ItemText")->palette().color(QPalette::Base), QColor(Qt::white));
 }
 
 // What a frame shows of itself, read from its pixels: the border's outer edge, the inside within
@@ -603,16 +613,18 @@ TEST_F(MainWindowTest, MenuBarHoldsTheFiveMenusInOrder)
     }
 }
 
-TEST_F(MainWindowTest, MenuItemsAreTheNamedMembers)
+TEST_F(MainWindowTest, EachMenuItemHasANameOfItsOwn)
 {
-    EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("Open")), window->Open);
-    EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("Save")), window->Save);
-    EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("ReportRack")), window->ReportRack);
-    EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("curr120")), window->curr120);
-    for (QAction* a : {window->autoplace, window->instant, window->metric, window->curr120})
+    EXPECT_EQ(window->findChildren<QAction*>(QStringLiteral("Open")).size(), 1);
+    EXPECT_EQ(window->findChildren<QAction*>(QStringLiteral("Save")).size(), 1);
+    EXPECT_EQ(window->findChildren<QAction*>(QStringLiteral("ReportRack")).size(), 1);
+    EXPECT_EQ(window->findChildren<QAction*>(QStringLiteral("curr120")).size(), 1);
+    for (QAction* a : {action(*window, "autoplace"), action(*window, "instant"), action(*window, "metric"),
+                       action(*window, "curr120")})
         EXPECT_TRUE(a->isCheckable());
-    for (QAction* a : {window->Open, window->Save, window->SaveAs, window->Exit, window->RackClear, window->ReportRack,
-                       window->Basics, window->About})
+    for (QAction* a : {action(*window, "Open"), action(*window, "Save"), action(*window, "SaveAs"),
+                       action(*window, "Exit"), action(*window, "RackClear"), action(*window, "ReportRack"),
+                       action(*window, "Basics"), action(*window, "About")})
         EXPECT_FALSE(a->isCheckable());
 }
 
@@ -622,14 +634,14 @@ TEST_F(MainWindowTest, CtrlOAndCtrlSReachOpenAndSaveFromAField)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->activateWindow();
     // Only the routing of the keys is under test here, not the file commands behind them.
-    QObject::disconnect(window->Open, &QAction::triggered, nullptr, nullptr);
-    QObject::disconnect(window->Save, &QAction::triggered, nullptr, nullptr);
+    QObject::disconnect(action(*window, "Open"), &QAction::triggered, nullptr, nullptr);
+    QObject::disconnect(action(*window, "Save"), &QAction::triggered, nullptr, nullptr);
     int opened = 0, saved = 0;
-    QObject::connect(window->Open, &QAction::triggered, [&] { ++opened; });
-    QObject::connect(window->Save, &QAction::triggered, [&] { ++saved; });
-    window->idinfo[0]->setFocus();
-    QTest::keyClick(window->idinfo[0], Qt::Key_O, Qt::ControlModifier);
-    QTest::keyClick(window->idinfo[0], Qt::Key_S, Qt::ControlModifier);
+    QObject::connect(action(*window, "Open"), &QAction::triggered, [&] { ++opened; });
+    QObject::connect(action(*window, "Save"), &QAction::triggered, [&] { ++saved; });
+    idField(*window, 0)->setFocus();
+    QTest::keyClick(idField(*window, 0), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(idField(*window, 0), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(saved, 1);
 }
@@ -644,13 +656,13 @@ TEST(StartUp, OptionsAndTheirCheckMarks)
 {
     RackMain window;
     EXPECT_TRUE(program().options.autoPlace);
-    EXPECT_TRUE(window.autoplace->isChecked());
+    EXPECT_TRUE(action(window, "autoplace")->isChecked());
     EXPECT_FALSE(program().options.instantMove);
-    EXPECT_FALSE(window.instant->isChecked());
+    EXPECT_FALSE(action(window, "instant")->isChecked());
     EXPECT_FALSE(program().options.metricUnits);
-    EXPECT_FALSE(window.metric->isChecked());
+    EXPECT_FALSE(action(window, "metric")->isChecked());
     EXPECT_TRUE(program().options.currentAt120V);
-    EXPECT_TRUE(window.curr120->isChecked());
+    EXPECT_TRUE(action(window, "curr120")->isChecked());
 }
 
 TEST(StartUp, RecordsTheRackPicturePositionAndDrop)
@@ -659,10 +671,12 @@ TEST(StartUp, RecordsTheRackPicturePositionAndDrop)
     EXPECT_EQ(window.rackPicLeft, 6150);
     EXPECT_EQ(window.rackPicTop, 390);
     EXPECT_EQ(window.rackPicDrop, 1710);
-    EXPECT_EQ(window.Pic44URack->twipHeight() - window.Pic24URack->twipHeight(), 1710);
+    EXPECT_EQ(control<PictureBox>(window, "Pic44URack")->twipHeight() -
+                  control<PictureBox>(window, "Pic24URack")->twipHeight(),
+              1710);
     // The graphical report gives its rack image the size of these sources.
-    EXPECT_EQ(window.Pic24URack->twipWidth(), 1215);
-    EXPECT_EQ(window.Pic44URack->twipWidth(), 1185);
+    EXPECT_EQ(control<PictureBox>(window, "Pic24URack")->twipWidth(), 1215);
+    EXPECT_EQ(control<PictureBox>(window, "Pic44URack")->twipWidth(), 1185);
 }
 
 TEST(StartUp, PoolPicturesGetTheHeightOfTheirFirstModel)
@@ -671,9 +685,9 @@ TEST(StartUp, PoolPicturesGetTheHeightOfTheirFirstModel)
     const int heights[8] = {720, 630, 450, 720, 90, 90, 270, 720};
     for (int t = 0; t < 8; ++t)
     {
-        EXPECT_EQ(window.Itempool[t]->twipHeight(), heights[t]) << "type " << t;
-        EXPECT_EQ(window.Itempool[t]->twipWidth(), 1035);
-        EXPECT_EQ(window.Itempool[t]->height(), toPixels(heights[t]));
+        EXPECT_EQ(pool(window, t)->twipHeight(), heights[t]) << "type " << t;
+        EXPECT_EQ(pool(window, t)->twipWidth(), 1035);
+        EXPECT_EQ(pool(window, t)->height(), toPixels(heights[t]));
     }
 }
 
@@ -715,9 +729,11 @@ TEST(StartUp, ResetsTheProgramWideStateLeftByAnEarlierWindow)
 TEST(StartUp, FieldsAndStatusLineStartEmpty)
 {
     RackMain window;
-    for (QLineEdit* field : {window.ItemText, window.PNText, window.AmpsTextTot, window.ItemNoText, window.idinfo[0]})
+    for (QLineEdit* field :
+         {control<QLineEdit>(window, "ItemText"), control<QLineEdit>(window, "PNText"),
+          control<QLineEdit>(window, "AmpsTextTot"), control<QLineEdit>(window, "ItemNoText"), idField(window, 0)})
         EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
-    EXPECT_TRUE(window.SSPanel1->text().isEmpty());
+    EXPECT_TRUE(control<QLabel>(window, "SSPanel1")->text().isEmpty());
 }
 
 // File > Exit and the END button both ask the window to close, and every close request passes the guard.
@@ -762,12 +778,13 @@ TEST_P(CloseRequest, IsRefusedByTheGuardAndOtherwiseClosesTheWindow)
     EXPECT_EQ(closed.count(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, CloseRequest,
-                         ::testing::Values(CloseRow{"FileExit", [](RackMain& w) { w.Exit->trigger(); }},
-                                           CloseRow{"EndButton",
-                                                    [](RackMain& w) { QTest::mouseClick(w.Command1, Qt::LeftButton); }},
-                                           CloseRow{"WindowManager", [](RackMain& w) { w.close(); }}),
-                         [](const ::testing::TestParamInfo<CloseRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, CloseRequest,
+    ::testing::Values(CloseRow{"FileExit", [](RackMain& w) { action(w, "Exit")->trigger(); }},
+                      CloseRow{"EndButton", [](RackMain& w)
+                               { QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton); }},
+                      CloseRow{"WindowManager", [](RackMain& w) { w.close(); }}),
+    [](const ::testing::TestParamInfo<CloseRow>& info) { return std::string(info.param.name); });
 
 TEST(CloseRequest, EveryWindowTheMainWindowOwnsClosesWithIt)
 {
@@ -791,7 +808,7 @@ TEST(CloseRequest, AGuardThatAllowsLetsTheWindowClose)
     RackMain window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.Exit->trigger();
+    action(window, "Exit")->trigger();
     EXPECT_FALSE(window.isVisible());
 }
 // Where the design face is missing, the first installed stand-in goes ahead of it; nothing else
@@ -865,8 +882,13 @@ bool rowShowsALine(const QImage& shot, int y, int left, int right, const QColor&
 TEST_F(MainWindowTest, FieldsShowAWhiteInsideWithinAFrame)
 {
     const QColor ground = window->palette().window().color();
-    QWidget* fields[] = {window->ItemText,  window->PNText,    window->AmpsTextTot, window->ItemNoText,
-                         window->idinfo[0], window->idinfo[3], window->DescText};
+    QWidget* fields[] = {control<QLineEdit>(*window, "ItemText"),
+                         control<QLineEdit>(*window, "PNText"),
+                         control<QLineEdit>(*window, "AmpsTextTot"),
+                         control<QLineEdit>(*window, "ItemNoText"),
+                         idField(*window, 0),
+                         idField(*window, 3),
+                         control<QPlainTextEdit>(*window, "DescText")};
     for (QWidget* field : fields)
     {
         const QImage shot = field->grab().toImage();
@@ -889,8 +911,9 @@ TEST_F(MainWindowTest, FieldsShowAWhiteInsideWithinAFrame)
 TEST_F(MainWindowTest, FramesShowTheirCaptionOnTheTopEdgeOfAnOutline)
 {
     const QColor ground = window->palette().window().color();
-    QGroupBox* frames[] = {window->Frame1, window->Frame2, window->Frame3,
-                           window->Frame4, window->Frame5, window->SSFrame1};
+    QGroupBox* frames[] = {control<QGroupBox>(*window, "Frame1"), control<QGroupBox>(*window, "Frame2"),
+                           control<QGroupBox>(*window, "Frame3"), control<QGroupBox>(*window, "Frame4"),
+                           control<QGroupBox>(*window, "Frame5"), control<QGroupBox>(*window, "SSFrame1")};
     for (QGroupBox* frame : frames)
     {
         const QImage shot = frame->grab().toImage();
@@ -919,7 +942,8 @@ TEST_F(MainWindowTest, FramesShowTheirCaptionOnTheTopEdgeOfAnOutline)
 // A button held down looks different from one at rest.
 TEST_F(MainWindowTest, ButtonsLookPressedWhileHeldDown)
 {
-    for (QPushButton* button : {window->MoveUpButton, window->Command1})
+    for (QPushButton* button :
+         {control<QPushButton>(*window, "MoveUpButton"), control<QPushButton>(*window, "Command1")})
     {
         const QImage atRest = button->grab().toImage();
         button->setDown(true);
@@ -947,7 +971,7 @@ TEST_F(MainWindowTest, HeadingsShowTheirLettersInTheirColours)
             }
         return false;
     };
-    EXPECT_TRUE(shows(window->Label16, QColor(0xFF, 0x00, 0xFF)));
-    EXPECT_TRUE(shows(window->Label20, QColor(0x80, 0x00, 0x80)));
-    EXPECT_FALSE(shows(window->Label16, QColor(0x80, 0x00, 0x80)));
+    EXPECT_TRUE(shows(control<QLabel>(*window, "Label16"), QColor(0xFF, 0x00, 0xFF)));
+    EXPECT_TRUE(shows(control<QLabel>(*window, "Label20"), QColor(0x80, 0x00, 0x80)));
+    EXPECT_FALSE(shows(control<QLabel>(*window, "Label16"), QColor(0x80, 0x00, 0x80)));
 }

@@ -10,6 +10,7 @@
 #include "reports/reportwindows.h"
 #include "tests/current_folder.h"
 #include "tests/fresh_program.h"
+#include "tests/window_parts.h"
 #include "ui/rackmain.h"
 
 #include <QAction>
@@ -59,16 +60,16 @@ public:
     void addServer()
     {
         if (!program().options.instantMove)
-            w->instant->trigger();
-        QTest::mouseClick(w->Rack44, Qt::LeftButton);
-        QTest::mouseDClick(w->Itempool[0], Qt::LeftButton);
+            action(*w, "instant")->trigger();
+        QTest::mouseClick(control<QRadioButton>(*w, "Rack44"), Qt::LeftButton);
+        QTest::mouseDClick(pool(*w, 0), Qt::LeftButton);
         ASSERT_EQ(program().rack.slotCount, 1);
     }
 
     SAVINGFIL* openDialog()
     {
-        w->Open->trigger();
-        return fileDialog(*w);
+        action(*w, "Open")->trigger();
+        return part<SAVINGFIL>(*w, "SAVINGFIL");
     }
 
     // The dialog's Open button on a file of the temporary folder with these bytes.
@@ -119,25 +120,24 @@ TEST_P(BoxParent, IsTheWindowWhoseCommandAsked)
 }
 
 const ParentCase parentCases[] = {
-    {"HelpBasics", mainWindow, [](BoxParents&, RackMain& w) { w.Basics->trigger(); }},
-    {"Autoplace", mainWindow, [](BoxParents&, RackMain& w) { w.autoplace->trigger(); }},
+    {"HelpBasics", mainWindow, [](BoxParents&, RackMain& w) { action(w, "Basics")->trigger(); }},
+    {"Autoplace", mainWindow, [](BoxParents&, RackMain& w) { action(w, "autoplace")->trigger(); }},
     {"DeleteFromAnEmptyRack", mainWindow,
-     [](BoxParents&, RackMain& w) { QTest::mouseClick(w.DeleteButton, Qt::LeftButton); }},
-    {"AddWithoutARack", mainWindow,
-     [](BoxParents&, RackMain& w) { QTest::mouseDClick(w.Itempool[3], Qt::LeftButton); }},
-    {"SaveAnEmptyRack", mainWindow, [](BoxParents&, RackMain& w) { w.Save->trigger(); }},
+     [](BoxParents&, RackMain& w) { QTest::mouseClick(control<QPushButton>(w, "DeleteButton"), Qt::LeftButton); }},
+    {"AddWithoutARack", mainWindow, [](BoxParents&, RackMain& w) { QTest::mouseDClick(pool(w, 3), Qt::LeftButton); }},
+    {"SaveAnEmptyRack", mainWindow, [](BoxParents&, RackMain& w) { action(w, "Save")->trigger(); }},
     {"ClearAModifiedRack",
      [](BoxParents& t, RackMain& w) -> QWidget*
      {
          t.addServer();
          return &w;
      },
-     [](BoxParents&, RackMain& w) { w.RackClear->trigger(); }},
+     [](BoxParents&, RackMain& w) { action(w, "RackClear")->trigger(); }},
     {"DialogOpensAMissingFile", [](BoxParents& t, RackMain&) -> QWidget* { return t.openDialog(); },
      [](BoxParents& t, RackMain& w)
      {
-         fileDialog(w)->text1->setText(QString::fromStdString((t.dir / "missing.rmf").string()));
-         QTest::mouseClick(fileDialog(w)->OKButton, Qt::LeftButton);
+         part<SAVINGFIL>(w, "SAVINGFIL")->text1->setText(QString::fromStdString((t.dir / "missing.rmf").string()));
+         QTest::mouseClick(part<SAVINGFIL>(w, "SAVINGFIL")->OKButton, Qt::LeftButton);
      }},
     {"DialogOpensAForeignFile", [](BoxParents& t, RackMain&) -> QWidget* { return t.openDialog(); },
      [](BoxParents& t, RackMain&) { t.openFromDialog("foreign.rmf", "\"Other Program\",\"Version 1\",\"0\"\r\n"); }},
@@ -152,29 +152,30 @@ const ParentCase parentCases[] = {
      [](BoxParents& t, RackMain& w) -> QWidget*
      {
          t.addServer();
-         w.SaveAs->trigger();
-         return fileDialog(w);
+         action(w, "SaveAs")->trigger();
+         return part<SAVINGFIL>(w, "SAVINGFIL");
      },
      [](BoxParents& t, RackMain& w)
      {
-         fileDialog(w)->text1->setText(QString::fromStdString((t.dir / "rack").string()));
-         QTest::mouseClick(fileDialog(w)->SaveButton, Qt::LeftButton);
+         part<SAVINGFIL>(w, "SAVINGFIL")->text1->setText(QString::fromStdString((t.dir / "rack").string()));
+         QTest::mouseClick(part<SAVINGFIL>(w, "SAVINGFIL")->SaveButton, Qt::LeftButton);
      }},
     {"ItemReportPrintsWithoutAPrinter",
      [](BoxParents&, RackMain& w) -> QWidget*
      {
-         w.ReportRack->trigger();
-         return findItemReportForm(w);
+         action(w, "ReportRack")->trigger();
+         return part<ItemReportForm>(w, "ItemReportForm");
      },
-     [](BoxParents&, RackMain& w) { QTest::mouseClick(findItemReportForm(w)->printmebutton, Qt::LeftButton); }},
+     [](BoxParents&, RackMain& w)
+     { QTest::mouseClick(part<ItemReportForm>(w, "ItemReportForm")->printmebutton, Qt::LeftButton); }},
     {"GraphicalReportPrintsWithoutItsFonts",
      [](BoxParents&, RackMain& w) -> QWidget*
      {
          hooks().fontFamilies = [] { return QStringList(); };
-         w.ReportRack->trigger();
-         return findGraphReportForm(w);
+         action(w, "ReportRack")->trigger();
+         return part<GrForm>(w, "grForm");
      },
-     [](BoxParents&, RackMain& w) { QTest::mouseClick(findGraphReportForm(w)->printmebutton, Qt::LeftButton); }},
+     [](BoxParents&, RackMain& w) { QTest::mouseClick(part<GrForm>(w, "grForm")->printmebutton, Qt::LeftButton); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, BoxParent, ::testing::ValuesIn(parentCases),
@@ -215,14 +216,14 @@ TEST_F(BoxParents, ABoxOnTheScreenStandsCentredOverItsWindow)
     hooks().answer = {};
     w->move(40, 30);
     QApplication::processEvents();
-    const ShownBox help = showAndRead([this] { w->whatU->trigger(); });
+    const ShownBox help = showAndRead([this] { action(*w, "whatU")->trigger(); });
     EXPECT_EQ(help.parent, w.get());
     EXPECT_LE((help.centre - w->frameGeometry().center()).manhattanLength(), 2)
         << "box at " << help.centre.x() << "," << help.centre.y();
 
     // The item report stands elsewhere; its Print Me asks over it, not over the main window.
-    w->ReportRack->trigger();
-    ItemReportForm* report = findItemReportForm(*w);
+    action(*w, "ReportRack")->trigger();
+    ItemReportForm* report = part<ItemReportForm>(*w, "ItemReportForm");
     ASSERT_NE(report, nullptr);
     report->move(w->x() + 200, w->y() + 120);
     QApplication::processEvents();

@@ -9,6 +9,7 @@
 #include "kit/messagebox.h"
 #include "reports/reportcommands.h"
 #include "tests/fresh_program.h"
+#include "tests/window_parts.h"
 #include "ui/helpwindows.h"
 #include "ui/rackmain.h"
 
@@ -141,13 +142,13 @@ protected:
     // A 44U rack with a server and a storage drawer, the drawer selected.
     void buildRack()
     {
-        w->instant->trigger();
-        click(w->Rack44);
-        click(w->Itempool[0]);
-        QTest::mouseDClick(w->Itempool[0], Qt::LeftButton);
-        click(w->Itempool[1]);
-        QTest::mouseDClick(w->Itempool[1], Qt::LeftButton);
-        click(w->RackItemPics[1]);
+        action(*w, "instant")->trigger();
+        click(control<QRadioButton>(*w, "Rack44"));
+        click(pool(*w, 0));
+        QTest::mouseDClick(pool(*w, 0), Qt::LeftButton);
+        click(pool(*w, 1));
+        QTest::mouseDClick(pool(*w, 1), Qt::LeftButton);
+        click(rackPicture(*w, 1));
         ASSERT_EQ(program().rack.slotCount, 2);
     }
 
