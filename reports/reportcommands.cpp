@@ -2,6 +2,7 @@
 
 #include "catalog/program.h"
 #include "catalog/rackmodel.h"
+#include "core/editing/spoken.h"
 #include "editing/rackediting.h"
 #include "kit/colours.h"
 #include "kit/fonts.h"
@@ -342,7 +343,9 @@ void produceGraphReport(RackArea& r)
         for (int i = 0; i < program().rack.slotCount && i < maxItems && r.RackItemPics[i]; ++i)
         {
             pixmaps.items.push_back(r.RackItemPics[i]->shownPicture());
-            pixmaps.itemNames.push_back(r.RackItemPics[i]->accessibleName());
+            // The caption beside the picture names the item; a reader that reads the window line
+            // by line reads both, so the picture says only its place.
+            pixmaps.itemNames.push_back(QString::fromStdString(slotPlace(program().rack, i)));
         }
         writeGraphReport(form, layout, pixmaps);
     }

@@ -78,6 +78,8 @@ CHECKS = [
     ("Tab goes to a report's text", "Tab Tab", "Graphical Report read only document"),
     # (a phrase that is the whole line, which the reader spoke with the rest as the focus came)
     ("say-all reads it line by line", "KP_Add", re.compile(r"Kelvane Graphical Report \(Version 1\.0\)")),
+    ("flat review reads an item's picture and its caption beside it, the caption once", "KP_8 " + "KP_9 " * 12,
+     re.compile(r"Slot 1 of 1 Corsant XP4 200-256, P/N: 40317210")),
     ("OK hands the focus to the next report", "Return", "Message Report frame", "Message Report"),
     ("and to the last", "Return", "Item Report frame", "Item Report"),
     ("whose OK goes back to the window", "Return", "Kelvane Tierwright Version 1.0 frame", MAIN_WINDOW),
@@ -105,7 +107,7 @@ PHRASE_TIMEOUT = float(os.environ.get("TIERWRIGHT_SPEECH_TIMEOUT", "30"))  # sec
 SKIP = 77
 # A phrase in Orca's log: after "SPEECH OUTPUT: '" up to the quote that ends a line, or that the
 # voice of the phrase follows; a phrase with line breaks goes on over the log's lines.
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\{[^\n]*)?$", re.DOTALL | re.MULTILINE)
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\[?\{[^\n]*)?$", re.DOTALL | re.MULTILINE)
 SETTLE = 1.0  # seconds the keyboard's window and the reader stay as they are once a window has closed
 ORCA = "/usr/bin/orca"
 # Orca runs on the system's Python, where its modules are.

@@ -24,33 +24,34 @@ TEST_F(ScreenReader, OptionsEntriesAreCheckBoxesTickedOrNot)
 {
     const std::optional<atspi::Object> app = programOnTheBus();
     ASSERT_TRUE(app);
-    const std::optional<atspi::Object> menu =
+    const std::optional<atspi::Object> options =
         atspi::find(*app, QStringLiteral("popup menu"), QStringLiteral("Options"));
-    ASSERT_TRUE(menu);
+    ASSERT_TRUE(options);
     struct Entry
     {
-        QAction* action;
+        const char* action;
         const char* name;
     };
-    const Entry entries[] = {{w->autoplace, "Autoplace"},
-                             {w->instant, "Instant Move"},
-                             {w->metric, "Metric Units"},
-                             {w->curr120, "Current at 120V"}};
+    const Entry entries[] = {{"autoplace", "Autoplace"},
+                             {"instant", "Instant Move"},
+                             {"metric", "Metric Units"},
+                             {"curr120", "Current at 120V"}};
     for (const Entry& e : entries)
     {
         SCOPED_TRACE(e.name);
+        QAction* tick = action(*w, e.action);
         const std::optional<atspi::Object> entry =
-            atspi::find(*menu, QStringLiteral("check box"), QLatin1String(e.name));
+            atspi::find(*options, QStringLiteral("check box"), QLatin1String(e.name));
         ASSERT_TRUE(entry) << "a check box named without the '&'";
-        EXPECT_EQ(atspi::indexInParent(*entry), int(w->options->actions().indexOf(e.action)))
+        EXPECT_EQ(atspi::indexInParent(*entry), int(menu(*w, "options")->actions().indexOf(tick)))
             << "a reader drops an object without its place in its parent";
-        const bool ticked = e.action->isChecked();
+        const bool ticked = tick->isChecked();
         EXPECT_EQ(atspi::has(*entry, atspi::Checked), ticked);
-        e.action->trigger();
-        ASSERT_NE(e.action->isChecked(), ticked);
+        tick->trigger();
+        ASSERT_NE(tick->isChecked(), ticked);
         EXPECT_EQ(atspi::has(*entry, atspi::Checked), !ticked) << "after the menu flipped it";
         atspi::call(*entry, "org.a11y.atspi.Action", "DoAction", {0});
-        EXPECT_EQ(e.action->isChecked(), ticked) << "the reader's own action flips it back";
+        EXPECT_EQ(tick->isChecked(), ticked) << "the reader's own action flips it back";
         EXPECT_EQ(atspi::has(*entry, atspi::Checked), ticked);
     }
 }
@@ -76,10 +77,10 @@ TEST_F(ScreenReader, MenusAreNamedAfterTheirTitlesAndTheirEntriesAfterTheirCapti
     const std::optional<atspi::Object> file = atspi::find(*app, QStringLiteral("popup menu"), QStringLiteral("File"));
     ASSERT_TRUE(file);
     const std::vector<atspi::Object> entries = atspi::children(*file);
-    ASSERT_EQ(entries.size(), size_t(w->File->actions().size()));
+    ASSERT_EQ(entries.size(), size_t(menu(*w, "File")->actions().size()));
     for (size_t i = 0; i < entries.size(); ++i)
     {
-        QAction* action = w->File->actions()[qsizetype(i)];
+        QAction* action = menu(*w, "File")->actions()[qsizetype(i)];
         SCOPED_TRACE(action->objectName().toStdString());
         EXPECT_EQ(atspi::roleName(entries[i]),
                   action->isSeparator() ? QStringLiteral("separator") : QStringLiteral("menu item"));
