@@ -9,6 +9,7 @@
 #include "core/editing/texts.h"
 #include "editing/history.h"
 #include "editing/rackediting.h"
+#include "editing/stackstate.h"
 #include "kit/hooks.h"
 #include "kit/messagebox.h"
 #include "kit/picturebox.h"
@@ -46,21 +47,9 @@ void dropPoolItem(ItemBrowser& b, RackArea& r, int t, int index)
     }
 
     // The pictures from index up rise by one; the new one takes the size an add gives it.
-    for (int i = n; i > index; --i)
-    {
-        const PictureBox* below = r.RackItemPics[i - 1];
-        r.RackItemPics[i]->setShownPicture(below->shownPicture());
-        r.RackItemPics[i]->setTwipHeight(below->twipHeight());
-        r.RackItemPics[i]->setTwipWidth(below->twipWidth());
-    }
-    const PictureBox* pool = b.Itempool[t];
-    const TwipSize size = addedPictureSize(t, {pool->twipWidth(), pool->twipHeight()});
-    r.RackItemPics[index]->setShownPicture(pool->shownPicture());
-    r.RackItemPics[index]->setTwipHeight(size.height);
-    r.RackItemPics[index]->setTwipWidth(size.width);
-    r.RackItemPics[n]->show();
-
-    restack(r);
+    insertSizing(stackState().sizing, index, SlotSizing::Added);
+    keepItemImage(b.Itempool[t]->shownPicture());
+    showRackSlots(r);
     updateHighlight(r);
     emit rackModel().rackChanged();
     say(addedText(p.catalog, rack, p.options, index));
@@ -70,7 +59,7 @@ void dropPoolItem(ItemBrowser& b, RackArea& r, int t, int index)
         [index](RackState& k, const Catalog& c) { deleteItem(k, c, index); });
 }
 
-void dropRackItem(const ItemBrowser& b, RackArea& r, int from, int index)
+void dropRackItem(const ItemBrowser&, RackArea& r, int from, int index)
 {
     RackState& rack = program().rack;
     if (rack.addInProgress)
@@ -81,22 +70,9 @@ void dropRackItem(const ItemBrowser& b, RackArea& r, int from, int index)
         return;
 
     // The pictures turn with their items; each takes the size a move gives it.
-    const int low = std::min(from, to);
-    const int high = std::max(from, to);
-    std::vector<ShownPicture> shown;
-    for (int i = low; i <= high; ++i)
-        shown.push_back(r.RackItemPics[i]->shownPicture());
-    if (from < to)
-        std::rotate(shown.begin(), shown.begin() + 1, shown.end());
-    else
-        std::rotate(shown.begin(), shown.end() - 1, shown.end());
-    for (int i = low; i <= high; ++i)
-    {
-        r.RackItemPics[i]->setShownPicture(shown[i - low]);
-        sizeMovedPicture(b, r, i);
-    }
-
-    restack(r);
+    for (int i = std::min(from, to); i <= std::max(from, to); ++i)
+        stackState().sizing[size_t(i)] = SlotSizing::Moved;
+    showRackSlots(r);
     rack.selectedSlot = int16_t(to);
     updateHighlight(r);
     emit rackModel().rackChanged();
@@ -227,7 +203,8 @@ private:
         const RackState& rack = program().rack;
         std::vector<int> heights;
         for (int i = 0; i < rack.slotCount; ++i)
-            heights.push_back(r_.RackItemPics[i]->twipHeight());
+            heights.push_back(
+                slotPictureSize(program().catalog, rack.slots[size_t(i)], stackState().sizing[size_t(i)]).height);
         return ::restack(heights, rack.rackSizeU, r_.RackPic->twipLeft(), r_.RackPic->twipTop());
     }
 

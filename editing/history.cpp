@@ -4,7 +4,7 @@
 #include "catalog/rackmodel.h"
 #include "core/editing/spoken.h"
 #include "editing/rackediting.h"
-#include "kit/picturebox.h"
+#include "editing/stackstate.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -102,11 +102,7 @@ RackScene rackScene(const RackArea& r)
 {
     RackScene scene;
     const RackState& rack = program().rack;
-    for (int i = 0; i < rack.slotCount; ++i)
-    {
-        const PictureBox* pic = r.RackItemPics[i];
-        scene.pictures.push_back({pic->shownPicture(), pic->twipWidth(), pic->twipHeight()});
-    }
+    scene.sizing = stackState().sizing;
     scene.selectedSlot = rack.selectedSlot;
     const auto fields = totalsFields(r);
     for (int i = 0; i < 4; ++i)
@@ -125,22 +121,8 @@ void showScene(RackArea& r, const RackScene& scene)
         resetRackChoice(r);
         resetRackPicture(r);
     }
-    for (int i = 0; i < maxItems; ++i)
-    {
-        PictureBox* pic = r.RackItemPics[i];
-        if (i < rack.slotCount && i < int(scene.pictures.size()))
-        {
-            const SlotPicture& shown = scene.pictures[size_t(i)];
-            pic->setShownPicture(shown.shown);
-            pic->setTwipWidth(shown.width);
-            pic->setTwipHeight(shown.height);
-            pic->show();
-        }
-        else
-            pic->hide();
-    }
-    if (rack.rackChosen)
-        restack(r);
+    stackState().sizing = scene.sizing;
+    showRackSlots(r);
     updateHighlight(r);
     emit rackModel().rackChanged();
     // An empty rack's fields keep the form they had: empty until the first add, 0 after Clear Rack.
@@ -181,7 +163,7 @@ bool reorderRack(RackArea& r, const QString& text, const RackChange& redo, const
     redo(p.rack, p.catalog);
     RackScene after = before;
     for (int k = 0; k < marks.slotCount; ++k)
-        after.pictures[size_t(k)] = before.pictures[size_t(marks.slots[size_t(k)].itemType)];
+        after.sizing[size_t(k)] = before.sizing[size_t(marks.slots[size_t(k)].itemType)];
     after.selectedSlot = p.rack.selectedSlot;
     showScene(r, after);
     recordEdit(r, text, before, redo, undo);
@@ -212,4 +194,9 @@ void runWaitingSteps()
         waitingSteps().pop_front();
         step(undo);
     }
+}
+
+void dropWaitingSteps()
+{
+    waitingSteps().clear();
 }

@@ -14,7 +14,7 @@
 
 #include "core/catalog/catalog.h"
 #include "core/catalog/rack.h"
-#include "kit/pictures.h"
+#include "core/editing/geometry.h"
 
 #include <QString>
 
@@ -29,24 +29,18 @@ struct RackArea;
 // The one history of the desktop program.
 QUndoStack& rackHistory();
 
-// What the rack area shows besides the model: the item pictures of the slots, bottom-up, the
-// selection, and the totals fields (shown again only for an empty rack whose fields had no units:
-// empty before the first add, "0" after Clear Rack).
-struct SlotPicture
-{
-    ShownPicture shown;
-    int width = 0;
-    int height = 0;
-};
+// What the rack area shows besides the model: how each slot's picture was sized, the selection,
+// and the totals fields (shown again only for an empty rack whose fields had no units: empty
+// before the first add, "0" after Clear Rack).
 struct RackScene
 {
-    std::vector<SlotPicture> pictures;
+    SlotSizings sizing{};
     int16_t selectedSlot = 0;
     QString totals[4];
 };
 RackScene rackScene(const RackArea& r);
-// Shows the rack model with the scene's pictures and selection: the rack-size options and the
-// rack picture as the model's size gives them, the item pictures restacked, the highlight; then
+// Shows the rack model with the scene's sizing and selection: the rack-size options and the rack
+// picture as the model's size gives them, the item pictures laid out, the highlight; then
 // announces the rack.
 void showScene(RackArea& r, const RackScene& scene);
 
@@ -67,3 +61,6 @@ bool reorderRack(RackArea& r, const QString& text, const RackChange& redo, const
 QAction* createUndoAction(QObject* parent);
 QAction* createRedoAction(QObject* parent);
 void runWaitingSteps();
+// Forgets the steps chosen while an add's picture travelled, when the window it was travelling in
+// has gone.
+void dropWaitingSteps();

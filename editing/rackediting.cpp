@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QWindow>
 
+#include <array>
 #include <vector>
 
 namespace
@@ -43,7 +44,10 @@ public:
 // frame rate the display runs. Nothing is awaited while the window is not on the screen.
 void letTheStepShow(QWidget& main)
 {
+    const QPointer<QWidget> open(&main);
     QCoreApplication::processEvents();
+    if (!open)
+        return; // closed by an event of this step
     QWindow* window = main.windowHandle();
     if (!window || !window->isExposed())
         return;
@@ -99,28 +103,31 @@ void chooseRackSize(RackArea& r, int16_t sizeU)
 
 } // namespace
 
-void sizeMovedPicture(const ItemBrowser& b, RackArea& r, int i)
-{
-    const RackSlot slot = program().rack.slots[i];
-    const TwipSize size = movedPictureSize(item(program().catalog, slot.itemType, slot.subItem).heightU,
-                                           b.Itempool[slot.itemType]->twipWidth());
-    r.RackItemPics[i]->setTwipHeight(size.height);
-    r.RackItemPics[i]->setTwipWidth(size.width);
-}
-
 namespace
 {
-
-// Exchanges slots a and b (adjacent, both in the rack) and their pictures' images,
-// and sizes both pictures for the items now at their positions.
-void exchangeSlots(const ItemBrowser& browser, RackArea& r, int a, int b)
+// Exchanges slots a and b (adjacent, both in the rack); both pictures are then sized as a move
+// sizes them, for the items now at their places.
+void exchangeSlots(int a, int b)
 {
     swapItems(program().rack, a, b);
-    const ShownPicture below = r.RackItemPics[a]->shownPicture();
-    r.RackItemPics[a]->setShownPicture(r.RackItemPics[b]->shownPicture());
-    r.RackItemPics[b]->setShownPicture(below);
-    sizeMovedPicture(browser, r, a);
-    sizeMovedPicture(browser, r, b);
+    StackState& stack = stackState();
+    stack.sizing[size_t(a)] = SlotSizing::Moved;
+    stack.sizing[size_t(b)] = SlotSizing::Moved;
+}
+
+// The drawn image of each kind of item picture: the one its pool picture showed at the last add,
+// so that the rack's pictures share the pool's pixmaps.
+ShownPicture& itemImage(Pic pic)
+{
+    static std::array<ShownPicture, size_t(Pic::MakerLogo) + 1> images;
+    return images[size_t(pic)];
+}
+
+// Gives the picture of the selected slot the border, and no other picture.
+void showHighlight(RackArea& r)
+{
+    for (int i = 0; i < maxItems; ++i)
+        r.RackItemPics[i]->setBorder(i == stackState().highlighted);
 }
 } // namespace
 
@@ -173,58 +180,62 @@ void ItemPool_DblClick(ItemBrowser& b, RackArea& r, int t)
         return;
     }
 
+    // The item is in the rack before its picture travels there: the totals, the screen-reader
+    // names and the graphical report know it at once, the step is recorded, and the picture of
+    // its slot stays hidden until the travelling one has arrived.
     const RackScene before = rackScene(r);
+    StackState& stack = stackState();
+    const StackOrigin target{stack.stackLeft, stack.stackBaseline}; // the top of the stack as it stands
+    const int n = rack.slotCount;
+    const RackSlot added{int16_t(t), s};
+    const bool glide = !p.options.instantMove;
+    keepItemImage(b.Itempool[t]->shownPicture());
     rack.addInProgress = true;
     rack.modified = true;
+    placeItem(rack, p.catalog, added);
+    insertSizing(stack.sizing, n, SlotSizing::Added);
+    if (stack.highlighted == n)
+        stack.highlighted = -1; // a new picture has no border
+    stack.arriving = glide ? int16_t(n) : int16_t(-1);
+    showRackSlots(r);
+    emit rackModel().rackChanged();
+    recordEdit(
+        r, QStringLiteral("Add %1").arg(QString::fromStdString(model.name)), before,
+        [added](RackState& k, const Catalog& c) { placeItem(k, c, added); },
+        [n](RackState& k, const Catalog& c) { deleteItem(k, c, n); });
 
-    const int n = rack.slotCount;
-    PictureBox* pool = b.Itempool[t];
-    PictureBox* pic = r.RackItemPics[n];
-    const TwipSize poolSize{pool->twipWidth(), pool->twipHeight()};
-    const TwipSize size = addedPictureSize(t, poolSize);
-    pic->setTwipHeight(size.height);
-    pic->setTwipWidth(size.width);
-    pic->setShownPicture(pool->shownPicture());
-    pic->setBorder(false);
-
-    r.movepic->setTwips(pool->twipLeft(), pool->twipTop(), poolSize.width, poolSize.height);
-    r.movepic->setShownPicture(pool->shownPicture());
-
-    rack.slots[n] = RackSlot{int16_t(t), s};
-
-    if (!p.options.instantMove)
+    if (glide)
     {
+        const PictureBox* pool = b.Itempool[t];
+        const TwipSize poolSize = poolPictureSize(p.catalog, t, s);
+        r.movepic->setTwips(pool->twipLeft(), pool->twipTop(), poolSize.width, poolSize.height);
+        r.movepic->setShownPicture(pool->shownPicture());
         r.movepic->raise();
         r.movepic->show();
-        const StackState stack = stackState();
-        const AddAnimation animation = addAnimation({pool->twipLeft(), pool->twipTop()}, poolSize.height, size.height,
-                                                    stack.stackLeft, stack.stackBaseline);
+        const AddAnimation animation = addAnimation({pool->twipLeft(), pool->twipTop()}, poolSize.height,
+                                                    slotPictureSize(p.catalog, added, SlotSizing::Added).height,
+                                                    target.stackLeft, target.stackBaseline);
         QPointer<QWidget> window(r.mainWindow);
         for (const TwipPoint& at : animation.steps)
         {
             r.movepic->moveTwips(at.left, at.top);
             letTheStepShow(*r.mainWindow);
-            // The program was ended while the picture travelled: nothing is left to place it in.
+            // The window was closed while the picture travelled: the item is in the rack and its
+            // step recorded; nothing is left to show it in, nor to run a waiting step on.
             if (!window)
+            {
+                stack.arriving = -1;
+                rack.addInProgress = false;
+                dropWaitingSteps();
                 return;
+            }
         }
+        stack.arriving = -1;
+        r.movepic->hide();
+        showRackSlots(r);
     }
-
-    StackState& stack = stackState();
-    pic->moveTwips(stack.stackLeft, stack.stackBaseline - size.height);
-    r.movepic->hide();
-    pic->show();
-
-    placeItem(rack, p.catalog, RackSlot{int16_t(t), s});
-    stack.stackBaseline = int16_t(stack.stackBaseline - stackingStep(t, poolSize.height));
     rack.addInProgress = false;
-    emit rackModel().rackChanged();
-    say(addedText(p.catalog, rack, p.options, rack.slotCount - 1));
-    const RackSlot added{int16_t(t), s};
-    recordEdit(
-        r, QStringLiteral("Add %1").arg(QString::fromStdString(model.name)), before,
-        [added](RackState& k, const Catalog& c) { placeItem(k, c, added); },
-        [n](RackState& k, const Catalog& c) { deleteItem(k, c, n); });
+    say(addedText(p.catalog, rack, p.options, n));
     runWaitingSteps();
 }
 
@@ -247,21 +258,8 @@ void deleteSelected(RackArea& r)
     const RackSlot deleted = rack.slots[size_t(s)];
     const std::string deletedLabel = slotLabel(p.catalog, rack, s);
     deleteItem(rack, p.catalog, s);
-
-    const int n = rack.slotCount;
-    for (int i = s; i < n; ++i)
-    {
-        PictureBox* into = r.RackItemPics[i];
-        const PictureBox* from = r.RackItemPics[i + 1];
-        into->setShownPicture(from->shownPicture());
-        into->setTwipHeight(from->twipHeight());
-        into->setTwipWidth(from->twipWidth());
-    }
-    r.RackItemPics[n]->setTwipHeight(0);
-    r.RackItemPics[n]->setTwipWidth(0);
-    r.RackItemPics[n]->hide();
-
-    restack(r);
+    removeSizing(stackState().sizing, s);
+    showRackSlots(r);
     if (s > 0)
         rack.selectedSlot = int16_t(s - 1);
     updateHighlight(r);
@@ -273,7 +271,7 @@ void deleteSelected(RackArea& r)
         [s, deleted](RackState& k, const Catalog& c) { insertItem(k, c, deleted.itemType, deleted.subItem, s); });
 }
 
-void moveSelectedDown(const ItemBrowser& b, RackArea& r)
+void moveSelectedDown(const ItemBrowser&, RackArea& r)
 {
     RackState& rack = program().rack;
     if (rack.addInProgress)
@@ -282,8 +280,8 @@ void moveSelectedDown(const ItemBrowser& b, RackArea& r)
     if (!(0 < s && s < rack.slotCount))
         return;
     const RackScene before = rackScene(r);
-    exchangeSlots(b, r, s, s - 1);
-    restack(r);
+    exchangeSlots(s, s - 1);
+    showRackSlots(r);
     rack.selectedSlot = int16_t(s - 1);
     updateHighlight(r);
     emit rackModel().rackChanged();
@@ -292,7 +290,7 @@ void moveSelectedDown(const ItemBrowser& b, RackArea& r)
     recordEdit(r, QStringLiteral("Move Down %1").arg(itemName(rack.slots[size_t(s - 1)])), before, exchange, exchange);
 }
 
-void moveSelectedUp(const ItemBrowser& b, RackArea& r)
+void moveSelectedUp(const ItemBrowser&, RackArea& r)
 {
     RackState& rack = program().rack;
     if (rack.addInProgress)
@@ -301,8 +299,8 @@ void moveSelectedUp(const ItemBrowser& b, RackArea& r)
     if (!(0 <= s && s < rack.slotCount - 1))
         return;
     const RackScene before = rackScene(r);
-    exchangeSlots(b, r, s, s + 1);
-    restack(r);
+    exchangeSlots(s, s + 1);
+    showRackSlots(r);
     rack.selectedSlot = int16_t(s + 1);
     updateHighlight(r);
     emit rackModel().rackChanged();
@@ -319,26 +317,62 @@ void selectRackItem(RackArea& r, int index)
 
 void updateHighlight(RackArea& r)
 {
-    for (PictureBox* pic : r.RackItemPics)
-        pic->setBorder(false);
     const int s = program().rack.selectedSlot;
-    if (s >= 0 && s < maxItems)
-        r.RackItemPics[s]->setBorder(true);
+    stackState().highlighted = s >= 0 && s < maxItems ? int16_t(s) : int16_t(-1);
+    showHighlight(r);
     describeRack(r);
 }
 
-void restack(RackArea& r)
+void keepItemImage(const ShownPicture& shown)
 {
-    const RackState& rack = program().rack;
-    r.RackPic->setShownPicture(rack.rackSizeU == 44 ? r.Pic44URack->shownPicture() : r.Pic24URack->shownPicture());
+    if (shown.pic)
+        itemImage(*shown.pic) = shown;
+}
+
+void showRackSlots(RackArea& r)
+{
+    const Program& p = program();
+    const RackState& rack = p.rack;
+    StackState& stack = stackState();
     std::vector<int> heights;
     for (int i = 0; i < rack.slotCount; ++i)
-        heights.push_back(r.RackItemPics[i]->twipHeight());
-    const Stack stack = ::restack(heights, rack.rackSizeU, r.RackPic->twipLeft(), r.RackPic->twipTop());
-    for (int i = 0; i < rack.slotCount; ++i)
-        r.RackItemPics[i]->moveTwips(stack.origin.stackLeft, stack.tops[i]);
-    stackState().stackLeft = stack.origin.stackLeft;
-    stackState().stackBaseline = stack.stackBaseline;
+    {
+        const RackSlot slot = rack.slots[size_t(i)];
+        const TwipSize size = slotPictureSize(p.catalog, slot, stack.sizing[size_t(i)]);
+        PictureBox* pic = r.RackItemPics[i];
+        const Pic shown = itemPicture(slot.itemType, slot.subItem);
+        if (pic->shownPicture().pic != shown)
+        {
+            if (itemImage(shown).pic == shown)
+                pic->setShownPicture(itemImage(shown));
+            else
+                pic->setPicture(shown);
+        }
+        pic->setTwipWidth(size.width);
+        pic->setTwipHeight(size.height);
+        heights.push_back(size.height);
+    }
+    if (rack.rackChosen)
+    {
+        r.RackPic->setShownPicture(rack.rackSizeU == 44 ? r.Pic44URack->shownPicture() : r.Pic24URack->shownPicture());
+        const Stack placed = ::restack(heights, rack.rackSizeU, r.RackPic->twipLeft(), r.RackPic->twipTop());
+        for (int i = 0; i < rack.slotCount; ++i)
+            r.RackItemPics[i]->moveTwips(placed.origin.stackLeft, placed.tops[size_t(i)]);
+        stack.stackLeft = placed.origin.stackLeft;
+        stack.stackBaseline = placed.stackBaseline;
+    }
+    for (int i = 0; i < maxItems; ++i)
+    {
+        PictureBox* pic = r.RackItemPics[i];
+        pic->setVisible(rack.rackChosen && i < rack.slotCount && i != stack.arriving);
+        if (i >= rack.slotCount)
+        {
+            pic->setTwipWidth(0);
+            pic->setTwipHeight(0);
+        }
+    }
+    showHighlight(r);
+    describeRack(r);
 }
 
 void resetRackPicture(RackArea& r)

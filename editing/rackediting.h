@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class PictureBox;
+struct ShownPicture;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -90,14 +91,19 @@ void NoRack_Click(RackArea& r);
 void ItemPool_DblClick(ItemBrowser& b, RackArea& r, int t);
 
 void deleteSelected(RackArea& r);
-// A moved picture takes the size its item's pool picture gives.
+// The two exchanged pictures take the size a move gives (from their items' heights in rack units).
 void moveSelectedUp(const ItemBrowser& b, RackArea& r);
 void moveSelectedDown(const ItemBrowser& b, RackArea& r);
-// Sizes the item picture of slot i as a move does: the height of its item in rack units.
-void sizeMovedPicture(const ItemBrowser& b, RackArea& r, int i);
 
 void selectRackItem(RackArea& r, int index);
-void restack(RackArea& r);
+// Lays out every item picture from the rack model and stackState(): the picture of its slot's
+// model, sized as its sizing says, stacked from the rack's floor (which sets stackLeft and
+// stackBaseline), shown unless it is still travelling, the border on the highlighted one; then
+// renames them for a screen reader. Pictures above the stack are hidden, with no size.
+void showRackSlots(RackArea& r);
+// The image the item pictures of its kind show from now on: a pool picture's, taken by the
+// commands that add from the pool, so that the rack's pictures share the pool's pixmaps.
+void keepItemImage(const ShownPicture& shown);
 void updateHighlight(RackArea& r);
 
 // The rack area and the browser follow the rack model: the totals and the rack's screen-reader

@@ -28,17 +28,15 @@ void fillWithFillers(const ItemBrowser& b, RackArea& r)
         return;
     const FillerPlan plan = fillerPlan(p.catalog, p.rack);
     const RackScene before = rackScene(r);
+    keepItemImage(b.Itempool[Filler]->shownPicture());
+    const int first = p.rack.slotCount;
     RackScene after = before;
-    const PictureBox* pool = b.Itempool[Filler];
     for (const RackSlot plate : plan.fillers)
     {
+        after.sizing[size_t(p.rack.slotCount)] = SlotSizing::Added;
         placeItem(p.rack, p.catalog, plate);
-        const TwipSize size =
-            addedPictureSize(Filler, {pool->twipWidth(), poolPictureHeight(p.catalog, Filler, plate.subItem)});
-        after.pictures.push_back({pool->shownPicture(), size.width, size.height});
     }
     showScene(r, after);
-    const int first = int(before.pictures.size());
     recordEdit(
         r, QStringLiteral("Fill With Fillers"), before,
         [plan](RackState& rack, const Catalog& catalog)

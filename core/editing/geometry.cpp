@@ -44,6 +44,34 @@ TwipSize movedPictureSize(int heightU, int poolWidth)
     return {poolWidth, heightU * twipsPerU - 30};
 }
 
+void insertSizing(SlotSizings& sizings, int index, SlotSizing sizing)
+{
+    if (index < 0 || index >= int(sizings.size()))
+        return;
+    std::move_backward(sizings.begin() + index, sizings.end() - 1, sizings.end());
+    sizings[size_t(index)] = sizing;
+}
+
+void removeSizing(SlotSizings& sizings, int index)
+{
+    if (index < 0 || index >= int(sizings.size()))
+        return;
+    std::move(sizings.begin() + index + 1, sizings.end(), sizings.begin() + index);
+    sizings.back() = SlotSizing::Added;
+}
+
+TwipSize poolPictureSize(const Catalog& catalog, int itemType, int subItem)
+{
+    return {poolPictureWidth, poolPictureHeight(catalog, itemType, subItem)};
+}
+
+TwipSize slotPictureSize(const Catalog& catalog, RackSlot slot, SlotSizing sizing)
+{
+    if (sizing == SlotSizing::Moved)
+        return movedPictureSize(item(catalog, slot.itemType, slot.subItem).heightU, poolPictureWidth);
+    return addedPictureSize(slot.itemType, poolPictureSize(catalog, slot.itemType, slot.subItem));
+}
+
 Stack restack(const std::vector<int>& heights, int rackSizeU, int rackPicLeft, int rackPicTop)
 {
     Stack stack;

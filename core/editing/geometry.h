@@ -5,7 +5,9 @@
 // main window, the graphical report and the tests all use the same numbers.
 
 #include "core/catalog/catalog.h"
+#include "core/catalog/rack.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -71,6 +73,27 @@ int stackingStep(int itemType, int poolHeight);
 // The two pictures exchanged by a move are sized from the item's height in rack units instead,
 // which makes them 10 twips shorter and 20 wider than after an add.
 TwipSize movedPictureSize(int heightU, int poolWidth = poolPictureWidth);
+
+// How the picture of a slot was last sized: by the add that placed it (from the pool picture of
+// its model) or by a move (from its height in rack units). A picture keeps its sizing when its
+// item drops down after a delete, when the rack is arranged and through Undo and Redo.
+enum class SlotSizing : uint8_t
+{
+    Added,
+    Moved,
+};
+// One sizing per slot, bottom-up, as the rack's slots.
+using SlotSizings = std::array<SlotSizing, maxItems + 1>;
+// The slot inserted at index takes `sizing`, those above it rise by one; the slot removed at
+// index is gone, those above it drop by one.
+void insertSizing(SlotSizings& sizings, int index, SlotSizing sizing);
+void removeSizing(SlotSizings& sizings, int index);
+
+// The pool picture of a type while model s is on show: as wide as every pool picture, as high as
+// poolPictureHeight gives.
+TwipSize poolPictureSize(const Catalog& catalog, int itemType, int subItem);
+// The item picture of a slot, sized as an add or a move sizes it.
+TwipSize slotPictureSize(const Catalog& catalog, RackSlot slot, SlotSizing sizing);
 
 // The tops of the item pictures stacked bottom-up from an origin, and the baseline left for the
 // next item (20 twips above the highest picture).

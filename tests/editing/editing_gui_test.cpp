@@ -2,10 +2,14 @@
 #include "core/editing/geometry.h"
 #include "core/editing/texts.h"
 #include "core/files/rackfile.h"
+#include "editing/history.h"
+#include "editing/stackstate.h"
 #include "tests/gui_fixture.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
+#include <QUndoStack>
 
 #include <string>
 
@@ -352,8 +356,10 @@ TEST_F(AddingItems, PictureTravelsInStepsAndASecondAddIsIgnored)
         doubleClick(pool(*w, Filler));
         click(control<QPushButton>(*w, "DeleteButton"));
         click(control<QPushButton>(*w, "MoveUpButton"));
-        EXPECT_EQ(rack().slotCount, 1);
+        // The keyboard tray is in the rack already; nothing else is.
+        EXPECT_EQ(rack().slotCount, 2);
         EXPECT_EQ(rack().slots[0].itemType, Server);
+        EXPECT_EQ(rack().slots[1].itemType, KeyboardTray);
     };
     recorder.start();
     doubleClick(tray);
@@ -385,26 +391,72 @@ TEST_F(AddingItems, PictureTravelsInStepsAndASecondAddIsIgnored)
     EXPECT_EQ(rack().slotCount, 3);
 }
 
-TEST_F(AddingItems, ModelChangesOnlyWhenThePictureHasArrived)
+// The item is in the rack before its picture travels there: the totals, the screen-reader names
+// and the history know it at every step, while the picture of its slot stays hidden until the
+// travelling one has arrived, in the place an instant add gives it.
+TEST_F(AddingItems, TheModelHoldsTheItemWhileItsPictureTravels)
+{
+    click(control<QRadioButton>(*w, "Rack44"));
+    instantMoveOn();
+    add(StorageDrawer, 0);
+    action(*w, "instant")->trigger();
+    ASSERT_FALSE(program().options.instantMove);
+    click(pool(*w, SwitchBox));
+    AnimationRecorder recorder(*w);
+    int checked = 0;
+    recorder.duringStep = [this, &checked](size_t)
+    {
+        ++checked;
+        EXPECT_EQ(rack().slotCount, 2);
+        EXPECT_EQ(rack().slots[1].itemType, SwitchBox);
+        EXPECT_EQ(rack().totalHeightU, 8);
+        EXPECT_EQ(control<QLineEdit>(*w, "HeightTextTot")->text(), " 8U");
+        EXPECT_EQ(pic(1)->accessibleName().toStdString(), "Slot 2 of 2: " + slotLabel(program().catalog, rack(), 1));
+        EXPECT_EQ(action(*w, "Undo")->text().toStdString(), "&Undo Add " + item(program().catalog, SwitchBox, 0).name);
+        EXPECT_FALSE(pic(1)->isVisible());
+        EXPECT_TRUE(pic(0)->isVisible());
+    };
+    recorder.start();
+    doubleClick(pool(*w, SwitchBox));
+    EXPECT_GT(checked, 3);
+    EXPECT_FALSE(rack().addInProgress);
+    EXPECT_FALSE(control<PictureBox>(*w, "movepic")->isVisible());
+    EXPECT_TRUE(pic(1)->isVisible());
+    // The storage drawer's picture is 590 high, the switch box's 70, each with its gap.
+    EXPECT_EQ(pic(0)->twipTop(), 4370 - 590);
+    EXPECT_EQ(pic(1)->twipTop(), 4370 - 590 - 20 - 70);
+    EXPECT_EQ(pic(1)->twipHeight(), 70);
+    EXPECT_EQ(pic(1)->twipWidth(), 1015);
+    EXPECT_EQ(pic(1)->pixmap().cacheKey(), pool(*w, SwitchBox)->pixmap().cacheKey());
+    EXPECT_EQ(stackState().stackBaseline, 4370 - 590 - 20 - 70 - 20);
+    EXPECT_EQ(rackHistory().count(), 3);
+}
+
+// Closing the window while the picture travels: the item stays in the rack with its step, and an
+// Undo chosen meanwhile is forgotten with the window rather than run on its pictures.
+TEST_F(AddingItems, WindowClosedDuringTheGlide)
 {
     click(control<QRadioButton>(*w, "Rack44"));
     click(pool(*w, Server));
-    AnimationRecorder recorder(*w);
-    recorder.duringStep = [this](size_t step)
-    {
-        if (step == 5)
-        {
-            EXPECT_EQ(rack().slotCount, 0);
-            EXPECT_EQ(rack().totalHeightU, 0);
-            EXPECT_FALSE(pic(0)->isVisible());
-        }
-    };
-    recorder.start();
-    doubleClick(pool(*w, Server));
-    EXPECT_TRUE(recorder.sawAnAdd);
+    bool travelled = false;
+    QTimer::singleShot(0, w.get(),
+                       [this, &travelled]
+                       {
+                           travelled = rack().addInProgress;
+                           action(*w, "Undo")->trigger();
+                           QTimer::singleShot(0, [this] { w.reset(); });
+                       });
+    ItemPool_DblClick(*w, *w, Server);
+    EXPECT_TRUE(travelled);
+    EXPECT_FALSE(w);
+    EXPECT_FALSE(rack().addInProgress);
+    EXPECT_EQ(stackState().arriving, -1);
     EXPECT_EQ(rack().slotCount, 1);
     EXPECT_EQ(rack().totalHeightU, 8);
-    EXPECT_EQ(control<QLineEdit>(*w, "HeightTextTot")->text(), " 8U");
+    EXPECT_EQ(rackHistory().count(), 2);
+    EXPECT_EQ(rackHistory().index(), 2);
+    runWaitingSteps(); // nothing is left waiting
+    EXPECT_EQ(rack().slotCount, 1);
 }
 
 TEST_F(AddingItems, GlideEndsWhileTheWindowIsOffTheScreen)

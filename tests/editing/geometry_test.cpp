@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 TEST(RackPictureGeometry, FortyFourUStandsAtTheDesignPlace)
 {
     const RackPicture picture = rackPicture(44);
@@ -59,6 +62,17 @@ TEST_P(ItemPictureSizes, FollowThePoolPicture)
     EXPECT_EQ(stackingStep(row.itemType, poolHeight), row.step);
     EXPECT_EQ(stackingStep(row.itemType, poolHeight), added.height + stackGap);
     EXPECT_EQ(movedPictureSize(item(catalog, row.itemType, row.subItem).heightU), (TwipSize{1035, row.movedHeight}));
+}
+
+// The picture of a slot from the rack model alone: the pool picture of its model, and the size
+// an add or a move gave it.
+TEST_P(ItemPictureSizes, OfASlotFollowItsSizing)
+{
+    const PictureRow& row = GetParam();
+    const RackSlot slot{int16_t(row.itemType), int16_t(row.subItem)};
+    EXPECT_EQ(poolPictureSize(catalog, row.itemType, row.subItem), (TwipSize{1035, row.poolHeight}));
+    EXPECT_EQ(slotPictureSize(catalog, slot, SlotSizing::Added), (TwipSize{1015, row.addedHeight}));
+    EXPECT_EQ(slotPictureSize(catalog, slot, SlotSizing::Moved), (TwipSize{1035, row.movedHeight}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ItemPictureSizes,
@@ -248,4 +262,58 @@ TEST(DropLines, ADropOnALineLandsAtItsIndex)
             for (int k = 0; k <= int(n); ++k)
                 EXPECT_EQ(dropIndex(stack, dropLineY(stack, k)), k) << size << "U, " << n << " items, line " << k;
         }
+}
+
+// The sizings follow the slots: an insertion lifts the ones above it, a removal lets them drop.
+struct SizingRow
+{
+    const char* name;
+    std::string before; // 'A' sized by an add, 'M' by a move, bottom-up
+    bool insert;        // otherwise remove
+    int index;
+    std::string after; // the first entries afterwards
+};
+
+namespace
+{
+SlotSizings sizingsOf(const std::string& marks)
+{
+    SlotSizings sizings{};
+    for (size_t i = 0; i < marks.size(); ++i)
+        sizings[i] = marks[i] == 'M' ? SlotSizing::Moved : SlotSizing::Added;
+    return sizings;
+}
+
+std::string marksOf(const SlotSizings& sizings, size_t count)
+{
+    std::string marks;
+    for (size_t i = 0; i < count; ++i)
+        marks += sizings[i] == SlotSizing::Moved ? 'M' : 'A';
+    return marks;
+}
+} // namespace
+
+TEST(SlotSizings, FollowInsertionsAndRemovals)
+{
+    const std::vector<SizingRow> rows = {
+        {"insert on top", "MM", true, 2, "MMA"},
+        {"insert at the floor", "MM", true, 0, "AMM"},
+        {"insert between", "MAM", true, 1, "MAAM"},
+        {"remove the floor", "MAM", false, 0, "AMA"},
+        {"remove between", "AMMA", false, 1, "AMAA"},
+        {"remove the top", "MMM", false, 2, "MMA"},
+        {"insert into the spare place", std::string(20, 'M'), true, 20, std::string(20, 'M') + "A"},
+        {"insert past the end changes nothing", "MM", true, 21, "MMA"},
+        {"remove before the floor changes nothing", "MM", false, -1, "MMA"},
+    };
+    for (const SizingRow& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        SlotSizings sizings = sizingsOf(row.before);
+        if (row.insert)
+            insertSizing(sizings, row.index, SlotSizing::Added);
+        else
+            removeSizing(sizings, row.index);
+        EXPECT_EQ(marksOf(sizings, row.after.size()), row.after);
+    }
 }

@@ -639,7 +639,7 @@ TEST_F(History, UndoDuringTheGlideUndoesTheAddOnceLanded)
                        {
                            sawTravel = rack().addInProgress;
                            action(*w, "Undo")->trigger();
-                           EXPECT_EQ(rack().slotCount, 0); // still travelling: nothing undone yet
+                           EXPECT_EQ(rack().slotCount, 1); // still travelling: nothing undone yet
                            EXPECT_TRUE(rack().rackChosen);
                        });
     add(Server, 3);
