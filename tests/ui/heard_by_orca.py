@@ -109,6 +109,7 @@ SKIP = 77
 # voice of the phrase follows; a phrase with line breaks goes on over the log's lines.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\[?\{[^\n]*)?$", re.DOTALL | re.MULTILINE)
 SETTLE = 1.0  # seconds the keyboard's window and the reader stay as they are once a window has closed
+QUIET = 0.5  # seconds the reader stays quiet before the next keys, as a listener waits for the end
 ORCA = "/usr/bin/orca"
 # Orca runs on the system's Python, where its modules are.
 SYSTEM_PYTHON = "/usr/bin/python3"
@@ -273,19 +274,27 @@ class Session:
                               capture_output=True, text=True)
         return done.stdout.strip() if done.returncode == 0 else None
 
-    def wait_for_keyboard(self, title):
-        """Waits until the window titled title holds the keyboard and it and the reader have stayed
-        so for a moment: a closed window hands the keyboard back, and the window manager then
-        activates the window below once more, which closes a menu opened before."""
+    def wait_until_settled(self, what, state, lasting):
+        """Waits until state() is true and it and the reader's log have stayed as they are for
+        lasting seconds."""
         since = [time.monotonic(), None]
 
         def settled():
-            now = (self.keyboard_window(), os.path.getsize(self.log))
+            now = (state(), os.path.getsize(self.log))
             if now != since[1]:
                 since[:] = [time.monotonic(), now]
-            return now[0] == title and time.monotonic() - since[0] >= SETTLE
+            return bool(now[0]) and time.monotonic() - since[0] >= lasting
 
-        self.wait_for(f"{title!r} to take the keys", settled, PHRASE_TIMEOUT)
+        self.wait_for(what, settled, PHRASE_TIMEOUT)
+
+    def wait_for_keyboard(self, title):
+        """Waits until the window titled title holds the keyboard, for a moment: a closed window
+        hands the keyboard back, and the window manager then activates the window below once more,
+        which closes a menu opened before."""
+        self.wait_until_settled(f"{title!r} to take the keys", lambda: self.keyboard_window() == title, SETTLE)
+
+    def wait_until_quiet(self):
+        self.wait_until_settled("the reader to fall quiet", lambda: True, QUIET)
 
     def speech_tail(self, lines=25):
         spoken = self.speech()
@@ -327,7 +336,13 @@ def run_checks(session):
     failures = []
     heard = 0  # the speech up to the phrase of the check before
     for what, keys, phrase, *window in CHECKS:
-        # A check without keys hears what followed the check before; one with keys what follows them.
+        # A check without keys hears what followed the check before; one with keys what follows them,
+        # sent once the reader has said all it had to say before.
+        if keys:
+            try:
+                session.wait_until_quiet()
+            except Failure:
+                pass  # a reader that goes on speaking still takes the keys
         start = len(session.speech()) if keys else heard
         wanted = phrase if isinstance(phrase, re.Pattern) else one_line(phrase)
         said = wanted.fullmatch if isinstance(phrase, re.Pattern) else lambda s: wanted in s
@@ -336,8 +351,8 @@ def run_checks(session):
             lines = session.speech()[start:]
             return next((start + i + 1 for i, s in enumerate(lines) if said(s)), None)
 
-        session.keys(keys)
         try:
+            session.keys(keys)
             heard = session.wait_for(repr(phrase), spoken, PHRASE_TIMEOUT)
             for title in window:
                 session.wait_for_keyboard(title)
