@@ -128,7 +128,9 @@ private:
     QPointer<QAction> entry;
 };
 
-// A menu: its entries in their order, under the entry that opens it.
+// A menu: its entries in their order, under the entry that opens it. The toolkit's own menu finds
+// no place among its children for an entry that is not a menu item, and a reader drops an object
+// without a place in its parent; this one places each entry by its action.
 class MenuAccessible : public QAccessibleWidget
 {
 public:
