@@ -562,11 +562,6 @@ AreaPicture RackArea::slotPicture(int i) const
     return {pic->shownPicture(), {pic->twipWidth(), pic->twipHeight()}};
 }
 
-QString RackArea::slotName(int i) const
-{
-    return RackItemPics[i]->accessibleName();
-}
-
 void RackArea::setStatusText(const QString& text)
 {
     SSPanel1->setText(text);

@@ -122,12 +122,11 @@ public:
     RackScene scene() const;
     void showScene(const RackScene& scene);
 
-    // What the reports take from the area: the four ID texts, the image of a rack size, the
-    // picture of slot i and what a screen reader says of it.
+    // What the reports take from the area: the four ID texts, the image of a rack size and the
+    // picture of slot i.
     std::array<std::string, 4> idTexts() const;
     AreaPicture rackImage(int sizeU) const;
     AreaPicture slotPicture(int i) const;
-    QString slotName(int i) const;
     // The status line: the name of the rack file last opened or saved.
     void setStatusText(const QString& text);
 

@@ -2,6 +2,7 @@
 
 #include "kit/fieldaccess.h"
 #include "kit/fonts.h"
+#include "kit/menuaccess.h"
 #include "kit/pictures.h"
 
 #include <QApplication>
@@ -34,6 +35,8 @@ void prepareApplication()
     QApplication::setWindowIcon(appIcon());
     // The text fields read whole by a screen reader; before the first field exists.
     useFieldInterfaces();
+    // The menus, their ticks told as such; before the first menu exists.
+    useMenuInterfaces();
 }
 
 namespace

@@ -2,6 +2,7 @@
 
 #include "catalog/program.h"
 #include "catalog/rackmodel.h"
+#include "core/editing/spoken.h"
 #include "editing/rackediting.h"
 #include "kit/colours.h"
 #include "kit/fonts.h"
@@ -343,7 +344,9 @@ void produceGraphReport(const RackArea& r, ReportWindows& windows)
         for (int i = 0; i < program().rack.slotCount; ++i)
         {
             pixmaps.items.push_back(r.slotPicture(i).shown);
-            pixmaps.itemNames.push_back(r.slotName(i));
+            // The caption beside the picture names the item; a reader that reads the window line
+            // by line reads both, so the picture says only its place.
+            pixmaps.itemNames.push_back(QString::fromStdString(slotPlace(program().rack, i)));
         }
         writeGraphReport(form, layout, pixmaps);
     }

@@ -49,7 +49,7 @@ ReportInputs programReportInputs(const std::array<std::string, 4>& idTexts);
 GraphLayout graphReportLayout(const ReportInputs& in, GraphPictures pictures, const GrForm& form);
 
 // The pictures a graphical report shows: the rack's, and one per slot with what a screen reader
-// says of it.
+// says of it besides the caption beside it.
 struct GraphPixmaps
 {
     ShownPicture rack;

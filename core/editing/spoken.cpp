@@ -25,10 +25,14 @@ std::string withTotals(const std::string& what, const RackState& rack, const Opt
 }
 } // namespace
 
+std::string slotPlace(const RackState& rack, int index)
+{
+    return "Slot " + std::to_string(index + 1) + " of " + std::to_string(rack.slotCount);
+}
+
 std::string slotName(const Catalog& catalog, const RackState& rack, int index)
 {
-    return "Slot " + std::to_string(index + 1) + " of " + std::to_string(rack.slotCount) + ": " +
-           slotLabel(catalog, rack, index);
+    return slotPlace(rack, index) + ": " + slotLabel(catalog, rack, index);
 }
 
 std::string spokenTotals(const RackState& rack, const Options& options)

@@ -9,8 +9,10 @@
 
 #include <string>
 
-// The screen-reader name of the item picture of slot i: "Slot 2 of 3: " and its caption.
+// The screen-reader name of the item picture of slot i: its place, "Slot 2 of 3", then ": " and
+// its caption.
 std::string slotName(const Catalog& catalog, const RackState& rack, int index);
+std::string slotPlace(const RackState& rack, int index);
 
 // The totals as spoken: "Totals: 6U, 38U free, 40 lbs, 1.5 A@120V, 1,230 BTU/hr".
 std::string spokenTotals(const RackState& rack, const Options& options);

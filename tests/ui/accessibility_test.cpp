@@ -267,7 +267,16 @@ TEST_F(ScreenReader, ReportWindowsAreWindowsWithTheirTextToRead)
     }
     GrForm* graph = part<GrForm>(*w, "grForm");
     EXPECT_EQ(nameOf(graph->grRackPic), QStringLiteral("44U rack"));
-    EXPECT_EQ(nameOf(graph->grpic[1]), nameOf(rackPicture(*w, 1)));
+    // A picture and the caption beside it, which a reader reads on one line, say together what the
+    // rack's picture says alone: no caption twice.
+    for (int i = 0; i < program().rack.slotCount; ++i)
+    {
+        SCOPED_TRACE(i);
+        const QString caption = graph->itemdesc[i]->text();
+        ASSERT_FALSE(caption.isEmpty());
+        EXPECT_FALSE(nameOf(graph->grpic[i]).contains(caption));
+        EXPECT_EQ(nameOf(graph->grpic[i]) + QStringLiteral(": ") + caption, nameOf(rackPicture(*w, i)));
+    }
 }
 
 TEST_F(ScreenReader, AboutContactAndTheFileDialogAreNamedThroughout)

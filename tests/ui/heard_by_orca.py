@@ -27,16 +27,25 @@ import tempfile
 import time
 
 # ---- The checks ------------------------------------------------------------------------------
-# (what is checked, the keys to send in xdotool's names, a phrase Orca must then speak). The checks
-# run in order in one session, each on the state the one before left. "ctrl+o" and the like are
-# key chords, several keys in one string go in one after the other. The program runs in a folder of
-# its own holding the rack files of RACK_FILES below.
+# (what is checked, the keys to send in xdotool's names, a phrase Orca must then speak[, the title
+# of the window that must then hold the keyboard]). The checks run in order in one session, each on
+# the state the one before left. "ctrl+o" and the like are key chords, several keys in one string
+# go in one after the other. A window closed hands the keyboard back a moment after the reader
+# has spoken of the window below; a check that closes one names the window the next keys go to.
+# The phrases and what Orca says are compared with their runs of blanks and line breaks as one
+# blank (Orca speaks a line of a text with its line break, which its log writes on two lines); a
+# phrase given as a pattern must be the whole of what Orca said in one go.
+# The program runs in a folder of its own holding the rack files of RACK_FILES below.
+MAIN_WINDOW = "Kelvane Tierwright Version 1.0"
 CHECKS = [
     ("the window is read as it opens", "", "Kelvane Tierwright Version 1.0 frame"),
     ("the Available Items are a list", "", "List with 8 items"),
     ("the Available Items picture with the focus says what it shows", "", "Server drawer: Corsant XP4 166-512"),
     ("Down selects the next item type", "Down", "Storage drawer: SwiftBay Storage Drawer II"),
     ("Up goes back to the first", "Up", "Server drawer: Corsant XP4 166-512"),
+    ("Options says an entry is ticked", "alt+o", "Autoplace check box checked"),
+    ("and that one is not", "Down", "Instant Move check box not checked"),
+    ("Escape twice goes back to the window", "Escape Escape", "Server drawer: Corsant XP4 166-512"),
     ("Tab goes on to the model arrows", "Tab", "Previous model push button"),
     ("an ID line is read whole as the focus comes back", "Tab Tab C u s t space 4 7 1 1 Tab shift+Tab",
      "Cust 4711 selected"),
@@ -44,7 +53,13 @@ CHECKS = [
     ("Tab goes on past the ID lines to the rack size", "Tab Tab", "No rack"),
     ("the arrows move among the sizes", "Right", "24U rack"),
     ("Help > The Basics is read as it opens", "alt+h b", 'Click once on a graphic in "Available Items"'),
-    ("its OK goes back to the window", "Return", "Kelvane Tierwright Version 1.0 frame"),
+    ("its OK goes back to the window", "Return", "Kelvane Tierwright Version 1.0 frame", MAIN_WINDOW),
+    ("Help > About is read as it opens", "alt+h a",
+     "About dialog Copyright © 2026 Kelvane Systems Inc. All rights reserved."),
+    ("its OK goes back to the window", "Return", "Kelvane Tierwright Version 1.0 frame", MAIN_WINDOW),
+    ("Help > Contacting Kelvane is read as it opens", "alt+h c",
+     "Contacting Kelvane dialog Kelvane Systems Inc. US and Canada: 1-800-555-0142"),
+    ("its OK goes back to the window", "Return", "Kelvane Tierwright Version 1.0 frame", MAIN_WINDOW),
     ("Space chooses the size with the focus and says what that leaves", "space",
      "notification 24U rack chosen. No rack and 44U rack are unavailable until Clear Rack"),
     ("Shift+Tab goes back to the Available Items", "shift+Tab " * 7, "Server drawer: Corsant XP4 166-512"),
@@ -59,6 +74,15 @@ CHECKS = [
      "Deleted from slot 2: Corsant XP4 166-512, P/N: 40317110. Selected: Slot 1 of 1: Corsant XP4 200-256"),
     ("Ctrl+Z says what it undid", "ctrl+z", "notification Undo Delete Corsant XP4 166-512"),
     ("Ctrl+Y says what it redid", "ctrl+y", "notification Redo Delete Corsant XP4 166-512"),
+    ("Rack > Report Rack opens the reports", "alt+r r", "Graphical Report frame", "Graphical Report"),
+    ("Tab goes to a report's text", "Tab Tab", "Graphical Report read only document"),
+    # (a phrase that is the whole line, which the reader spoke with the rest as the focus came)
+    ("say-all reads it line by line", "KP_Add", re.compile(r"Kelvane Graphical Report \(Version 1\.0\)")),
+    ("flat review reads an item's picture and its caption beside it, the caption once", "KP_8 " + "KP_9 " * 12,
+     re.compile(r"Slot 1 of 1 Corsant XP4 200-256, P/N: 40317210")),
+    ("OK hands the focus to the next report", "Return", "Message Report frame", "Message Report"),
+    ("and to the last", "Return", "Item Report frame", "Item Report"),
+    ("whose OK goes back to the window", "Return", "Kelvane Tierwright Version 1.0 frame", MAIN_WINDOW),
     ("File > Save asks for a name", "ctrl+s", "Save File dialog"),
     ("Tab goes to its name box", "Tab", "untitled.rmf selected"),
     ("a finished save says the file", "Return", "notification Saved untitled.rmf"),
@@ -81,7 +105,11 @@ RACK_FILES = {
 # ---- The session -----------------------------------------------------------------------------
 PHRASE_TIMEOUT = float(os.environ.get("TIERWRIGHT_SPEECH_TIMEOUT", "30"))  # seconds
 SKIP = 77
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{'")
+# A phrase in Orca's log: after "SPEECH OUTPUT: '" up to the quote that ends a line, or that the
+# voice of the phrase follows; a phrase with line breaks goes on over the log's lines.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\[?\{[^\n]*)?$", re.DOTALL | re.MULTILINE)
+SETTLE = 1.0  # seconds the keyboard's window and the reader stay as they are once a window has closed
+QUIET = 0.5  # seconds the reader stays quiet before the next keys, as a listener waits for the end
 ORCA = "/usr/bin/orca"
 # Orca runs on the system's Python, where its modules are.
 SYSTEM_PYTHON = "/usr/bin/python3"
@@ -97,6 +125,11 @@ ORCA_SETTINGS = """{
 
 class Failure(Exception):
     pass
+
+
+def one_line(text):
+    """The text with each run of blanks and line breaks as one blank."""
+    return " ".join(text.split())
 
 
 def missing_tools():
@@ -231,9 +264,37 @@ class Session:
     def speech(self):
         try:
             with open(self.log, errors="replace") as f:
-                return [m.group(1) for m in map(SPEECH.search, f) if m]
+                return [one_line(m.group(1)) for m in SPEECH.finditer(f.read())]
         except FileNotFoundError:
             return []
+
+    def keyboard_window(self):
+        """The title of the window that holds the keyboard focus, or None."""
+        done = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], env=self.env,
+                              capture_output=True, text=True)
+        return done.stdout.strip() if done.returncode == 0 else None
+
+    def wait_until_settled(self, what, state, lasting):
+        """Waits until state() is true and it and the reader's log have stayed as they are for
+        lasting seconds."""
+        since = [time.monotonic(), None]
+
+        def settled():
+            now = (state(), os.path.getsize(self.log))
+            if now != since[1]:
+                since[:] = [time.monotonic(), now]
+            return bool(now[0]) and time.monotonic() - since[0] >= lasting
+
+        self.wait_for(what, settled, PHRASE_TIMEOUT)
+
+    def wait_for_keyboard(self, title):
+        """Waits until the window titled title holds the keyboard, for a moment: a closed window
+        hands the keyboard back, and the window manager then activates the window below once more,
+        which closes a menu opened before."""
+        self.wait_until_settled(f"{title!r} to take the keys", lambda: self.keyboard_window() == title, SETTLE)
+
+    def wait_until_quiet(self):
+        self.wait_until_settled("the reader to fall quiet", lambda: True, QUIET)
 
     def speech_tail(self, lines=25):
         spoken = self.speech()
@@ -274,18 +335,28 @@ class Session:
 def run_checks(session):
     failures = []
     heard = 0  # the speech up to the phrase of the check before
-    for what, keys, phrase in CHECKS:
-        # A check without keys hears what followed the check before; one with keys what follows them.
+    for what, keys, phrase, *window in CHECKS:
+        # A check without keys hears what followed the check before; one with keys what follows them,
+        # sent once the reader has said all it had to say before.
+        if keys:
+            try:
+                session.wait_until_quiet()
+            except Failure:
+                pass  # a reader that goes on speaking still takes the keys
         start = len(session.speech()) if keys else heard
+        wanted = phrase if isinstance(phrase, re.Pattern) else one_line(phrase)
+        said = wanted.fullmatch if isinstance(phrase, re.Pattern) else lambda s: wanted in s
 
         def spoken():
             lines = session.speech()[start:]
-            return next((start + i + 1 for i, s in enumerate(lines) if phrase in s), None)
+            return next((start + i + 1 for i, s in enumerate(lines) if said(s)), None)
 
-        session.keys(keys)
         try:
+            session.keys(keys)
             heard = session.wait_for(repr(phrase), spoken, PHRASE_TIMEOUT)
-            print(f"heard: {what}: {phrase!r}")
+            for title in window:
+                session.wait_for_keyboard(title)
+            print(f"heard: {what}: {getattr(phrase, 'pattern', phrase)!r}")
         except Failure as e:
             session.check_running()
             failures.append(what)
