@@ -74,10 +74,6 @@ public:
     // main window).
     bool RackClear_Click(QWidget* asker = nullptr);
 
-    // Reads the file at path and rebuilds the rack from it, with every message of a read.
-    ReadOutcome ReadRackFile(const std::string& path);
-    // Rebuilds the rack through the editing commands. False when a record names no item.
-    bool ReplayRack(int16_t rackSize, const std::array<RackSlot, fileRecordCapacity>& fileRecords, int16_t count);
     // Opens the rack file at path as File > Open of that file from the dialog would: the
     // unsaved-work question first (No leaves everything as it was), then the read with all its
     // boxes. A path that names no readable regular file gives unopenableFileMessage and an empty
@@ -91,6 +87,10 @@ public:
     bool confirmClose();
 
 private:
+    // Reads the file at path and rebuilds the rack from it, with every message of a read.
+    ReadOutcome ReadRackFile(const std::string& path);
+    // Rebuilds the rack through the editing commands. False when a record names no item.
+    bool ReplayRack(int16_t rackSize, const std::array<RackSlot, fileRecordCapacity>& fileRecords, int16_t count);
     SAVINGFIL& addressFileDialog();
     void closeFileDialog();
     bool openFromDialog(SAVINGFIL& d, const std::string& path);
