@@ -48,7 +48,7 @@ void RackArea::dropPoolItem(int t, int index)
     // The pictures from index up rise by one; the new one takes the size an add gives it.
     insertSizing(stackState().sizing, index, SlotSizing::Added);
     showRackSlots();
-    updateHighlight();
+    emit rackModel().selectionChanged();
     emit rackModel().rackChanged();
     say(addedText(p.catalog, rack, p.options, index));
     recordEdit(
@@ -72,7 +72,7 @@ void RackArea::dropRackItem(int from, int index)
         stackState().sizing[size_t(i)] = SlotSizing::Moved;
     showRackSlots();
     rack.selectedSlot = int16_t(to);
-    updateHighlight();
+    emit rackModel().selectionChanged();
     emit rackModel().rackChanged();
     say(movedText(program().catalog, rack, program().options, to > from));
     const RackSlot moved = rack.slots[size_t(to)];

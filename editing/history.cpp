@@ -118,7 +118,7 @@ void RackArea::showScene(const RackScene& scene)
     }
     stackState().sizing = scene.sizing;
     showRackSlots();
-    updateHighlight();
+    emit rackModel().selectionChanged();
     emit rackModel().rackChanged();
     // An empty rack's fields keep the form they had: empty until the first add, 0 after Clear Rack.
     if (rack.slotCount == 0 && (scene.totals[0].isEmpty() || scene.totals[0] == QLatin1String("0")))

@@ -345,7 +345,7 @@ void RackArea::deleteSelected()
     showRackSlots();
     if (s > 0)
         rack.selectedSlot = int16_t(s - 1);
-    updateHighlight();
+    emit rackModel().selectionChanged();
     emit rackModel().rackChanged();
     say(deletedText(p.catalog, rack, p.options, deletedLabel, s));
     recordEdit(
@@ -366,7 +366,7 @@ void RackArea::moveSelectedDown()
     exchangeSlots(s, s - 1);
     showRackSlots();
     rack.selectedSlot = int16_t(s - 1);
-    updateHighlight();
+    emit rackModel().selectionChanged();
     emit rackModel().rackChanged();
     say(movedText(program().catalog, rack, program().options, false));
     const auto exchange = [s](RackState& k, const Catalog&) { swapItems(k, s, s - 1); };
@@ -386,7 +386,7 @@ void RackArea::moveSelectedUp()
     exchangeSlots(s, s + 1);
     showRackSlots();
     rack.selectedSlot = int16_t(s + 1);
-    updateHighlight();
+    emit rackModel().selectionChanged();
     emit rackModel().rackChanged();
     say(movedText(program().catalog, rack, program().options, true));
     const auto exchange = [s](RackState& k, const Catalog&) { swapItems(k, s, s + 1); };
@@ -397,7 +397,7 @@ void RackArea::moveSelectedUp()
 void RackArea::selectRackItem(int index)
 {
     program().rack.selectedSlot = int16_t(index);
-    updateHighlight();
+    emit rackModel().selectionChanged();
 }
 
 void RackArea::updateHighlight()
@@ -476,6 +476,10 @@ void RackArea::followRackModel()
                 showRackTotals();
                 describeRack();
             });
+    connect(&rackModel(), &RackModel::selectionChanged, this, &RackArea::updateHighlight);
+    // The status line: the name of the rack file last opened or saved.
+    connect(&rackModel(), &RackModel::documentChanged, this,
+            [this] { SSPanel1->setText(QString::fromStdString(program().currentFileName)); });
     connect(&rackModel(), &RackModel::spoken, this, [this](const QString& text) { announce(*window(), text); });
     connect(&rackModel(), &RackModel::optionsChanged, this,
             [this]
@@ -540,9 +544,4 @@ AreaPicture RackArea::slotPicture(int i) const
 {
     const PictureBox* pic = RackItemPics[i];
     return {pic->shownPicture(), {pic->twipWidth(), pic->twipHeight()}};
-}
-
-void RackArea::setStatusText(const QString& text)
-{
-    SSPanel1->setText(text);
 }

@@ -123,8 +123,6 @@ public:
     std::array<std::string, 4> idTexts() const;
     AreaPicture rackImage(int sizeU) const;
     AreaPicture slotPicture(int i) const;
-    // The status line: the name of the rack file last opened or saved.
-    void setStatusText(const QString& text);
 
 private:
     class DropTarget;
@@ -136,6 +134,8 @@ private:
     // stackBaseline), shown unless it is still travelling, the border on the highlighted one; then
     // renames them for a screen reader. Pictures above the stack are hidden, with no size.
     void showRackSlots();
+    // The border on the selected item's picture, and the rack's screen-reader names; follows the
+    // rack model's selectionChanged.
     void updateHighlight();
     // Rewrites the four totals fields from the rack model in the units of the options.
     void showRackTotals();

@@ -171,7 +171,7 @@ void FileMenu::setDocument(const std::string& fileName, bool refused)
 {
     program().currentFileName = fileName;
     program().currentFileRefused = refused;
-    rack.setStatusText(QString::fromStdString(fileName));
+    emit rackModel().documentChanged();
 }
 
 QString droppedRackFile(const QMimeData* data)
@@ -388,7 +388,7 @@ ReadOutcome FileMenu::ReadRackFile(const std::string& path)
         ask(wrongFormatMessage(), asker);
         return ReadOutcome::Failed;
     }
-    rack.setStatusText(QString::fromStdString(p.currentFileName));
+    emit rackModel().documentChanged();
     if (dialog != nullptr)
         dialog->hide();
     if (!ReplayRack(contents.rackSize, contents.fileRecords, contents.count))

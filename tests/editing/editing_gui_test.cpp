@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -759,6 +760,29 @@ TEST_F(FollowingTheModel, AChangedRackShowsInTheTotalsAndTheRackNames)
     EXPECT_EQ(control<QLineEdit>(*w, "HeightTextTot")->text(), QStringLiteral(" 8U"));
     EXPECT_TRUE(rackPicture(*w, 0)->accessibleName().startsWith(QStringLiteral("Slot 1 of 1: Corsant")))
         << rackPicture(*w, 0)->accessibleName().toStdString();
+}
+
+TEST_F(FollowingTheModel, AChangedSelectionMovesTheBorderAndTheSelectedState)
+{
+    instantMoveOn();
+    click(control<QRadioButton>(*w, "Rack44"));
+    add(Server);
+    add(KeyboardTray);
+    click(rackPicture(*w, 0));
+    ASSERT_TRUE(rackPicture(*w, 0)->hasBorder());
+    rack().selectedSlot = 1;
+    emit rackModel().selectionChanged();
+    EXPECT_FALSE(rackPicture(*w, 0)->hasBorder());
+    EXPECT_TRUE(rackPicture(*w, 1)->hasBorder());
+    EXPECT_TRUE(rackPicture(*w, 1)->isSelected());
+    EXPECT_FALSE(rackPicture(*w, 0)->isSelected());
+}
+
+TEST_F(FollowingTheModel, AChangedDocumentShowsInTheStatusLine)
+{
+    program().currentFileName = "/racks/cabinet 7.rmf";
+    emit rackModel().documentChanged();
+    EXPECT_EQ(control<QLabel>(*w, "SSPanel1")->text(), QStringLiteral("/racks/cabinet 7.rmf"));
 }
 
 TEST_F(FollowingTheModel, ChangedOptionsShowInTheAttributePanelAndTheTotals)
