@@ -5,7 +5,6 @@
 #include "bench/fullrack.h"
 #include "catalog/program.h"
 #include "core/files/rackfile.h"
-#include "editing/dragdrop.h"
 #include "editing/history.h"
 #include "editing/rackediting.h"
 #include "files/filecommands.h"
@@ -15,7 +14,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
 #include <QElapsedTimer>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -86,6 +88,20 @@ bool waitUntilPainted(std::initializer_list<const char*> names, const QWidget* m
     }
 }
 
+// A control or action of the window, by its name in the layout.
+template <typename T> T* part(RackMain& main, const QString& name)
+{
+    return main.findChild<T*>(name);
+}
+QAction* action(RackMain& main, const char* name)
+{
+    return part<QAction>(main, QLatin1String(name));
+}
+PictureBox* rackPicture(RackMain& main, int i)
+{
+    return part<PictureBox>(main, QStringLiteral("RackItemPics%1").arg(i));
+}
+
 // Every box asked while a benchmark runs is counted: none is expected.
 int boxesAsked = 0;
 
@@ -111,7 +127,7 @@ RackMain& mainWindow()
 void clearRack(RackMain& main)
 {
     markSaved(program().rack);
-    main.RackClear->trigger();
+    action(main, "RackClear")->trigger();
 }
 
 // Builds the full rack by the user's own steps: choose 44U, then per item click the type's
@@ -119,19 +135,20 @@ void clearRack(RackMain& main)
 bool fillFullRack(RackMain& main)
 {
     clearRack(main);
-    main.Rack44->click();
+    part<QRadioButton>(main, QStringLiteral("Rack44"))->click();
     bool wasInstant = program().options.instantMove;
     if (!wasInstant)
-        main.instant->trigger();
+        action(main, "instant")->trigger();
     for (const RackSlot& s : fullRackSlots)
     {
-        Q_EMIT main.Itempool[s.itemType]->clicked();
+        PictureBox* pool = part<PictureBox>(main, QStringLiteral("Itempool%1").arg(s.itemType));
+        Q_EMIT pool->clicked();
         for (int step = 0; step < catalogSubItems && shownSubItem(program().catalog, s.itemType) != s.subItem; ++step)
-            main.MoreScrollRight->click();
-        Q_EMIT main.Itempool[s.itemType]->doubleClicked();
+            part<QPushButton>(main, QStringLiteral("MoreScrollRight"))->click();
+        Q_EMIT pool->doubleClicked();
     }
     if (program().options.instantMove != wasInstant)
-        main.instant->trigger();
+        action(main, "instant")->trigger();
     QCoreApplication::processEvents();
     return program().rack.slotCount == maxItems;
 }
@@ -141,7 +158,7 @@ const std::initializer_list<const char*> reportWindows = {"ItemReportForm", "Mes
 bool reportRackOnce(RackMain& main)
 {
     paintWatch().painted.clear();
-    main.ReportRack->trigger();
+    action(main, "ReportRack")->trigger();
     return waitUntilPainted(reportWindows);
 }
 
@@ -211,7 +228,7 @@ void openTwentyItems(benchmark::State& state)
         clearRack(main);
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        allOpened = ReadRackFile(main.documentParts(), path) == ReadOutcome::Opened && allOpened;
+        allOpened = main.openFile(path) && allOpened;
     }
     if (!allOpened || program().rack.slotCount != maxItems)
         state.SkipWithError("the rack file did not open with its 20 items");
@@ -236,13 +253,13 @@ void undoOrRedoOnFullRack(benchmark::State& state, bool timeUndo)
     {
         if (!timeUndo)
             state.PauseTiming();
-        main.Undo->trigger();
+        action(main, "Undo")->trigger();
         QCoreApplication::processEvents();
         if (timeUndo)
             state.PauseTiming();
         else
             state.ResumeTiming();
-        main.Redo->trigger();
+        action(main, "Redo")->trigger();
         QCoreApplication::processEvents();
         if (timeUndo)
             state.ResumeTiming();
@@ -271,23 +288,52 @@ void arrangeFullRack(benchmark::State& state)
         state.SkipWithError("the full rack could not be built through the window");
         return;
     }
-    selectRackItem(main, maxItems - 1);
-    main.findChild<QAction*>(QStringLiteral("moveSelectedToBottom"))->trigger();
+    Q_EMIT rackPicture(main, maxItems - 1)->clicked();
+    action(main, "moveSelectedToBottom")->trigger();
     QCoreApplication::processEvents();
     for (auto _ : state)
     {
         const int steps = rackHistory().index();
-        main.ArrangeItems->trigger();
+        action(main, "ArrangeItems")->trigger();
         QCoreApplication::processEvents();
         state.PauseTiming();
         if (rackHistory().index() != steps + 1)
             state.SkipWithError("Arrange Items left the rack as it was");
-        main.Undo->trigger();
+        action(main, "Undo")->trigger();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
 }
 BENCHMARK(arrangeFullRack)->Unit(benchmark::kMillisecond);
+
+// The top item of the rack dragged as the user drags it and let go over the lower half of the
+// bottom one; then the drop's events run.
+void dropTopItemAtTheBottom(RackMain& main)
+{
+    QMimeData carried;
+    hooks().drag = [&carried](QDrag& drag)
+    {
+        for (const QString& format : drag.mimeData()->formats())
+            carried.setData(format, drag.mimeData()->data(format));
+    };
+    PictureBox* top = rackPicture(main, maxItems - 1);
+    const QPoint from(4, top->height() / 2);
+    const QPoint to = from + QPoint(QApplication::startDragDistance() + 3, 0);
+    QMouseEvent press(QEvent::MouseButtonPress, from, top->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(top, &press);
+    QMouseEvent move(QEvent::MouseMove, to, top->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(top, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, top->mapToGlobal(to), Qt::LeftButton, {}, {});
+    QApplication::sendEvent(top, &release);
+    hooks().drag = nullptr;
+    PictureBox* bottom = rackPicture(main, 0);
+    const QPoint at(bottom->width() / 2, bottom->height() - 2);
+    QDragEnterEvent enter(at, Qt::MoveAction, &carried, Qt::LeftButton, {});
+    QApplication::sendEvent(bottom, &enter);
+    QDropEvent drop(at, Qt::MoveAction, &carried, Qt::LeftButton, {});
+    QApplication::sendEvent(bottom, &drop);
+    QCoreApplication::processEvents();
+}
 
 // A drop on the full rack: its top item dragged to the bottom, one step of the history, until its
 // events have run; the undo that puts the rack back is outside the timing.
@@ -302,12 +348,11 @@ void dropOnFullRack(benchmark::State& state)
     for (auto _ : state)
     {
         const int steps = rackHistory().index();
-        dropRackItem(main, main, maxItems - 1, 0);
-        QCoreApplication::processEvents();
+        dropTopItemAtTheBottom(main);
         state.PauseTiming();
         if (rackHistory().index() != steps + 1)
             state.SkipWithError("the drop left the rack as it was");
-        main.Undo->trigger();
+        action(main, "Undo")->trigger();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }

@@ -2,7 +2,7 @@
 // Rack > Arrange Items: the rack put in the order the placement rules ask for (arrangeOrder,
 // core/checks/arrange.h) in one undoable step.
 
-struct RackArea;
+class RackArea;
 
 // Available with a rack that holds items.
 bool canArrangeItems();

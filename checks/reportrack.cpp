@@ -14,16 +14,16 @@ void checkRackIntoMessages()
     checkUps(p.catalog, p.rack, p.options, p.messages);
 }
 
-void reportRack(RackArea& r)
+void reportRack(const RackArea& r, ReportWindows& windows)
 {
     Program& p = program();
     checkRackIntoMessages();
     // Each producer handles its own failure, so the command always reaches its end.
-    produceItemReport(r);
-    produceMessageReport(r);
-    produceGraphReport(r);
+    produceItemReport(r, windows);
+    produceMessageReport(r, windows);
+    produceGraphReport(r, windows);
     clearMessages(p.messages);
     // The graphical report ends in front of the other two, and is the one the user works in.
-    if (GrForm* graph = findGraphReportForm(*r.mainWindow); graph && graph->isVisible())
-        graph->activateWindow();
+    if (windows.graph && windows.graph->isVisible())
+        windows.graph->activateWindow();
 }

@@ -2,8 +2,9 @@
 // Rack > Report Rack: the four rule groups into the message list, then the item, message and
 // graphical reports, each into its window, then the message list is emptied.
 
-struct RackArea;
+class RackArea;
+struct ReportWindows;
 
-void reportRack(RackArea& r);
+void reportRack(const RackArea& r, ReportWindows& windows);
 // Its first step: the four rule groups on the program's rack into its message list.
 void checkRackIntoMessages();

@@ -1,4 +1,5 @@
-#include "editing/dragdrop.h"
+#include "editing/rackediting.h"
+#include "editing/stackstate.h"
 
 #include "catalog/browser.h"
 #include "catalog/program.h"
@@ -8,8 +9,6 @@
 #include "core/editing/spoken.h"
 #include "core/editing/texts.h"
 #include "editing/history.h"
-#include "editing/rackediting.h"
-#include "editing/stackstate.h"
 #include "kit/hooks.h"
 #include "kit/messagebox.h"
 #include "kit/picturebox.h"
@@ -25,61 +24,61 @@
 #include <optional>
 #include <vector>
 
-void dropPoolItem(ItemBrowser& b, RackArea& r, int t, int index)
+void RackArea::dropPoolItem(int t, int index)
 {
     Program& p = program();
     RackState& rack = p.rack;
     if (rack.addInProgress || t < 0 || t >= usedItemTypes)
         return;
     if (rack.selectedPoolType != t)
-        ItemPool_Click(b, t);
+        browser.ItemPool_Click(t);
 
     const int16_t s = shownSubItem(p.catalog, t);
     const CatalogItem& model = item(p.catalog, t, s);
     const int n = rack.slotCount;
     index = std::clamp(index, 0, n);
-    const RackScene before = rackScene(r);
+    const RackScene before = scene();
     const AddCheck check = insertItem(rack, p.catalog, int16_t(t), s, index);
     if (check != AddCheck::Ok)
     {
-        ask(addRefusal(check, rack, model), r.mainWindow);
+        ask(addRefusal(check, rack, model), window());
         return;
     }
 
     // The pictures from index up rise by one; the new one takes the size an add gives it.
     insertSizing(stackState().sizing, index, SlotSizing::Added);
-    keepItemImage(b.Itempool[t]->shownPicture());
-    showRackSlots(r);
-    updateHighlight(r);
+    keepItemImage(browser.poolPicture(t).shown);
+    showRackSlots();
+    updateHighlight();
     emit rackModel().rackChanged();
     say(addedText(p.catalog, rack, p.options, index));
     recordEdit(
-        r, QStringLiteral("Add %1").arg(QString::fromStdString(model.name)), before,
+        *this, QStringLiteral("Add %1").arg(QString::fromStdString(model.name)), before,
         [t, s, index](RackState& k, const Catalog& c) { insertItem(k, c, int16_t(t), s, index); },
         [index](RackState& k, const Catalog& c) { deleteItem(k, c, index); });
 }
 
-void dropRackItem(const ItemBrowser&, RackArea& r, int from, int index)
+void RackArea::dropRackItem(int from, int index)
 {
     RackState& rack = program().rack;
     if (rack.addInProgress)
         return;
     const int to = moveTarget(from, index);
-    const RackScene before = rackScene(r);
+    const RackScene before = scene();
     if (!moveSlot(rack, from, to))
         return;
 
     // The pictures turn with their items; each takes the size a move gives it.
     for (int i = std::min(from, to); i <= std::max(from, to); ++i)
         stackState().sizing[size_t(i)] = SlotSizing::Moved;
-    showRackSlots(r);
+    showRackSlots();
     rack.selectedSlot = int16_t(to);
-    updateHighlight(r);
+    updateHighlight();
     emit rackModel().rackChanged();
     say(movedText(program().catalog, rack, program().options, to > from));
     const RackSlot moved = rack.slots[size_t(to)];
     recordEdit(
-        r,
+        *this,
         QStringLiteral("Move %1").arg(
             QString::fromStdString(item(program().catalog, moved.itemType, moved.subItem).name)),
         before, [from, to](RackState& k, const Catalog&) { moveSlot(k, from, to); },
@@ -114,14 +113,13 @@ std::optional<Dragged> decode(const QMimeData* mime)
     return Dragged{parts[0] == "pool", index};
 }
 
-void startDrag(PictureBox* source, Dragged what)
+void startDrag(QObject* source, const QPixmap& shown, Dragged what)
 {
     auto* drag = new QDrag(source);
     auto* mime = new QMimeData;
     mime->setData(dragFormat, encode(what));
     drag->setMimeData(mime);
     // The picture travels at half its size beside the pointer, clear of the line under it.
-    const QPixmap& shown = source->pixmap();
     if (!shown.isNull())
     {
         const QPixmap small = shown.scaled(shown.size() / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -135,12 +133,14 @@ void startDrag(PictureBox* source, Dragged what)
     drag->deleteLater();
 }
 
+} // namespace
+
 // The rack takes the drops: its outline, the rack picture and the item pictures on it. The line
 // that shows where a drop lands lies above them all.
-class RackDropTarget : public QObject
+class RackArea::DropTarget : public QObject
 {
 public:
-    RackDropTarget(ItemBrowser& b, RackArea& r) : QObject(r.mainWindow), b_(b), r_(r)
+    explicit DropTarget(RackArea& r) : QObject(&r), r_(r)
     {
         line_ = new QFrame(r.RackPic->parentWidget());
         line_->setObjectName(QStringLiteral("DropLine"));
@@ -186,13 +186,13 @@ public:
             return true;
         }
         // Performed once the drag has ended, so that a box it shows is not inside the drag.
-        QTimer::singleShot(0, r_.mainWindow,
+        QTimer::singleShot(0, &r_,
                            [this, d = *what, index]
                            {
                                if (d.fromPool)
-                                   dropPoolItem(b_, r_, d.index, index);
+                                   r_.dropPoolItem(d.index, index);
                                else
-                                   dropRackItem(b_, r_, d.index, index);
+                                   r_.dropRackItem(d.index, index);
                            });
         return true;
     }
@@ -235,25 +235,21 @@ private:
         line_->show();
     }
 
-    ItemBrowser& b_;
     RackArea& r_;
     QFrame* line_ = nullptr;
 };
-} // namespace
-
-void enableDragAndDrop(ItemBrowser& b, RackArea& r)
+void RackArea::enableDragAndDrop()
 {
-    for (int t = 0; t < usedItemTypes; ++t)
-    {
-        PictureBox* pool = b.Itempool[t];
-        pool->setDraggable(true);
-        QObject::connect(pool, &PictureBox::dragStarted, pool, [pool, t] { startDrag(pool, {true, t}); });
-    }
+    browser.letPicturesBeDragged();
+    connect(&browser, &ItemBrowser::dragStarted, this,
+            [this](int t) {
+                startDrag(&browser, browser.poolPicture(t).shown.pixmap, {true, t});
+            });
     for (int i = 0; i < maxItems; ++i)
     {
-        PictureBox* pic = r.RackItemPics[i];
+        PictureBox* pic = RackItemPics[i];
         pic->setDraggable(true);
-        QObject::connect(pic, &PictureBox::dragStarted, pic, [pic, i] { startDrag(pic, {false, i}); });
+        connect(pic, &PictureBox::dragStarted, pic, [pic, i] { startDrag(pic, pic->pixmap(), {false, i}); });
     }
-    new RackDropTarget(b, r);
+    new DropTarget(*this);
 }

@@ -30,12 +30,12 @@ public:
         if (std::exchange(made, false))
             return;
         forward(program().rack, program().catalog);
-        showScene(area, after);
+        area.showScene(after);
     }
     void undo() override
     {
         back(program().rack, program().catalog);
-        showScene(area, before);
+        area.showScene(before);
     }
 
 private:
@@ -81,11 +81,6 @@ void step(bool undo)
     if (!text.isEmpty())
         say((undo ? "Undo " : "Redo ") + text.toStdString() + ". " + spokenTotals(program().rack, program().options));
 }
-
-std::array<QLineEdit*, 4> totalsFields(const RackArea& r)
-{
-    return {r.AmpsTextTot, r.BtusTextTot, r.HeightTextTot, r.WeightTextTot};
-}
 } // namespace
 
 QUndoStack& rackHistory()
@@ -98,37 +93,37 @@ QUndoStack& rackHistory()
     return *history;
 }
 
-RackScene rackScene(const RackArea& r)
+RackScene RackArea::scene() const
 {
     RackScene scene;
     const RackState& rack = program().rack;
     scene.sizing = stackState().sizing;
     scene.selectedSlot = rack.selectedSlot;
-    const auto fields = totalsFields(r);
+    const std::array<QLineEdit*, 4> fields = totalsFields();
     for (int i = 0; i < 4; ++i)
         scene.totals[i] = fields[size_t(i)]->text();
     return scene;
 }
 
-void showScene(RackArea& r, const RackScene& scene)
+void RackArea::showScene(const RackScene& scene)
 {
     RackState& rack = program().rack;
     rack.selectedSlot = scene.selectedSlot;
     if (rack.rackChosen)
-        showChosenRack(r);
+        showChosenRack();
     else
     {
-        resetRackChoice(r);
-        resetRackPicture(r);
+        resetRackChoice();
+        resetRackPicture();
     }
     stackState().sizing = scene.sizing;
-    showRackSlots(r);
-    updateHighlight(r);
+    showRackSlots();
+    updateHighlight();
     emit rackModel().rackChanged();
     // An empty rack's fields keep the form they had: empty until the first add, 0 after Clear Rack.
     if (rack.slotCount == 0 && (scene.totals[0].isEmpty() || scene.totals[0] == QLatin1String("0")))
     {
-        const auto fields = totalsFields(r);
+        const std::array<QLineEdit*, 4> fields = totalsFields();
         for (int i = 0; i < 4; ++i)
             fields[size_t(i)]->setText(scene.totals[i]);
     }
@@ -138,7 +133,7 @@ void recordEdit(RackArea& r, const QString& text, RackScene before, RackChange r
 {
     if (program().replaying)
         return;
-    rackHistory().push(new RackEdit(r, text, std::move(before), rackScene(r), std::move(redo), std::move(undo)));
+    rackHistory().push(new RackEdit(r, text, std::move(before), r.scene(), std::move(redo), std::move(undo)));
 }
 
 bool reorderRack(RackArea& r, const QString& text, const RackChange& redo, const RackChange& undo)
@@ -159,13 +154,13 @@ bool reorderRack(RackArea& r, const QString& text, const RackChange& redo, const
     if (!moved)
         return false;
 
-    const RackScene before = rackScene(r);
+    const RackScene before = r.scene();
     redo(p.rack, p.catalog);
     RackScene after = before;
     for (int k = 0; k < marks.slotCount; ++k)
         after.sizing[size_t(k)] = before.sizing[size_t(marks.slots[size_t(k)].itemType)];
     after.selectedSlot = p.rack.selectedSlot;
-    showScene(r, after);
+    r.showScene(after);
     recordEdit(r, text, before, redo, undo);
     return true;
 }

@@ -24,7 +24,7 @@
 class QAction;
 class QObject;
 class QUndoStack;
-struct RackArea;
+class RackArea;
 
 // The one history of the desktop program.
 QUndoStack& rackHistory();
@@ -38,11 +38,7 @@ struct RackScene
     int16_t selectedSlot = 0;
     QString totals[4];
 };
-RackScene rackScene(const RackArea& r);
-// Shows the rack model with the scene's sizing and selection: the rack-size options and the rack
-// picture as the model's size gives them, the item pictures laid out, the highlight; then
-// announces the rack.
-void showScene(RackArea& r, const RackScene& scene);
+// RackArea::scene() takes the scene of the area, RackArea::showScene shows one.
 
 // A change of the rack model by the core's operations; a step has one for each direction.
 using RackChange = std::function<void(RackState&, const Catalog&)>;

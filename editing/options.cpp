@@ -4,9 +4,12 @@
 #include "catalog/rackmodel.h"
 #include "core/editing/texts.h"
 #include "kit/access.h"
+#include "kit/formcontrols.h"
 #include "kit/messagebox.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace
 {
@@ -20,25 +23,54 @@ void flip(bool& flag, QAction* entry)
 }
 } // namespace
 
-void autoplace_Click(OptionsMenu& menu, QWidget& window)
+OptionsMenu::OptionsMenu(QMenuBar& bar)
 {
-    flip(program().options.autoPlace, menu.autoplace);
-    ask(autoplaceMessage(), &window);
+    options = barMenu(bar, "options", "&Options");
+    autoplace = action(options, "autoplace", "&Autoplace");
+    instant = action(options, "instant", "&Instant Move");
+    metric = action(options, "metric", "&Metric Units");
+    curr120 = action(options, "curr120", "&Current at 120V");
+    for (QAction* a : {autoplace, instant, metric, curr120})
+        a->setCheckable(true);
+    connect(autoplace, &QAction::triggered, this, &OptionsMenu::autoplace_Click);
+    connect(instant, &QAction::triggered, this, &OptionsMenu::instant_Click);
+    connect(metric, &QAction::triggered, this, &OptionsMenu::metric_Click);
+    connect(curr120, &QAction::triggered, this, &OptionsMenu::curr120_Click);
 }
 
-void instant_Click(OptionsMenu& menu)
+QAction* OptionsMenu::menuAction() const
 {
-    flip(program().options.instantMove, menu.instant);
+    return options->menuAction();
 }
 
-void metric_Click(OptionsMenu& menu)
+void OptionsMenu::showOptions()
 {
-    flip(program().options.metricUnits, menu.metric);
+    const Options& o = program().options;
+    autoplace->setChecked(o.autoPlace);
+    instant->setChecked(o.instantMove);
+    metric->setChecked(o.metricUnits);
+    curr120->setChecked(o.currentAt120V);
+}
+
+void OptionsMenu::autoplace_Click()
+{
+    flip(program().options.autoPlace, autoplace);
+    ask(autoplaceMessage(), options->parentWidget()->window());
+}
+
+void OptionsMenu::instant_Click()
+{
+    flip(program().options.instantMove, instant);
+}
+
+void OptionsMenu::metric_Click()
+{
+    flip(program().options.metricUnits, metric);
     emit rackModel().optionsChanged();
 }
 
-void curr120_Click(OptionsMenu& menu)
+void OptionsMenu::curr120_Click()
 {
-    flip(program().options.currentAt120V, menu.curr120);
+    flip(program().options.currentAt120V, curr120);
     emit rackModel().optionsChanged();
 }

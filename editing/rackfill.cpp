@@ -9,7 +9,6 @@
 #include "editing/history.h"
 #include "editing/rackediting.h"
 #include "kit/messagebox.h"
-#include "kit/picturebox.h"
 
 #include <QString>
 
@@ -27,8 +26,8 @@ void fillWithFillers(const ItemBrowser& b, RackArea& r)
     if (p.rack.addInProgress || !canFillWithFillers())
         return;
     const FillerPlan plan = fillerPlan(p.catalog, p.rack);
-    const RackScene before = rackScene(r);
-    keepItemImage(b.Itempool[Filler]->shownPicture());
+    const RackScene before = r.scene();
+    keepItemImage(b.poolPicture(Filler).shown);
     const int first = p.rack.slotCount;
     RackScene after = before;
     for (const RackSlot plate : plan.fillers)
@@ -36,7 +35,7 @@ void fillWithFillers(const ItemBrowser& b, RackArea& r)
         after.sizing[size_t(p.rack.slotCount)] = SlotSizing::Added;
         placeItem(p.rack, p.catalog, plate);
     }
-    showScene(r, after);
+    r.showScene(after);
     recordEdit(
         r, QStringLiteral("Fill With Fillers"), before,
         [plan](RackState& rack, const Catalog& catalog)
@@ -54,5 +53,5 @@ void fillWithFillers(const ItemBrowser& b, RackArea& r)
         ask(box("The rack holds " + std::to_string(maxItems) + " items: " + std::to_string(plan.leftOpenU) +
                     " U are left open.",
                 MessageIcon::Information),
-            r.mainWindow);
+            r.window());
 }

@@ -2,8 +2,8 @@
 // Rack > Fill With Fillers: the free rack units closed with filler plates in one step, the fewest
 // plates the catalog's fillers allow (fillerPlan, core/editing/fillers.h), the tallest lowest.
 
-struct ItemBrowser;
-struct RackArea;
+class ItemBrowser;
+class RackArea;
 
 // Available with a rack that has free units and room for another item.
 bool canFillWithFillers();

@@ -7,21 +7,19 @@
 #include "core/editing/texts.h"
 #include "editing/history.h"
 #include "editing/options.h"
-#include "editing/rackaccess.h"
 #include "editing/rackediting.h"
 #include "files/savingfil.h"
+#include "kit/formcontrols.h"
 #include "kit/hooks.h"
 #include "kit/messagebox.h"
-#include "kit/picturebox.h"
 
 #include <QAction>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QUndoStack>
 
 #include <exception>
@@ -37,18 +35,6 @@ struct ReplayScope
     ReplayScope(const ReplayScope&) = delete;
     ReplayScope& operator=(const ReplayScope&) = delete;
 };
-
-// The dialog's Open on a file that exists. The dialog does not block the main window, so the rack
-// may have been built on again since File > Open emptied it; opening replaces it, with the same
-// question as Clear Rack. A file refused or failed leaves the dialog open for another choice; a
-// replay that fails has hidden it already, and the next command shows it afresh.
-bool openFromDialog(const DocumentParts& w, SAVINGFIL& d, const std::string& path)
-{
-    const RackState& rack = program().rack;
-    if ((rack.rackChosen || rack.slotCount > 0) && !RackClear_Click(w.rack, &d))
-        return false;
-    return ReadRackFile(w, path) == ReadOutcome::Opened;
-}
 
 // The dialog's Save under a name it has checked. The dialog stays open when the save fails.
 bool saveFromDialog(SAVINGFIL& d, const std::string& path)
@@ -76,30 +62,11 @@ bool saveFromDialog(SAVINGFIL& d, const std::string& path)
     return false;
 }
 
-SAVINGFIL& addressFileDialog(const DocumentParts& w)
-{
-    SAVINGFIL* d = fileDialog(*w.rack.mainWindow);
-    if (!d)
-        d = new SAVINGFIL(*w.rack.mainWindow, FileDialogCommands{documentBusy,
-                                                                 [w](SAVINGFIL& dialog, const std::string& path)
-                                                                 { return openFromDialog(w, dialog, path); },
-                                                                 saveFromDialog});
-    else if (!d->isVisible())
-        d->Form_Load(); // hidden by a read that failed in its replay: show it afresh
-    return *d;
-}
-
 void showFileDialog(SAVINGFIL& d)
 {
     d.show();
     d.raise();
     d.activateWindow();
-}
-
-void closeFileDialog(QWidget& main)
-{
-    if (SAVINGFIL* d = fileDialog(main))
-        d->finish();
 }
 
 // Rack files dragged over the main window: it takes the first local .rmf file of a drag and opens
@@ -109,7 +76,7 @@ void closeFileDialog(QWidget& main)
 class RackFileDrop : public QObject
 {
 public:
-    explicit RackFileDrop(const DocumentParts& w) : QObject(w.rack.mainWindow), w(w) {}
+    explicit RackFileDrop(FileMenu& file) : QObject(&file), file(file) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -128,23 +95,84 @@ public:
         drop->acceptProposedAction();
         if (type == QEvent::Drop)
             QMetaObject::invokeMethod(
-                w.rack.mainWindow, [w = w, file = path.toStdString()] { openNamedFile(w, file); },
-                Qt::QueuedConnection);
+                &file, [this, path = path.toStdString()] { file.openNamedFile(path); }, Qt::QueuedConnection);
         return true;
     }
 
 private:
-    DocumentParts w;
+    FileMenu& file;
 };
 
-// The document the rack belongs to, with its name on the status line.
-void setDocument(RackArea& r, const std::string& fileName, bool refused)
+} // namespace
+
+FileMenu::FileMenu(QMenuBar& bar, ItemBrowser& browser, RackArea& rack, OptionsMenu& options)
+    : browser(browser), rack(rack), options(options)
+{
+    File = barMenu(bar, "File", "&File");
+    Open = action(File, "Open", "&Open");
+    Open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    ignore1 = separator(File, "ignore1");
+    Save = action(File, "Save", "&Save");
+    Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveAs = action(File, "SaveAs", "Save &As");
+    ignore2 = separator(File, "ignore2");
+    Exit = action(File, "Exit", "E&xit");
+    connect(Open, &QAction::triggered, this, &FileMenu::Open_Click);
+    connect(Save, &QAction::triggered, this, &FileMenu::Save_Click);
+    connect(SaveAs, &QAction::triggered, this, &FileMenu::SaveAs_Click);
+    connect(Exit, &QAction::triggered, this, [this] { window()->close(); });
+    acceptRackFileDrops();
+}
+
+QAction* FileMenu::menuAction() const
+{
+    return File->menuAction();
+}
+
+QWidget* FileMenu::window() const
+{
+    return rack.window();
+}
+
+// The dialog's Open on a file that exists. The dialog does not block the main window, so the rack
+// may have been built on again since File > Open emptied it; opening replaces it, with the same
+// question as Clear Rack. A file refused or failed leaves the dialog open for another choice; a
+// replay that fails has hidden it already, and the next command shows it afresh.
+bool FileMenu::openFromDialog(SAVINGFIL& d, const std::string& path)
+{
+    const RackState& r = program().rack;
+    if ((r.rackChosen || r.slotCount > 0) && !RackClear_Click(&d))
+        return false;
+    return ReadRackFile(path) == ReadOutcome::Opened;
+}
+
+SAVINGFIL& FileMenu::addressFileDialog()
+{
+    if (!dialog)
+    {
+        dialog = new SAVINGFIL(*window(), FileDialogCommands{documentBusy,
+                                                             [this](SAVINGFIL& d, const std::string& path)
+                                                             { return openFromDialog(d, path); },
+                                                             saveFromDialog});
+        connect(dialog, &SAVINGFIL::finished, this, [this] { dialog.clear(); });
+    }
+    else if (!dialog->isVisible())
+        dialog->Form_Load(); // hidden by a read that failed in its replay: show it afresh
+    return *dialog;
+}
+
+void FileMenu::closeFileDialog()
+{
+    if (dialog)
+        dialog->finish();
+}
+
+void FileMenu::setDocument(const std::string& fileName, bool refused)
 {
     program().currentFileName = fileName;
     program().currentFileRefused = refused;
-    r.SSPanel1->setText(QString::fromStdString(fileName));
+    rack.setStatusText(QString::fromStdString(fileName));
 }
-} // namespace
 
 QString droppedRackFile(const QMimeData* data)
 {
@@ -250,11 +278,6 @@ bool documentBusy()
     return program().rack.addInProgress || program().replaying;
 }
 
-SAVINGFIL* fileDialog(QWidget& main)
-{
-    return main.findChild<SAVINGFIL*>(QStringLiteral("SAVINGFIL"), Qt::FindDirectChildrenOnly);
-}
-
 void prepareOpenMode(SAVINGFIL& d)
 {
     d.OKButton->move(d.SaveButton->pos());
@@ -294,24 +317,15 @@ SaveOutcome WriteRackFile(const std::string& path)
     return outcome;
 }
 
-bool ReplayRack(const DocumentParts& w, int16_t rackSize, const std::array<RackSlot, fileRecordCapacity>& fileRecords,
-                int16_t count)
+bool FileMenu::ReplayRack(int16_t rackSize, const std::array<RackSlot, fileRecordCapacity>& fileRecords, int16_t count)
 {
     // Reading a file begins a new history; its replay records nothing.
     rackHistory().clear();
     ReplayScope scope;
     Program& p = program();
-    if (rackSize == 24)
-    {
-        Rack24_Click(w.rack);
-        w.rack.Rack24->setChecked(true);
-    }
-    else if (rackSize == 44)
-    {
-        Rack44_Click(w.rack);
-        w.rack.Rack44->setChecked(true);
-    }
-    w.options.instant->trigger();
+    if (rackSize == 24 || rackSize == 44)
+        rack.chooseSizeAction(rackSize)->trigger();
+    options.instantMoveAction()->trigger();
     bool ok = true;
     for (int i = 0; i < count && i < fileRecordCapacity; ++i)
     {
@@ -321,30 +335,30 @@ bool ReplayRack(const DocumentParts& w, int16_t rackSize, const std::array<RackS
             ok = false;
             break;
         }
-        ItemPool_Click(w.browser, record.itemType);
+        browser.chooseTypeAction(record.itemType)->trigger();
         // Each step moves on by one model, so the wanted one comes within modelCount steps.
         for (int step = 0; shownSubItem(p.catalog, record.itemType) != record.subItem &&
                            step < modelCount(p.catalog, record.itemType);
              ++step)
-            w.browser.nextModel->trigger();
+            browser.nextModelAction()->trigger();
         if (shownSubItem(p.catalog, record.itemType) != record.subItem)
         {
             ok = false;
             break;
         }
-        ItemPool_DblClick(w.browser, w.rack, record.itemType); // returns once the item has arrived, or refused it
+        // Returns once the item has arrived, or refused it.
+        browser.addTypeAction(record.itemType)->trigger();
     }
-    w.options.instant->trigger();
+    options.instantMoveAction()->trigger();
     return ok;
 }
 
-ReadOutcome ReadRackFile(const DocumentParts& w, const std::string& path)
+ReadOutcome FileMenu::ReadRackFile(const std::string& path)
 {
     Program& p = program();
     // The file dialog's Open button reads; once the dialog is hidden for the replay, the boxes
     // come over the main window, where the replay shows its work.
-    QWidget* main = w.rack.mainWindow;
-    SAVINGFIL* dialog = fileDialog(*main);
+    QWidget* main = window();
     QWidget* asker = dialog != nullptr && dialog->isVisible() ? static_cast<QWidget*>(dialog) : main;
     p.currentFileName = path;
     // The name of a file that failed stays the document's, but File > Save does not write over
@@ -374,10 +388,10 @@ ReadOutcome ReadRackFile(const DocumentParts& w, const std::string& path)
         ask(wrongFormatMessage(), asker);
         return ReadOutcome::Failed;
     }
-    w.rack.SSPanel1->setText(QString::fromStdString(p.currentFileName));
+    rack.setStatusText(QString::fromStdString(p.currentFileName));
     if (dialog != nullptr)
         dialog->hide();
-    if (!ReplayRack(w, contents.rackSize, contents.fileRecords, contents.count))
+    if (!ReplayRack(contents.rackSize, contents.fileRecords, contents.count))
     {
         ask(wrongFormatMessage(), main);
         return ReadOutcome::FailedInReplay;
@@ -386,7 +400,7 @@ ReadOutcome ReadRackFile(const DocumentParts& w, const std::string& path)
     p.currentFileRefused = false;
     // The focus goes to the rack just read, not on to the first ID line (whose text a key would
     // then overwrite).
-    focusRack(w.rack);
+    rack.focusRack();
     say(openedText(path, p.catalog, p.rack, p.options));
     return ReadOutcome::Opened;
 }
@@ -438,64 +452,61 @@ bool openIntoModel(const std::string& path)
     return true;
 }
 
-bool RackClear_Click(RackArea& r, QWidget* asker)
+bool FileMenu::RackClear_Click(QWidget* asker)
 {
     if (documentBusy())
         return false;
     Program& p = program();
-    if (p.rack.modified && ask(unsavedClearMessage(), asker != nullptr ? asker : r.mainWindow) == MessageAnswer::No)
+    if (p.rack.modified && ask(unsavedClearMessage(), asker != nullptr ? asker : window()) == MessageAnswer::No)
         return false;
 
-    const RackScene before = rackScene(r);
+    const RackScene before = rack.scene();
     const RackState cleared = p.rack;
     const std::string fileName = p.currentFileName;
     const bool fileRefused = p.currentFileRefused;
-    setDocument(r, {}, false);
-    for (int i = 0; i < p.rack.slotCount && i < maxItems; ++i)
-        r.RackItemPics[i]->hide();
+    setDocument({}, false);
+    rack.hideItemPictures();
     clear(p.rack);
     emit rackModel().rackChanged();
-    // A cleared rack's totals read 0, without units.
-    for (QLineEdit* total : {r.AmpsTextTot, r.BtusTextTot, r.HeightTextTot, r.WeightTextTot})
-        total->setText(QStringLiteral("0"));
+    rack.showClearedTotals();
     clearMessages(p.messages);
-    resetRackChoice(r);
-    resetRackPicture(r);
+    rack.resetRackChoice();
+    rack.resetRackPicture();
     // Undone, the rack comes back with the file it was read from or saved to.
     if (cleared.rackChosen)
         recordEdit(
-            r, QStringLiteral("Clear Rack"), before,
-            [&r](RackState& rack, const Catalog&)
+            rack, QStringLiteral("Clear Rack"), before,
+            [this](RackState& k, const Catalog&)
             {
-                setDocument(r, {}, false);
-                clear(rack);
+                setDocument({}, false);
+                clear(k);
                 clearMessages(program().messages);
             },
-            [&r, cleared, fileName, fileRefused](RackState& rack, const Catalog& catalog)
+            [this, cleared, fileName, fileRefused](RackState& k, const Catalog& catalog)
             {
-                chooseRack(rack, cleared.rackSizeU);
+                chooseRack(k, cleared.rackSizeU);
                 for (int i = 0; i < cleared.slotCount; ++i)
-                    placeItem(rack, catalog, cleared.slots[size_t(i)]);
-                setDocument(r, fileName, fileRefused);
+                    placeItem(k, catalog, cleared.slots[size_t(i)]);
+                setDocument(fileName, fileRefused);
             });
     say(clearedText());
     return true;
 }
 
-bool openNamedFile(const DocumentParts& w, const std::string& path)
+bool FileMenu::openNamedFile(const std::string& path)
 {
-    if (documentBusy() || !RackClear_Click(w.rack))
+    if (documentBusy() || !RackClear_Click())
         return false;
     const std::string unreadable = unreadableReason(path);
     if (!unreadable.empty())
     {
-        ask(unopenableFileMessage(path, unreadable), w.rack.mainWindow);
+        ask(unopenableFileMessage(path, unreadable), window());
         return false;
     }
-    return ReadRackFile(w, path) == ReadOutcome::Opened;
+    return ReadRackFile(path) == ReadOutcome::Opened;
 }
 
-void openWhenShown(const DocumentParts& w, const std::string& path)
+void FileMenu::openWhenShown(const std::string& path)
 {
     // File > Save writes to the name later, when the file dialog may have changed the current
     // folder: the name is made absolute now, as the dialog's names are.
@@ -503,92 +514,92 @@ void openWhenShown(const DocumentParts& w, const std::string& path)
     const std::filesystem::path absolute = std::filesystem::absolute(path, failed);
     const std::string file = failed ? path : absolute.string();
     QMetaObject::invokeMethod(
-        w.rack.mainWindow, [w, file] { openNamedFile(w, file); }, Qt::QueuedConnection);
+        this, [this, file] { openNamedFile(file); }, Qt::QueuedConnection);
 }
 
-void Open_Click(const DocumentParts& w)
+void FileMenu::Open_Click()
 {
     if (documentBusy())
         return;
-    if (!RackClear_Click(w.rack))
+    if (!RackClear_Click())
         return;
     try
     {
-        SAVINGFIL& d = addressFileDialog(w);
+        SAVINGFIL& d = addressFileDialog();
         prepareOpenMode(d);
         showFileDialog(d);
     }
     catch (const std::exception&)
     {
-        closeFileDialog(*w.rack.mainWindow);
-        ask(openErrorMessage(), w.rack.mainWindow);
+        closeFileDialog();
+        ask(openErrorMessage(), window());
     }
 }
 
-void SaveAs_Click(const DocumentParts& w)
+void FileMenu::SaveAs_Click()
 {
     if (documentBusy())
         return;
     if (program().rack.slotCount == 0)
     {
-        ask(emptyRackSaveMessage(), w.rack.mainWindow);
+        ask(emptyRackSaveMessage(), window());
         return;
     }
     try
     {
-        SAVINGFIL& d = addressFileDialog(w);
+        SAVINGFIL& d = addressFileDialog();
         prepareSaveMode(d);
         showFileDialog(d);
     }
     catch (const std::exception&)
     {
-        closeFileDialog(*w.rack.mainWindow);
-        ask(saveAsErrorMessage(), w.rack.mainWindow);
+        closeFileDialog();
+        ask(saveAsErrorMessage(), window());
     }
 }
 
-void Save_Click(const DocumentParts& w)
+void FileMenu::Save_Click()
 {
     if (documentBusy())
         return;
     Program& p = program();
     if (p.rack.slotCount == 0)
     {
-        ask(emptyRackSaveMessage(), w.rack.mainWindow);
+        ask(emptyRackSaveMessage(), window());
         return;
     }
     if (p.currentFileName.empty())
     {
-        SaveAs_Click(w);
+        SaveAs_Click();
         return;
     }
     if (p.currentFileRefused)
     {
         // Save As, with "untitled.rmf" offered in the dialog's folder: a dialog still open from
         // the refused Open would otherwise offer the refused file itself.
-        SaveAs_Click(w);
-        if (SAVINGFIL* d = fileDialog(*w.rack.mainWindow))
-            d->Dir_Change(d->DirList->path());
+        SaveAs_Click();
+        if (dialog)
+            dialog->Dir_Change(dialog->DirList->path());
         return;
     }
     const SaveOutcome outcome = WriteRackFile(p.currentFileName);
     if (outcome != SaveOutcome::Saved)
-        ask(unsavedMessage(outcome, saveErrorMessage()), w.rack.mainWindow);
+        ask(unsavedMessage(outcome, saveErrorMessage()), window());
 }
 
-bool confirmClose(QWidget& main)
+bool FileMenu::confirmClose()
 {
     // Closing under a running add would pull the window away from its animation.
     if (documentBusy())
         return false;
-    if (program().rack.modified && ask(unsavedExitMessage(), &main) == MessageAnswer::No)
+    if (program().rack.modified && ask(unsavedExitMessage(), window()) == MessageAnswer::No)
         return false;
-    closeFileDialog(main);
+    closeFileDialog();
     return true;
 }
 
-void acceptRackFileDrops(const DocumentParts& w)
+void FileMenu::acceptRackFileDrops()
 {
-    w.rack.mainWindow->setAcceptDrops(true);
-    w.rack.mainWindow->installEventFilter(new RackFileDrop(w));
+    window()->setAcceptDrops(true);
+    window()->installEventFilter(new RackFileDrop(*this));
 }

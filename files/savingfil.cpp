@@ -440,4 +440,5 @@ void SAVINGFIL::closeEvent(QCloseEvent* event)
 {
     setObjectName(QString());
     QWidget::closeEvent(event);
+    Q_EMIT finished();
 }

@@ -137,6 +137,10 @@ public:
     // Closes the dialog for good; the next command creates a new one.
     void finish();
 
+Q_SIGNALS:
+    // Closed for good, by finish() or by the window's close button.
+    void finished();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -312,3 +312,32 @@ void setTabStop(std::span<PictureBox* const> pictures, PictureBox* stop)
         if (p != stop)
             p->setFocusPolicy(Qt::NoFocus);
 }
+
+void focusOnClick(std::span<PictureBox* const> pictures)
+{
+    for (PictureBox* pic : pictures)
+        QObject::connect(pic, &PictureBox::clicked, pic,
+                         [pic]
+                         {
+                             if (pic->isVisible() && pic->focusPolicy() != Qt::NoFocus)
+                                 pic->setFocus(Qt::MouseFocusReason);
+                         });
+}
+
+QAction* pictureCommand(QObject* owner, const char* name, const QString& text, const QList<QKeySequence>& keys,
+                        std::span<PictureBox* const> pictures)
+{
+    auto* action = new QAction(text, owner);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    for (PictureBox* pic : pictures)
+        pic->addAction(action);
+    return action;
+}
+
+void reachedByButton(QAbstractButton* button, QAction* action)
+{
+    QObject::connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
+}

@@ -4,12 +4,15 @@
 // from the moment a window opens, the keys of a window with one default button, and the small
 // steps the areas name and order their controls with.
 
+#include <QList>
 #include <QRadioButton>
 
 #include <functional>
 #include <span>
 
 class PictureBox;
+class QAbstractButton;
+class QKeySequence;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -52,5 +55,13 @@ void nameForScreenReader(QWidget* widget, const QString& name);
 void showAsList(QWidget* list, std::span<PictureBox* const> items, const QString& name);
 // A field named after its caption, which becomes its label for a screen reader.
 void captionField(QLabel* label, QWidget* field, const char* name);
+// A command of an area: one action, reached by its keys where the focus is on one of pictures.
+QAction* pictureCommand(QObject* owner, const char* name, const QString& text, const QList<QKeySequence>& keys,
+                        std::span<PictureBox* const> pictures);
+// The button triggers the action, and is enabled exactly when the action is.
+void reachedByButton(QAbstractButton* button, QAction* action);
+// A click on one of the pictures gives it the keyboard focus, after the click's own command
+// (connected before this).
+void focusOnClick(std::span<PictureBox* const> pictures);
 // Makes stop the one Tab stop among pictures; the focus moves there when it was on one of them.
 void setTabStop(std::span<PictureBox* const> pictures, PictureBox* stop);

@@ -57,20 +57,55 @@ QStringList reportFontFamilies()
 
 ReportInputs inputsFrom(const RackArea& r)
 {
-    std::array<std::string, 4> ids;
-    for (int i = 0; i < 4; ++i)
-        ids[i] = r.idinfo[i] ? r.idinfo[i]->text().toStdString() : std::string();
-    return programReportInputs(ids);
+    return programReportInputs(r.idTexts());
 }
 
-template <class Form> Form* findForm(QWidget& main, const char* name)
+// After Return, Enter or Escape closed the report window closed: the next report window still
+// open (from the graphical report, to the messages, to the items, and round) comes to the front
+// and takes the keyboard focus.
+void handFocusOn(const ReportWindows& windows, const ReportForm& closed)
 {
-    return main.findChild<Form*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    // The windows from front to back as Report Rack leaves them.
+    ReportForm* const order[] = {windows.graph, windows.messages, windows.items};
+    const int at = int(std::find(std::begin(order), std::end(order), &closed) - std::begin(order));
+    for (int step = 1; step < 3; ++step)
+    {
+        ReportForm* next = order[(at + step) % 3];
+        if (next && next->isVisible())
+        {
+            // After the desktop has dealt with the window just hidden, which would put another
+            // window to the front.
+            QMetaObject::invokeMethod(
+                next,
+                [next]
+                {
+                    next->raise();
+                    next->activateWindow();
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+    }
 }
 
-void connectButtons(ReportForm& form)
+// The window of windows that slot names, made when there is none, with its buttons and keys;
+// Print Me runs print.
+template <class Form>
+Form& reportForm(ReportWindows& windows, QPointer<Form>& slot, QWidget& owner, void (*print)(Form&))
 {
-    QObject::connect(form.okbutton, &QPushButton::clicked, &form, &QWidget::hide);
+    if (slot)
+        return *slot;
+    auto* form = new Form(&owner);
+    slot = form;
+    QObject::connect(form->okbutton, &QPushButton::clicked, form, &QWidget::hide);
+    QObject::connect(form->printmebutton, &QPushButton::clicked, form, [form, print] { print(*form); });
+    QObject::connect(form, &ReportForm::closedByKey, form, [&windows, form] { handFocusOn(windows, *form); });
+    return *form;
+}
+
+template <class Form> void printTextReport(Form& form)
+{
+    printReport(form);
 }
 
 // The page on the default printer, or, without a printer, in a PDF file if the user wants one. The
@@ -115,6 +150,26 @@ Message missingFontMessage(const char* family)
                    " font type is not installed on your system; The System font type is used in its place",
                MessageIcon::Exclamation);
 }
+// The report windows, made on first use as windows of owner.
+ItemReportForm& itemReportForm(ReportWindows& windows, QWidget& owner)
+{
+    return reportForm(windows, windows.items, owner, printTextReport<ItemReportForm>);
+}
+
+MessageReportForm& messageReportForm(ReportWindows& windows, QWidget& owner)
+{
+    return reportForm(windows, windows.messages, owner, printTextReport<MessageReportForm>);
+}
+
+GrForm& graphReportForm(ReportWindows& windows, QWidget& owner)
+{
+    if (windows.graph)
+        return *windows.graph;
+    GrForm& form = reportForm(windows, windows.graph, owner, printGraphReport);
+    QObject::connect(&rackModel(), &RackModel::rackChanged, &form, [&form] { updateSlotCaptions(form); });
+    return form;
+}
+
 } // namespace
 
 Message noPrinterMessage()
@@ -138,52 +193,6 @@ Message printFailedMessage(const QString& printer, const QString& reason)
 Message pdfFailedMessage(const QString& path)
 {
     return box("The PDF file \"" + path.toStdString() + "\" could not be written.", MessageIcon::Exclamation);
-}
-
-ItemReportForm* findItemReportForm(QWidget& main)
-{
-    return findForm<ItemReportForm>(main, "ItemReportForm");
-}
-
-MessageReportForm* findMessageReportForm(QWidget& main)
-{
-    return findForm<MessageReportForm>(main, "MessageReportForm");
-}
-
-GrForm* findGraphReportForm(QWidget& main)
-{
-    return findForm<GrForm>(main, "grForm");
-}
-
-ItemReportForm& itemReportForm(QWidget& main)
-{
-    if (ItemReportForm* form = findItemReportForm(main))
-        return *form;
-    auto* form = new ItemReportForm(&main);
-    connectButtons(*form);
-    QObject::connect(form->printmebutton, &QPushButton::clicked, form, [form] { printReport(*form); });
-    return *form;
-}
-
-MessageReportForm& messageReportForm(QWidget& main)
-{
-    if (MessageReportForm* form = findMessageReportForm(main))
-        return *form;
-    auto* form = new MessageReportForm(&main);
-    connectButtons(*form);
-    QObject::connect(form->printmebutton, &QPushButton::clicked, form, [form] { printReport(*form); });
-    return *form;
-}
-
-GrForm& graphReportForm(QWidget& main)
-{
-    if (GrForm* form = findGraphReportForm(main))
-        return *form;
-    auto* form = new GrForm(&main);
-    connectButtons(*form);
-    QObject::connect(&rackModel(), &RackModel::rackChanged, form, [form] { updateSlotCaptions(*form); });
-    QObject::connect(form->printmebutton, &QPushButton::clicked, form, [form] { printGraphReport(*form); });
-    return *form;
 }
 
 void showReport(QWidget& window, bool activate)
@@ -232,22 +241,15 @@ GraphLayout graphReportLayout(const ReportInputs& in, GraphPictures pictures, co
     return produceGraphReport(in, pictures);
 }
 
-GraphLayout graphReportLayout(RackArea& r)
+GraphLayout graphReportLayout(const RackArea& r, ReportWindows& windows)
 {
-    const RackState& rack = program().rack;
     GraphPictures pictures;
-    if (r.Pic24URack && r.Pic24URack->twipWidth() > 0)
-        pictures.rack24 = {r.Pic24URack->twipWidth(), r.Pic24URack->twipHeight()};
-    if (r.Pic44URack && r.Pic44URack->twipWidth() > 0)
-        pictures.rack44 = {r.Pic44URack->twipWidth(), r.Pic44URack->twipHeight()};
-    for (int i = 0; i < rack.slotCount && i < maxItems; ++i)
-    {
-        const PictureBox* pic = r.RackItemPics[i];
-        if (!pic)
-            break;
-        pictures.itemPics.push_back({pic->twipWidth(), pic->twipHeight()});
-    }
-    return graphReportLayout(inputsFrom(r), pictures, graphReportForm(*r.mainWindow));
+    for (const int sizeU : {24, 44})
+        if (const TwipSize rack = r.rackImage(sizeU).size; rack.width > 0)
+            (sizeU == 44 ? pictures.rack44 : pictures.rack24) = rack;
+    for (int i = 0; i < program().rack.slotCount; ++i)
+        pictures.itemPics.push_back(r.slotPicture(i).size);
+    return graphReportLayout(inputsFrom(r), pictures, graphReportForm(windows, *r.window()));
 }
 
 void writeTextReport(ReportForm& form, ReportText text)
@@ -296,53 +298,52 @@ void writeGraphReport(GrForm& form, const GraphLayout& layout, const GraphPixmap
     showPageTop(form);
 }
 
-void produceItemReport(RackArea& r)
+void produceItemReport(const RackArea& r, ReportWindows& windows)
 {
     try
     {
-        ItemReportForm& form = itemReportForm(*r.mainWindow);
+        ItemReportForm& form = itemReportForm(windows, *r.window());
         form.surface->clear();
         showReport(form, false);
         writeTextReport(form, produceItemReport(inputsFrom(r)));
     }
     catch (...)
     {
-        ask(box("Can NOT load Items report.  Could be running low on memory", MessageIcon::Exclamation), r.mainWindow);
-        closeReport(findItemReportForm(*r.mainWindow));
+        ask(box("Can NOT load Items report.  Could be running low on memory", MessageIcon::Exclamation), r.window());
+        closeReport(windows.items);
     }
 }
 
-void produceMessageReport(RackArea& r)
+void produceMessageReport(const RackArea& r, ReportWindows& windows)
 {
     try
     {
-        MessageReportForm& form = messageReportForm(*r.mainWindow);
+        MessageReportForm& form = messageReportForm(windows, *r.window());
         form.surface->clear();
         showReport(form, false);
         writeTextReport(form, produceMessageReport(inputsFrom(r)));
     }
     catch (...)
     {
-        ask(box("Can NOT load report.  Could be running low on memory", MessageIcon::Exclamation), r.mainWindow);
-        closeReport(findMessageReportForm(*r.mainWindow));
+        ask(box("Can NOT load report.  Could be running low on memory", MessageIcon::Exclamation), r.window());
+        closeReport(windows.messages);
     }
 }
 
-void produceGraphReport(RackArea& r)
+void produceGraphReport(const RackArea& r, ReportWindows& windows)
 {
     try
     {
-        GrForm& form = graphReportForm(*r.mainWindow);
+        GrForm& form = graphReportForm(windows, *r.window());
         form.surface->clear();
         showReport(form, false);
 
-        const GraphLayout layout = graphReportLayout(r);
+        const GraphLayout layout = graphReportLayout(r, windows);
         GraphPixmaps pixmaps;
-        if (const PictureBox* source = layout.bigRack ? r.Pic44URack : r.Pic24URack)
-            pixmaps.rack = source->shownPicture();
-        for (int i = 0; i < program().rack.slotCount && i < maxItems && r.RackItemPics[i]; ++i)
+        pixmaps.rack = r.rackImage(layout.bigRack ? 44 : 24).shown;
+        for (int i = 0; i < program().rack.slotCount; ++i)
         {
-            pixmaps.items.push_back(r.RackItemPics[i]->shownPicture());
+            pixmaps.items.push_back(r.slotPicture(i).shown);
             // The caption beside the picture names the item; a reader that reads the window line
             // by line reads both, so the picture says only its place.
             pixmaps.itemNames.push_back(QString::fromStdString(slotPlace(program().rack, i)));
@@ -351,8 +352,8 @@ void produceGraphReport(RackArea& r)
     }
     catch (...)
     {
-        ask(box(" Can NOT Load Graphics Report.  Could be running low on memory", MessageIcon::Critical), r.mainWindow);
-        closeReport(findGraphReportForm(*r.mainWindow));
+        ask(box(" Can NOT Load Graphics Report.  Could be running low on memory", MessageIcon::Critical), r.window());
+        closeReport(windows.graph);
     }
 }
 

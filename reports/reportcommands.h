@@ -10,6 +10,7 @@
 #include "reports/reportwindows.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -18,16 +19,27 @@
 #include <vector>
 
 class QWidget;
-struct RackArea;
+class RackArea;
+
+// The report windows of a main window, each made when it is first shown (closed, after a report
+// that failed, it is made anew the next time). Return, Enter or Escape in one of them hands the
+// front to the next one still open: from the graphical report to the messages, to the items, and
+// round.
+struct ReportWindows
+{
+    QPointer<ItemReportForm> items;
+    QPointer<MessageReportForm> messages;
+    QPointer<GrForm> graph;
+};
 
 // Each writes its window from the rack area's rack and ID fields; the windows belong to the area's
 // main window.
-void produceItemReport(RackArea& r);
-void produceMessageReport(RackArea& r);
-void produceGraphReport(RackArea& r);
+void produceItemReport(const RackArea& r, ReportWindows& windows);
+void produceMessageReport(const RackArea& r, ReportWindows& windows);
+void produceGraphReport(const RackArea& r, ReportWindows& windows);
 // What the graphical report shows of the rack now: its text, and where its rack picture, item
 // pictures and captions go.
-GraphLayout graphReportLayout(RackArea& r);
+GraphLayout graphReportLayout(const RackArea& r, ReportWindows& windows);
 
 // What the reports read: the program's rack, options and messages, the given identification
 // fields, and the date and time of the report header (the clock hook's, the program's fixed
@@ -49,15 +61,6 @@ struct GraphPixmaps
 // graphical report's text, pictures and captions, placed by the layout.
 void writeTextReport(ReportForm& form, ReportText text);
 void writeGraphReport(GrForm& form, const GraphLayout& layout, const GraphPixmaps& pixmaps);
-
-// The report windows of a main window, created on first use; the find functions return nullptr
-// for a window that does not exist (never used, or closed after a failure).
-ItemReportForm& itemReportForm(QWidget& main);
-MessageReportForm& messageReportForm(QWidget& main);
-GrForm& graphReportForm(QWidget& main);
-ItemReportForm* findItemReportForm(QWidget& main);
-MessageReportForm* findMessageReportForm(QWidget& main);
-GrForm* findGraphReportForm(QWidget& main);
 
 // Shows the window in front of the others; activating it too costs a round trip to the display,
 // so a command that shows several windows activates only the last one.

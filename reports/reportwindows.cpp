@@ -57,35 +57,6 @@ void groundAsText(QWidget& window)
     window.setPalette(p);
 }
 
-// After Return, Enter or Escape closed the report window closed: the next report window still
-// open (from the graphical report, to the messages, to the items, and round) comes to the front
-// and takes the keyboard focus.
-void handFocusOn(const ReportForm& closed)
-{
-    // The windows from front to back as Report Rack leaves them.
-    const QLatin1String order[] = {QLatin1String("grForm"), QLatin1String("MessageReportForm"),
-                                   QLatin1String("ItemReportForm")};
-    const QWidget* owner = closed.parentWidget();
-    const int at = int(std::find(std::begin(order), std::end(order), closed.objectName()) - std::begin(order));
-    for (int step = 1; owner && step < 3; ++step)
-    {
-        auto* next = owner->findChild<ReportForm*>(order[(at + step) % 3], Qt::FindDirectChildrenOnly);
-        if (next && next->isVisible())
-        {
-            // After the desktop has dealt with the window just hidden, which would put another
-            // window to the front.
-            QMetaObject::invokeMethod(
-                next,
-                [next]
-                {
-                    next->raise();
-                    next->activateWindow();
-                },
-                Qt::QueuedConnection);
-            return;
-        }
-    }
-}
 } // namespace
 
 QColor captionPurple()
@@ -120,7 +91,7 @@ ReportForm::ReportForm(const char* name, const char* caption, int left, int top,
     connect(scrollBar, &QScrollBar::valueChanged, page, [this](int value) { page->move(0, -value); });
     setGeometry(twipRect(left, top, width, height));
     useReportTextAccessible();
-    useDialogKeys(*this, *okbutton, [this] { handFocusOn(*this); });
+    useDialogKeys(*this, *okbutton, [this] { Q_EMIT closedByKey(); });
 }
 
 int ReportForm::contentHeight() const

@@ -34,6 +34,10 @@ public:
     // the page.
     int contentHeight() const;
 
+Q_SIGNALS:
+    // Return, Enter or Escape pressed OK: the window is hidden.
+    void closedByKey();
+
 protected:
     // Geometry of the client area and of the two buttons, in twips.
     ReportForm(const char* name, const char* caption, int left, int top, int width, int height, int okLeft,

@@ -93,12 +93,11 @@ protected:
         doubleClick(pool(*w, t));
     }
 
-    // What Clear Rack does to the model and to the rack picture and size options.
+    // Rack > Clear Rack, with no question about unsaved work.
     void clearRack()
     {
-        clear(rack());
-        resetRackPicture(*w);
-        resetRackChoice(*w);
+        rack().modified = false;
+        action(*w, "RackClear")->trigger();
     }
 
     PictureBox* pic(int i) { return rackPicture(*w, i); }

@@ -81,6 +81,17 @@ inline PictureBox* rackPicture(const QObject& window, int i, std::source_locatio
 {
     return part<PictureBox>(window, QStringLiteral("RackItemPics%1").arg(i), at);
 }
+// The commands of pool picture t: choosing its type (its click) and adding its model on show (its
+// double-click).
+inline QAction* chooseTypeAction(const QObject& window, int t,
+                                 std::source_location at = std::source_location::current())
+{
+    return part<QAction>(window, QStringLiteral("chooseType%1").arg(t), at);
+}
+inline QAction* addTypeAction(const QObject& window, int t, std::source_location at = std::source_location::current())
+{
+    return part<QAction>(window, QStringLiteral("addType%1").arg(t), at);
+}
 inline QLineEdit* idField(const QObject& window, int i, std::source_location at = std::source_location::current())
 {
     return part<QLineEdit>(window, QStringLiteral("idinfo%1").arg(i), at);

@@ -2,12 +2,15 @@
 
 #include "kit/access.h"
 #include "kit/fonts.h"
+#include "kit/formcontrols.h"
 #include "kit/messagebox.h"
 #include "kit/pictures.h"
 #include "kit/twips.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 Message basicsHelp()
@@ -47,14 +50,6 @@ Message whatIdHelp()
 
 namespace
 {
-QLabel* label(QWidget* parent, const char* name, int l, int t, int w, int h, const QString& text)
-{
-    auto* c = new QLabel(text, parent);
-    c->setObjectName(QLatin1String(name));
-    c->setGeometry(twipRect(l, t, w, h));
-    return c;
-}
-
 QPushButton* okButton(QWidget* window, int l, int t, int w, int h)
 {
     auto* b = new QPushButton(QStringLiteral("OK"), window);
@@ -134,43 +129,41 @@ void showAndRaise(QWidget& window)
     window.activateWindow();
 }
 
-namespace
+HelpMenu::HelpMenu(QMenuBar& bar)
 {
-// The help window of this kind that belongs to main, created with the contact settings when first
-// asked for.
-template <typename Form> Form& helpWindow(QWidget& main)
-{
-    if (auto* form = main.findChild<Form*>(QString(), Qt::FindDirectChildrenOnly))
-        return *form;
-    return *new Form(readContactSettings(installedSettingsPath()), &main);
-}
-} // namespace
-
-AboutForm& aboutForm(QWidget& main)
-{
-    return helpWindow<AboutForm>(main);
+    Help = barMenu(bar, "Help", "&Help");
+    Basics = action(Help, "Basics", "&Basics");
+    whatU = action(Help, "whatU", "&What's a U?");
+    whatid = action(Help, "whatid", "What's &ID Information?");
+    contactKelvane = action(Help, "contactKelvane", "&Contacting Kelvane");
+    About = action(Help, "About", "&About");
+    connect(Basics, &QAction::triggered, this, [this] { ask(basicsHelp(), window()); });
+    connect(whatU, &QAction::triggered, this, [this] { ask(whatUHelp(), window()); });
+    connect(whatid, &QAction::triggered, this, [this] { ask(whatIdHelp(), window()); });
+    connect(contactKelvane, &QAction::triggered, this, [this] { showAndRaise(contactForm()); });
+    connect(About, &QAction::triggered, this, [this] { showAndRaise(aboutForm()); });
 }
 
-ContactForm& contactForm(QWidget& main)
+QAction* HelpMenu::menuAction() const
 {
-    return helpWindow<ContactForm>(main);
+    return Help->menuAction();
 }
 
-bool hasAboutForm(const QWidget& main)
+QWidget* HelpMenu::window() const
 {
-    return main.findChild<AboutForm*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+    return Help->parentWidget()->window();
 }
 
-bool hasContactForm(const QWidget& main)
+AboutForm& HelpMenu::aboutForm()
 {
-    return main.findChild<ContactForm*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+    if (!about)
+        about = new AboutForm(readContactSettings(installedSettingsPath()), window());
+    return *about;
 }
 
-void installHelpCommands(QWidget& main, const HelpMenu& menu)
+ContactForm& HelpMenu::contactForm()
 {
-    QObject::connect(menu.Basics, &QAction::triggered, &main, [&main] { ask(basicsHelp(), &main); });
-    QObject::connect(menu.whatU, &QAction::triggered, &main, [&main] { ask(whatUHelp(), &main); });
-    QObject::connect(menu.whatid, &QAction::triggered, &main, [&main] { ask(whatIdHelp(), &main); });
-    QObject::connect(menu.contactKelvane, &QAction::triggered, &main, [&main] { showAndRaise(contactForm(main)); });
-    QObject::connect(menu.About, &QAction::triggered, &main, [&main] { showAndRaise(aboutForm(main)); });
+    if (!contact)
+        contact = new ContactForm(readContactSettings(installedSettingsPath()), window());
+    return *contact;
 }

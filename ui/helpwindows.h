@@ -6,11 +6,14 @@
 #include "kit/picturebox.h"
 #include "kit/settings.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
 class QPushButton;
 class QAction;
+class QMenu;
+class QMenuBar;
 
 // The three help boxes, exactly as the Help menu shows them.
 Message basicsHelp();
@@ -51,19 +54,27 @@ public:
 // Shows a window without blocking, or brings it to the front when it is open already.
 void showAndRaise(QWidget& window);
 
-// The about and contact windows of the main window, created when first asked for.
-AboutForm& aboutForm(QWidget& main);
-ContactForm& contactForm(QWidget& main);
-bool hasAboutForm(const QWidget& main);
-bool hasContactForm(const QWidget& main);
-
-// The entries of the Help menu.
-struct HelpMenu
+// The Help menu: the three explanations and the about and contact windows, each made when it is
+// first asked for, as a window of the main window.
+class HelpMenu : public QObject
 {
-    QAction* Basics;
-    QAction* whatU;
-    QAction* whatid;
-    QAction* contactKelvane;
-    QAction* About;
+    Q_OBJECT
+public:
+    // Builds the menu on the menu bar; the main window puts it in its place there (menuAction).
+    explicit HelpMenu(QMenuBar& bar);
+    QAction* menuAction() const;
+
+private:
+    QWidget* window() const;
+    AboutForm& aboutForm();
+    ContactForm& contactForm();
+
+    QMenu* Help = nullptr;
+    QAction* Basics = nullptr;
+    QAction* whatU = nullptr;
+    QAction* whatid = nullptr;
+    QAction* contactKelvane = nullptr;
+    QAction* About = nullptr;
+    QPointer<AboutForm> about;
+    QPointer<ContactForm> contact;
 };
-void installHelpCommands(QWidget& main, const HelpMenu& menu);

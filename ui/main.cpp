@@ -56,6 +56,6 @@ int main(int argc, char** argv)
     QObject::connect(&window, &RackMain::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     window.show();
     if (!a.files.empty())
-        openWhenShown(window.documentParts(), a.files.front());
+        window.openWhenShown(a.files.front());
     return app.exec();
 }

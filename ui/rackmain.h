@@ -1,82 +1,61 @@
 #pragma once
 // The main window of the rack planner.
 //
-// RackMain owns its controls and nothing else. The program-wide state (catalog, rack model,
-// options, message list, current file name) lives in program() (catalog/program.h); every
-// command reads and writes it there, and the views follow the rack model's announcements
-// (rackModel(), catalog/rackmodel.h; followRackModel). The controls are public
-// members named as in the window layout, each with the same objectName, grouped in plain records
-// by the area of the window they belong to: ItemBrowser (catalog/browser.h), RackArea
-// (editing/rackediting.h) and OptionsMenu (editing/options.h). A command takes the areas it acts on,
-// never the whole window; the document commands take the three together (DocumentParts,
-// files/filecommands.h).
+// RackMain is made of areas, each a small class that builds its controls on the window's client
+// area (or its menu on the menu bar) at the layout's positions, owns them and connects them to
+// its commands: the item browser (ItemBrowser, catalog/browser.h: the Available Items, the
+// attribute panel, More Items), the rack area (RackArea, editing/rackediting.h: the rack picture
+// and its items, the totals, the ID fields, the edit buttons, the size options, the status line),
+// and the File, Rack, Options and Help menus (FileMenu, files/filecommands.h, with the file
+// dialog; RackMenu, ui/rackmenu.h, with the report windows; OptionsMenu, editing/options.h;
+// HelpMenu, ui/helpwindows.h, with the About and Contact windows). The window itself keeps the
+// Edit menu, END and the logo. An area that needs another holds a reference to it and asks it
+// through a narrow function (the ID texts, the status line, a pool picture, an action); the
+// secondary windows are members of the area that shows them, made on first use.
 //
-// The constructor connects every control to its handler: a user action goes to the handler of
-// its subsystem (editing, browser, options, files, checks, help); a command with keys is one
-// action that its keys and its button trigger (connectAreaCommands). Form_Load is the start-up
-// handler. File > Exit and the END button ask the window to close; every close request passes
-// confirmClose, which asks about unsaved work.
+// The program-wide state (catalog, rack model, options, message list, current file name) lives in
+// program() (catalog/program.h); every command reads and writes it there, and the views follow
+// the rack model's announcements (rackModel(), catalog/rackmodel.h). Each user command is one
+// action, which its menu entry, its button or picture, its keys and the rack file's replay all
+// trigger. Form_Load is the start-up handler. File > Exit and the END button ask the window to
+// close; every close request passes the file menu's confirmClose, which asks about unsaved work.
 //
-// Control arrays: Itempool[i] has objectName "Itempool<i>", RackItemPics[i] "RackItemPics<i>",
-// idinfo[i] "idinfo<i>"; each also carries its index as the dynamic property "index".
+// The controls carry their names from the window layout as objectName. Control arrays: Itempool[i]
+// has objectName "Itempool<i>", RackItemPics[i] "RackItemPics<i>", idinfo[i] "idinfo<i>"; each also
+// carries its index as the dynamic property "index".
 
 #include "catalog/browser.h"
 #include "editing/options.h"
 #include "editing/rackediting.h"
 #include "files/filecommands.h"
-#include "kit/picturebox.h"
+#include "ui/helpwindows.h"
+#include "ui/rackmenu.h"
 
 #include <QMainWindow>
 
+#include <string>
+
+class PictureBox;
 class QAction;
 class QMenu;
 class QPushButton;
 
-class RackMain : public QMainWindow, public ItemBrowser, public RackArea, public OptionsMenu
+class RackMain : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit RackMain(QWidget* parent = nullptr);
     ~RackMain() override;
 
-    // Start-up: resets the rack model, options and messages, sets the title, records the rack
-    // picture's design position and fills the catalog. Run by the constructor.
+    // Start-up: resets the rack model, options and messages, sets the title and fills the catalog.
+    // Run by the constructor.
     void Form_Load();
 
-    // The Options menu's Metric Units entry, not the paint device's metric().
-    using OptionsMenu::metric;
-
-    // The areas the document commands act on.
-    DocumentParts documentParts() { return {*this, *this, *this}; }
-
-    // The client area below the menu bar; every position of the layout is relative to it.
-    QWidget* client = nullptr;
-
-    QPushButton* Command1 = nullptr;
-    PictureBox* logopic = nullptr;
-
-    // The menus; the Options menu is OptionsMenu's.
-    QMenu* File = nullptr;
-    QAction* Open = nullptr;
-    QAction* ignore1 = nullptr;
-    QAction* Save = nullptr;
-    QAction* SaveAs = nullptr;
-    QAction* ignore2 = nullptr;
-    QAction* Exit = nullptr;
-    QMenu* Edit = nullptr;
-    QAction* Undo = nullptr;
-    QAction* Redo = nullptr;
-    QMenu* Rack = nullptr;
-    QAction* RackClear = nullptr;
-    QAction* ReportRack = nullptr;
-    QAction* ArrangeItems = nullptr;
-    QAction* FillWithFillers = nullptr;
-    QMenu* Help = nullptr;
-    QAction* Basics = nullptr;
-    QAction* whatU = nullptr;
-    QAction* whatid = nullptr;
-    QAction* contactKelvane = nullptr;
-    QAction* About = nullptr;
+    // The rack file named on the command line, opened once the window is shown.
+    void openWhenShown(const std::string& path);
+    // Opens a rack file as a file dropped on the window is: the unsaved-work question, then the
+    // read with all its boxes. True when the file was opened.
+    bool openFile(const std::string& path);
 
 Q_SIGNALS:
     // The close request was granted: the window and every window it owns are hidden.
@@ -86,7 +65,22 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildControls();
-    void buildMenus();
-    void connectCommands();
+    QWidget* buildClient();
+    void buildEditMenu();
+
+    // The window's own controls: the logo, built with the client area before the areas, and END.
+    PictureBox* logopic = nullptr;
+    QPushButton* Command1 = nullptr;
+    // The client area below the menu bar; every position of the layout is relative to it.
+    QWidget* client = nullptr;
+    ItemBrowser browser;
+    RackArea rack;
+    OptionsMenu options;
+    FileMenu file;
+    RackMenu rackMenu;
+    HelpMenu help;
+
+    QMenu* Edit = nullptr;
+    QAction* Undo = nullptr;
+    QAction* Redo = nullptr;
 };

@@ -127,12 +127,20 @@ TEST_F(Browser, ArrowBeforeAnyClickStepsTheServers)
     EXPECT_EQ(shownSubItem(program().catalog, Server), 1);
 }
 
+// The arrows are offered only where there are models to step through; their commands, run
+// anyway, stay on the one model.
 TEST_F(Browser, ArrowsOfATypeWithOneModelStayOnIt)
 {
     click(pool(*w, DatDrawer));
-    MoreScrollRight_Click(*w);
+    QAction* next = action(*w, "nextModel");
+    QAction* previous = action(*w, "previousModel");
+    EXPECT_FALSE(next->isEnabled());
+    EXPECT_FALSE(previous->isEnabled());
+    next->setEnabled(true);
+    previous->setEnabled(true);
+    next->trigger();
     EXPECT_EQ(control<QLineEdit>(*w, "ItemNoText")->text(), "1");
-    MoreScrollLeft_Click(*w);
+    previous->trigger();
     EXPECT_EQ(control<QLineEdit>(*w, "ItemNoText")->text(), "1");
     EXPECT_EQ(control<QLineEdit>(*w, "ItemText")->text(), "DAT Storage Drawer");
 }

@@ -2,7 +2,6 @@
 // platform runs no drag loop of its own: the drag hook takes the drag as it starts, and the test
 // sends the drag's events to the widget under the drop point, as the toolkit does.
 #include "core/editing/geometry.h"
-#include "editing/dragdrop.h"
 #include "tests/gui_fixture.h"
 
 #include <QApplication>

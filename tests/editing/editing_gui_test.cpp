@@ -55,7 +55,7 @@ TEST_F(RackChoice, TwentyFourUStandsOnTheSameFloor)
 TEST_F(RackChoice, ChoosingTwentyFourUAgainChangesNothing)
 {
     click(control<QRadioButton>(*w, "Rack24"));
-    Rack24_Click(*w); // as the rack file reader does
+    action(*w, "choose24U")->trigger(); // as the rack file reader does
     EXPECT_EQ(rack().rackSizeU, 24);
     EXPECT_EQ(rack().freeU, 24);
     EXPECT_EQ(control<PictureBox>(*w, "RackPic")->twipTop(), 2100);
@@ -241,7 +241,7 @@ TEST_F(AddingItems, DoubleClickAloneSelectsItsTypeFirst)
     instantMoveOn();
     click(control<QRadioButton>(*w, "Rack44"));
     click(pool(*w, Server));
-    ItemPool_DblClick(*w, *w, SwitchBox); // no click came before it
+    addTypeAction(*w, SwitchBox)->trigger(); // no click came before it, as with Enter
     EXPECT_EQ(rack().selectedPoolType, SwitchBox);
     EXPECT_TRUE(pool(*w, SwitchBox)->hasBorder());
     EXPECT_FALSE(pool(*w, Server)->hasBorder());
@@ -446,7 +446,7 @@ TEST_F(AddingItems, WindowClosedDuringTheGlide)
                            action(*w, "Undo")->trigger();
                            QTimer::singleShot(0, [this] { w.reset(); });
                        });
-    ItemPool_DblClick(*w, *w, Server);
+    addTypeAction(*w, Server)->trigger();
     EXPECT_TRUE(travelled);
     EXPECT_FALSE(w);
     EXPECT_FALSE(rack().addInProgress);
@@ -464,7 +464,7 @@ TEST_F(AddingItems, GlideEndsWhileTheWindowIsOffTheScreen)
     click(control<QRadioButton>(*w, "Rack44"));
     click(pool(*w, Server));
     w->hide();
-    ItemPool_DblClick(*w, *w, Server);
+    addTypeAction(*w, Server)->trigger();
     EXPECT_EQ(rack().slotCount, 1);
     EXPECT_FALSE(rack().addInProgress);
     EXPECT_EQ(pic(0)->twipTop(), 3670);

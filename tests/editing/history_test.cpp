@@ -4,12 +4,12 @@
 #include "core/editing/texts.h"
 #include "core/files/rackfile.h"
 #include "core/reports/producers.h"
-#include "editing/dragdrop.h"
 #include "editing/history.h"
 #include "reports/reportcommands.h"
 #include "reports/reportwindows.h"
 #include "reports/textsurface.h"
 #include "tests/gui_fixture.h"
+#include "tests/rack_drops.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -233,7 +233,7 @@ TEST_F(History, EveryKindOfCommandIsOneNamedStep)
              h.add(Server, 3);
              h.showModel(Ups, 0);
          },
-         [](History& h) { dropPoolItem(*h.w, *h.w, Ups, 1); }, "Add " + itemName({Ups, 0})},
+         [](History& h) { dragOntoRack(*h.w, pool(*h.w, Ups), 1); }, "Add " + itemName({Ups, 0})},
         {"a drop within the rack",
          [](History& h)
          {
@@ -242,7 +242,7 @@ TEST_F(History, EveryKindOfCommandIsOneNamedStep)
              h.add(Filler, 2);
              h.add(Server, 3);
          },
-         [](History& h) { dropRackItem(*h.w, *h.w, 2, 0); }, "Move Corsant XS 100-1"},
+         [](History& h) { dragOntoRack(*h.w, h.pic(2), 0); }, "Move Corsant XS 100-1"},
         {"clear rack",
          [](History& h)
          {
@@ -620,7 +620,7 @@ TEST_F(History, OpeningAFileBeginsANewHistory)
     action(*w, "Save")->trigger();
     add(Filler, 0);
     answers.push_back(MessageAnswer::Yes);
-    ASSERT_TRUE(openNamedFile(w->documentParts(), file));
+    ASSERT_TRUE(w->openFile(file));
     EXPECT_EQ(rack().slotCount, 1);
     EXPECT_FALSE(action(*w, "Undo")->isEnabled());
     EXPECT_FALSE(action(*w, "Redo")->isEnabled());

@@ -598,3 +598,123 @@ INSTANTIATE_TEST_SUITE_P(
                       OneActionRow{"PreviousModel", "previousModel", "MoreScrollLeft", Qt::Key_Left, {}, false},
                       OneActionRow{"NextModel", "nextModel", "MoreScrollRight", Qt::Key_Right, {}, false}),
     [](const ::testing::TestParamInfo<OneActionRow>& info) { return std::string(info.param.name); });
+
+// A rack size is one action: a click on its option and Space on it trigger it, and the option is
+// enabled exactly when the action is. Choosing the size already chosen again changes nothing.
+struct SizeRow
+{
+    const char* name;
+    const char* option;
+    const char* action;
+    int16_t sizeU; // what the rack model has after it
+};
+
+class SizeAction : public Keyboard, public ::testing::WithParamInterface<SizeRow>
+{
+};
+
+TEST_P(SizeAction, TheClickAndSpaceTriggerTheSizesAction)
+{
+    const SizeRow& row = GetParam();
+    QRadioButton* option = control<QRadioButton>(*w, row.option);
+    QAction* choose = action(*w, row.action);
+    QSignalSpy triggered(choose, &QAction::triggered);
+    click(option);
+    EXPECT_EQ(triggered.count(), 1);
+    EXPECT_EQ(rack().rackSizeU, row.sizeU);
+    EXPECT_TRUE(option->isChecked());
+    const Seen chosen = seen(*w);
+    option->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(focus(), option);
+    press(Qt::Key_Space);
+    EXPECT_EQ(triggered.count(), 2);
+    EXPECT_EQ(seen(*w), chosen);
+    choose->setEnabled(false);
+    EXPECT_FALSE(option->isEnabled());
+    choose->setEnabled(true);
+    EXPECT_TRUE(option->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SizeAction,
+                         ::testing::Values(SizeRow{"NoRack", "NoRack", "chooseNoRack", 0},
+                                           SizeRow{"TwentyFourU", "Rack24", "choose24U", 24},
+                                           SizeRow{"FortyFourU", "Rack44", "choose44U", 44}),
+                         [](const ::testing::TestParamInfo<SizeRow>& info) { return std::string(info.param.name); });
+
+// Choosing a size disables the other sizes' actions, and their options with them; Clear Rack gives
+// all three back.
+TEST_F(Keyboard, ChoosingASizeDisablesTheOtherSizesActions)
+{
+    click(control<QRadioButton>(*w, "Rack24"));
+    EXPECT_FALSE(action(*w, "chooseNoRack")->isEnabled());
+    EXPECT_TRUE(action(*w, "choose24U")->isEnabled());
+    EXPECT_FALSE(action(*w, "choose44U")->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>(*w, "Rack44")->isEnabled());
+    action(*w, "RackClear")->trigger();
+    for (const char* name : {"chooseNoRack", "choose24U", "choose44U"})
+        EXPECT_TRUE(action(*w, name)->isEnabled()) << name;
+    EXPECT_TRUE(control<QRadioButton>(*w, "Rack44")->isEnabled());
+}
+
+// A pool picture's commands are actions of the picture: its click and Up or Down onto it trigger
+// the choice of its type, its double-click and Enter on it the add of the model on show.
+class PoolGesture;
+struct PoolGestureRow
+{
+    const char* name;
+    bool adds; // the add action, else the type's choice
+    // On the picture `it`, between the pictures before and after it.
+    void (*gesture)(PoolGesture& k, PictureBox* before, PictureBox* it, PictureBox* after);
+};
+
+class PoolGesture : public Keyboard, public ::testing::WithParamInterface<PoolGestureRow>
+{
+public:
+    using Keyboard::click;
+    using Keyboard::doubleClick;
+    using Keyboard::press;
+};
+
+TEST_P(PoolGesture, TriggersThePicturesAction)
+{
+    const PoolGestureRow& row = GetParam();
+    instantMoveOn();
+    click(control<QRadioButton>(*w, "Rack44"));
+    const int t = StorageDrawer;
+    QAction* expected = row.adds ? addTypeAction(*w, t) : chooseTypeAction(*w, t);
+    QSignalSpy triggered(expected, &QAction::triggered);
+    row.gesture(*this, pool(*w, t - 1), pool(*w, t), pool(*w, t + 1));
+    EXPECT_EQ(triggered.count(), 1);
+    EXPECT_EQ(rack().selectedPoolType, t);
+    EXPECT_TRUE(pool(*w, t)->hasBorder());
+    EXPECT_EQ(rack().slotCount, row.adds ? 1 : 0);
+    if (row.adds)
+        EXPECT_EQ(rack().slots[0].itemType, t);
+}
+
+// A click on a picture gives it the focus, where its keys then act.
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, PoolGesture,
+    ::testing::Values(
+        PoolGestureRow{"Click", false, [](PoolGesture& k, PictureBox*, PictureBox* it, PictureBox*) { k.click(it); }},
+        PoolGestureRow{"DownOntoIt", false,
+                       [](PoolGesture& k, PictureBox* before, PictureBox*, PictureBox*)
+                       {
+                           k.click(before);
+                           k.press(Qt::Key_Down);
+                       }},
+        PoolGestureRow{"UpOntoIt", false,
+                       [](PoolGesture& k, PictureBox*, PictureBox*, PictureBox* after)
+                       {
+                           k.click(after);
+                           k.press(Qt::Key_Up);
+                       }},
+        PoolGestureRow{"DoubleClick", true,
+                       [](PoolGesture& k, PictureBox*, PictureBox* it, PictureBox*) { k.doubleClick(it); }},
+        PoolGestureRow{"Enter", true,
+                       [](PoolGesture& k, PictureBox*, PictureBox* it, PictureBox*)
+                       {
+                           k.click(it);
+                           k.press(Qt::Key_Return);
+                       }}),
+    [](const ::testing::TestParamInfo<PoolGestureRow>& info) { return std::string(info.param.name); });

@@ -29,8 +29,9 @@ TEST_F(OptionsMenuCommands, CheckMarksAgreeWithTheFlags)
     EXPECT_FALSE(o.instantMove);
     EXPECT_FALSE(o.metricUnits);
     EXPECT_FALSE(o.currentAt120V);
-    // The file reader flips Instant Move by calling the command itself.
-    instant_Click(*w);
+    // The file reader flips Instant Move through the entry's action, and the entry is ticked.
+    action(*w, "instant")->trigger();
+    EXPECT_TRUE(action(*w, "instant")->isChecked());
     agree();
     EXPECT_TRUE(o.instantMove);
 }

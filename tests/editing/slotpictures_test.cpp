@@ -3,10 +3,10 @@
 // (from its height in rack units), stacked from the floor with the gap, and the selection border.
 
 #include "core/editing/geometry.h"
-#include "editing/dragdrop.h"
 #include "editing/stackstate.h"
 #include "files/filecommands.h"
 #include "tests/gui_fixture.h"
+#include "tests/rack_drops.h"
 
 #include <QTemporaryDir>
 
@@ -225,7 +225,7 @@ TEST_F(SlotPictures, EachCommandLeavesEveryPictureSizedAndPlaced)
              h.select(1);
              h.click(control<QPushButton>(*h.w, "MoveDnButton"));
              h.showModel(Ups, 0);
-             dropPoolItem(*h.w, *h.w, Ups, 1);
+             dragOntoRack(*h.w, pool(*h.w, Ups), 1);
          },
          "MAM", 0},
         {"a drop within the rack",
@@ -236,7 +236,7 @@ TEST_F(SlotPictures, EachCommandLeavesEveryPictureSizedAndPlaced)
              h.add(Filler, 2);
              h.add(Server, 3);
              h.add(SwitchBox);
-             dropRackItem(*h.w, *h.w, 3, 1);
+             dragOntoRack(*h.w, h.pic(3), 1);
          },
          "AMMM", 1},
         {"a drop within the rack undone",
@@ -246,7 +246,7 @@ TEST_F(SlotPictures, EachCommandLeavesEveryPictureSizedAndPlaced)
              h.add(Filler, 1);
              h.add(Filler, 2);
              h.add(Server, 3);
-             dropRackItem(*h.w, *h.w, 0, 3);
+             dragOntoRack(*h.w, h.pic(0), 3);
              action(*h.w, "Undo")->trigger();
          },
          "AAA", 0},
@@ -329,7 +329,7 @@ TEST_F(SlotPictures, AnOpenedFileShowsItsItemsAsAdded)
     program().currentFileName = file;
     action(*w, "Save")->trigger();
     answers.push_back(MessageAnswer::Yes);
-    ASSERT_TRUE(openNamedFile(w->documentParts(), file));
+    ASSERT_TRUE(w->openFile(file));
     ASSERT_EQ(rack().slotCount, 3);
     EXPECT_EQ(rack().slots[0].itemType, SwitchBox);
     expectPictures("AAA", -1);

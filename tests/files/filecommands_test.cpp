@@ -760,7 +760,7 @@ TEST_F(FileCommands, ClearRackAsksAboutUnsavedWork)
 
     boxes.clear();
     answers = {MessageAnswer::Yes};
-    EXPECT_TRUE(RackClear_Click(*window));
+    action(*window, "RackClear")->trigger();
     EXPECT_BOXES(M1);
     EXPECT_EQ(program().rack.slotCount, 0);
 }
@@ -1361,4 +1361,28 @@ TEST_F(FileCommands, ReplayTriggersTheActionsOfTheArrowAndOfInstantMove)
     EXPECT_EQ(steps.count(), 3 + 2);
     EXPECT_EQ(instant.count(), 2) << "on for the replay, and off again";
     EXPECT_FALSE(program().options.instantMove);
+}
+
+// A read chooses the size and, per record, the type and the add through the same actions as a
+// click on the size option, a click on the pool picture and a double-click on it.
+TEST_F(FileCommands, ReplayTriggersTheActionsOfTheSizeAndOfThePoolPictures)
+{
+    writeBytes(dir / "types.rmf", "\"Kelvane Tierwright\",\"Version 1\",\"0\"\r\n3\r\n24\r\n2,0\r\n7,1\r\n2,1\r\n");
+    QSignalSpy size(action(*window, "choose24U"), &QAction::triggered);
+    QSignalSpy otherSize(action(*window, "choose44U"), &QAction::triggered);
+    QSignalSpy chooseUps(chooseTypeAction(*window, Ups), &QAction::triggered);
+    QSignalSpy chooseFiller(chooseTypeAction(*window, Filler), &QAction::triggered);
+    QSignalSpy addUps(addTypeAction(*window, Ups), &QAction::triggered);
+    QSignalSpy addFiller(addTypeAction(*window, Filler), &QAction::triggered);
+    openThroughDialog("types.rmf");
+    EXPECT_BOXES();
+    ASSERT_EQ(program().rack.slotCount, 3);
+    EXPECT_EQ(program().rack.rackSizeU, 24);
+    EXPECT_TRUE(control<QRadioButton>(*window, "Rack24")->isChecked());
+    EXPECT_EQ(size.count(), 1);
+    EXPECT_EQ(otherSize.count(), 0);
+    EXPECT_EQ(chooseUps.count(), 2);
+    EXPECT_EQ(chooseFiller.count(), 1);
+    EXPECT_EQ(addUps.count(), 2);
+    EXPECT_EQ(addFiller.count(), 1);
 }

@@ -124,7 +124,7 @@ protected:
         ASSERT_EQ(parsed.error, "");
         ASSERT_EQ(parsed.arguments.mode, DesktopMode::Window);
         ASSERT_EQ(parsed.arguments.files.size(), 1u);
-        openWhenShown(window->documentParts(), parsed.arguments.files.front());
+        window->openWhenShown(parsed.arguments.files.front());
         EXPECT_EQ(program().currentFileName, "") << "opened before the window got to show";
         QCoreApplication::processEvents();
     }

@@ -850,8 +850,11 @@ std::string rackPictureProblem(RackMain& window)
         return {};
     }
     const bool big = rack.rackSizeU == 44;
-    const int rackLeft = w->rackPicLeft;
-    const int rackTop = big ? w->rackPicTop : w->rackPicTop + w->rackPicDrop;
+    // The rack picture's place in the layout; a 24U rack stands lower by the difference of the images.
+    const int drop =
+        control<PictureBox>(*w, "Pic44URack")->twipHeight() - control<PictureBox>(*w, "Pic24URack")->twipHeight();
+    const int rackLeft = 6150;
+    const int rackTop = big ? 390 : 390 + drop;
     if (control<PictureBox>(*w, "RackPic")->isHidden() || control<PictureBox>(*w, "RackPic")->twipLeft() != rackLeft ||
         control<PictureBox>(*w, "RackPic")->twipTop() != rackTop ||
         control<PictureBox>(*w, "RackPic")->twipHeight() != (big ? 4215 : 2505))

@@ -82,10 +82,10 @@ TEST_P(DesktopAndTool, ShowTheSameReportsAndMessages)
         action(w, "metric")->trigger();
     if (c.at240V)
         action(w, "curr120")->trigger();
-    const ReadOutcome outcome = ReadRackFile(w.documentParts(), path);
+    const bool opened = w.openFile(path);
     EXPECT_EQ(tool.err, boxes) << "the boxes of File > Open";
 
-    if (outcome != ReadOutcome::Opened)
+    if (!opened)
     {
         EXPECT_EQ(tool.status, 1);
         EXPECT_EQ(tool.out, "");

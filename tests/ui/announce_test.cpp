@@ -4,7 +4,7 @@
 // the program's accessibility is active as under a screen reader.
 #include "screenreader.h"
 
-#include "editing/dragdrop.h"
+#include "tests/rack_drops.h"
 
 #include <QTemporaryDir>
 
@@ -144,10 +144,10 @@ TEST_F(ScreenReader, EachCommandSaysWhatItDidAsANotification)
          "Undo Delete Corsant XP4 166-512. Totals: 16U, 8U free, 162 lbs, 24 A@120V, 9,426 BTU/hr"},
         {"Redo", [&] { action(*w, "Redo")->trigger(); },
          "Redo Delete Corsant XP4 166-512. Totals: 8U, 16U free, 81 lbs, 12 A@120V, 4,713 BTU/hr"},
-        {"a drop from the Available Items below the item", [&] { dropPoolItem(*w, *w, 0, 0); },
+        {"a drop from the Available Items below the item", [&] { dragOntoRack(*w, pool(*w, 0), 0); },
          "Added: Slot 1 of 2: Corsant XP4 200-256, P/N: 40317210. Totals: 16U, 8U free, 162 lbs, 24 A@120V, "
          "9,426 BTU/hr"},
-        {"a drop of that item on top", [&] { dropRackItem(*w, *w, 0, 2); },
+        {"a drop of that item on top", [&] { dragOntoRack(*w, rackPicture(*w, 0), 2); },
          "Moved up: Slot 2 of 2: Corsant XP4 200-256, P/N: 40317210. Totals: 16U, 8U free, 162 lbs, 24 A@120V, "
          "9,426 BTU/hr"},
         {"Arrange Items on a rack in order", [&] { action(*w, "ArrangeItems")->trigger(); },
@@ -194,7 +194,7 @@ TEST_F(ScreenReader, AFileOpenedOrSavedIsSpoken)
         std::ofstream file(path, std::ios::binary);
         file << "\"Kelvane Tierwright\",\"Version 1\",\"0\"\r\n1\r\n24\r\n0,0\r\n";
     }
-    ASSERT_TRUE(openNamedFile(w->documentParts(), path));
+    ASSERT_TRUE(w->openFile(path));
     QAccessibleInterface* note = shownAnnouncement(*w);
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->text(QAccessible::Name),

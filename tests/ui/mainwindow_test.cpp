@@ -665,12 +665,22 @@ TEST(StartUp, OptionsAndTheirCheckMarks)
     EXPECT_TRUE(action(window, "curr120")->isChecked());
 }
 
+// The rack picture keeps its place of the layout for a 44U rack, stands lower by the difference of
+// the two images for a 24U rack, and goes back to its place with Clear Rack.
 TEST(StartUp, RecordsTheRackPicturePositionAndDrop)
 {
     RackMain window;
-    EXPECT_EQ(window.rackPicLeft, 6150);
-    EXPECT_EQ(window.rackPicTop, 390);
-    EXPECT_EQ(window.rackPicDrop, 1710);
+    PictureBox* rackPic = control<PictureBox>(window, "RackPic");
+    EXPECT_EQ(rackPic->twipLeft(), 6150);
+    EXPECT_EQ(rackPic->twipTop(), 390);
+    action(window, "choose24U")->trigger();
+    EXPECT_EQ(rackPic->twipLeft(), 6150);
+    EXPECT_EQ(rackPic->twipTop(), 390 + 1710);
+    action(window, "RackClear")->trigger();
+    EXPECT_EQ(rackPic->twipLeft(), 6150);
+    EXPECT_EQ(rackPic->twipTop(), 390);
+    action(window, "choose44U")->trigger();
+    EXPECT_EQ(rackPic->twipTop(), 390);
     EXPECT_EQ(control<PictureBox>(window, "Pic44URack")->twipHeight() -
                   control<PictureBox>(window, "Pic24URack")->twipHeight(),
               1710);
