@@ -47,7 +47,6 @@ void RackArea::dropPoolItem(int t, int index)
 
     // The pictures from index up rise by one; the new one takes the size an add gives it.
     insertSizing(stackState().sizing, index, SlotSizing::Added);
-    keepItemImage(browser.poolPicture(t).shown);
     showRackSlots();
     updateHighlight();
     emit rackModel().rackChanged();

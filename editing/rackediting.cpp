@@ -207,14 +207,6 @@ void exchangeSlots(int a, int b)
     stack.sizing[size_t(b)] = SlotSizing::Moved;
 }
 
-// The drawn image of each kind of item picture: the one its pool picture showed at the last add,
-// so that the rack's pictures share the pool's pixmaps.
-ShownPicture& itemImage(Pic pic)
-{
-    static std::array<ShownPicture, size_t(Pic::MakerLogo) + 1> images;
-    return images[size_t(pic)];
-}
-
 } // namespace
 
 // Gives the picture of the selected slot the border, and no other picture.
@@ -282,7 +274,6 @@ void RackArea::ItemPool_DblClick(int t)
     const RackSlot added{int16_t(t), s};
     const bool glide = !p.options.instantMove;
     const PoolPicture pool = browser.poolPicture(t);
-    keepItemImage(pool.shown);
     rack.addInProgress = true;
     rack.modified = true;
     placeItem(rack, p.catalog, added);
@@ -417,12 +408,6 @@ void RackArea::updateHighlight()
     describeRack();
 }
 
-void keepItemImage(const ShownPicture& shown)
-{
-    if (shown.pic)
-        itemImage(*shown.pic) = shown;
-}
-
 void RackArea::showRackSlots()
 {
     const Program& p = program();
@@ -436,12 +421,7 @@ void RackArea::showRackSlots()
         PictureBox* pic = RackItemPics[i];
         const Pic shown = itemPicture(slot.itemType, slot.subItem);
         if (pic->shownPicture().pic != shown)
-        {
-            if (itemImage(shown).pic == shown)
-                pic->setShownPicture(itemImage(shown));
-            else
-                pic->setPicture(shown);
-        }
+            pic->setPicture(shown);
         pic->setTwipWidth(size.width);
         pic->setTwipHeight(size.height);
         heights.push_back(size.height);

@@ -53,10 +53,6 @@ struct AreaPicture
     TwipSize size;
 };
 
-// The image the item pictures of its kind show from now on: a pool picture's, taken by the
-// commands that add from the pool, so that the rack's pictures share the pool's pixmaps.
-void keepItemImage(const ShownPicture& shown);
-
 // The right of the main window, and its bottom left: the rack with its totals, identification,
 // size choice and edit buttons, the status line, and the pictures the rack takes its images from.
 // It builds its controls on the main window's client area, after the browser, and connects them

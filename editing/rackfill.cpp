@@ -1,6 +1,5 @@
 #include "editing/rackfill.h"
 
-#include "catalog/browser.h"
 #include "catalog/program.h"
 #include "catalog/rackmodel.h"
 #include "core/editing/fillers.h"
@@ -20,14 +19,13 @@ bool canFillWithFillers()
     return p.rack.rackChosen && !fillerPlan(p.catalog, p.rack).fillers.empty();
 }
 
-void fillWithFillers(const ItemBrowser& b, RackArea& r)
+void fillWithFillers(RackArea& r)
 {
     Program& p = program();
     if (p.rack.addInProgress || !canFillWithFillers())
         return;
     const FillerPlan plan = fillerPlan(p.catalog, p.rack);
     const RackScene before = r.scene();
-    keepItemImage(b.poolPicture(Filler).shown);
     const int first = p.rack.slotCount;
     RackScene after = before;
     for (const RackSlot plate : plan.fillers)

@@ -639,7 +639,13 @@ const QPixmap& printedPicture(Pic pic)
 QPixmap picture(Pic pic)
 {
     const qreal ratio = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? qApp->devicePixelRatio() : 1.0;
-    return picture(pic, ratio);
+    // One pixmap a picture at the screens' fineness, drawn when first asked for: every control
+    // that shows the picture shares it. A change of fineness draws it again.
+    static QPixmap shown[int(Pic::MakerLogo) + 1];
+    QPixmap& pixmap = shown[int(pic)];
+    if (pixmap.isNull() || pixmap.devicePixelRatio() != ratio)
+        pixmap = picture(pic, ratio);
+    return pixmap;
 }
 
 QImage drawAppIcon(int sizePx)

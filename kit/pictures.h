@@ -40,7 +40,8 @@ QSize pictureSize(Pic pic);
 // The picture of an item of the catalog in the rack, as its type's pool picture shows it while
 // the model is on show.
 Pic itemPicture(int itemType, int subItem);
-// Drawn at the device pixel ratio of the application's screen (1 without a GUI application).
+// Drawn at the device pixel ratio of the application's screen (1 without a GUI application), once:
+// every control that shows the picture shares the one pixmap.
 QPixmap picture(Pic pic);
 QPixmap picture(Pic pic, qreal devicePixelRatio);
 // A picture as a control shows it: the pixmap drawn for the screen and, for a picture of ours,

@@ -24,7 +24,7 @@
 RackMain::RackMain(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), client(buildClient()),
       browser(*client), rack(*client, browser), options(*menuBar()), file(*menuBar(), browser, rack, options),
-      rackMenu(*menuBar(), browser, rack, file), help(*menuBar())
+      rackMenu(*menuBar(), rack, file), help(*menuBar())
 {
     setObjectName(QStringLiteral("RackMain"));
     setWindowTitle(QString::fromLatin1(productTitle));

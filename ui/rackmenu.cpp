@@ -14,7 +14,7 @@
 #include <QMenuBar>
 #include <QUndoStack>
 
-RackMenu::RackMenu(QMenuBar& bar, ItemBrowser& browser, RackArea& rack, FileMenu& file)
+RackMenu::RackMenu(QMenuBar& bar, RackArea& rack, FileMenu& file)
 {
     Rack = barMenu(bar, "Rack", "&Rack");
     RackClear = action(Rack, "RackClear", "&Clear Rack");
@@ -25,7 +25,7 @@ RackMenu::RackMenu(QMenuBar& bar, ItemBrowser& browser, RackArea& rack, FileMenu
     connect(RackClear, &QAction::triggered, this, [&file] { file.RackClear_Click(); });
     connect(ReportRack, &QAction::triggered, this, [this, &rack] { reportRack(rack, reports); });
     connect(ArrangeItems, &QAction::triggered, this, [&rack] { arrangeItems(rack); });
-    connect(FillWithFillers, &QAction::triggered, this, [&browser, &rack] { fillWithFillers(browser, rack); });
+    connect(FillWithFillers, &QAction::triggered, this, [&rack] { fillWithFillers(rack); });
     connect(&rackModel(), &RackModel::rackChanged, this, &RackMenu::offerRackCommands);
     connect(&rackHistory(), &QUndoStack::indexChanged, this, &RackMenu::offerRackCommands);
     connect(Rack, &QMenu::aboutToShow, this, &RackMenu::offerRackCommands);

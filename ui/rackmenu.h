@@ -8,7 +8,6 @@
 #include <QObject>
 
 class FileMenu;
-class ItemBrowser;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -19,7 +18,7 @@ class RackMenu : public QObject
     Q_OBJECT
 public:
     // Builds the menu on the menu bar; the main window puts it in its place there (menuAction).
-    RackMenu(QMenuBar& bar, ItemBrowser& browser, RackArea& rack, FileMenu& file);
+    RackMenu(QMenuBar& bar, RackArea& rack, FileMenu& file);
     QAction* menuAction() const;
 
 private:

@@ -689,7 +689,9 @@ TEST_P(PoolGesture, TriggersThePicturesAction)
     EXPECT_TRUE(pool(*w, t)->hasBorder());
     EXPECT_EQ(rack().slotCount, row.adds ? 1 : 0);
     if (row.adds)
+    {
         EXPECT_EQ(rack().slots[0].itemType, t);
+    }
 }
 
 // A click on a picture gives it the focus, where its keys then act.
