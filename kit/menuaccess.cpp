@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace
 {
 // A caption as it reads: without the '&' that marks its key ("&&" is one '&').
@@ -91,6 +93,8 @@ public:
     {
         if (t == QAccessible::Name)
             return withoutMarks(entry->text());
+        if (t == QAccessible::Description)
+            return firstOfItsMenu() ? QStringLiteral("%1 menu").arg(withoutMarks(menu()->title())) : QString();
         if (t == QAccessible::Accelerator)
             return (entry->shortcut().isEmpty() ? QKeySequence::mnemonic(entry->text()) : entry->shortcut())
                 .toString(QKeySequence::NativeText);
@@ -124,6 +128,21 @@ public:
 
 private:
     QMenu* menu() const { return entry ? menuOf(entry) : nullptr; }
+
+    // Whether it is the entry a menu opened from the keyboard starts on: its first that can be
+    // chosen. A reader reads the menu itself as no more than where the entry lies, so this entry
+    // says which menu it is.
+    bool firstOfItsMenu() const
+    {
+        QMenu* m = menu();
+        if (!m)
+            return false;
+        const QList<QAction*> entries = m->actions();
+        const auto first =
+            std::find_if(entries.begin(), entries.end(),
+                         [](const QAction* a) { return !a->isSeparator() && a->isVisible() && a->isEnabled(); });
+        return first != entries.end() && *first == entry;
+    }
 
     QPointer<QAction> entry;
 };

@@ -59,6 +59,13 @@ inline QString name(const Object& o)
     return qvariant_cast<QDBusVariant>(v).variant().toString();
 }
 
+inline QString description(const Object& o)
+{
+    const QVariant v = call(o, "org.freedesktop.DBus.Properties", "Get",
+                            {QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Description")});
+    return qvariant_cast<QDBusVariant>(v).variant().toString();
+}
+
 inline QString roleName(const Object& o)
 {
     return call(o, "org.a11y.atspi.Accessible", "GetRoleName").toString();

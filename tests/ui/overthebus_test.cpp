@@ -88,3 +88,47 @@ TEST_F(ScreenReader, MenusAreNamedAfterTheirTitlesAndTheirEntriesAfterTheirCapti
         EXPECT_EQ(atspi::indexInParent(entries[i]), int(i));
     }
 }
+
+// A reader reads a popup menu as no more than where its entries lie: the entry a menu opened from
+// the keyboard starts on, its first that can be chosen, says which menu it is in its description,
+// and no other entry does, so that the reader says "File menu" as the menu opens and not at every
+// entry.
+TEST_F(ScreenReader, TheEntryAMenuOpensOnSaysWhichMenuItIs)
+{
+    const std::optional<atspi::Object> app = programOnTheBus();
+    ASSERT_TRUE(app);
+    struct Row
+    {
+        const char* menu;
+        const char* title;
+        const char* disabled; // an entry made unavailable first, or null
+        const char* first;    // the entry that says the menu
+    };
+    const Row rows[] = {{"File", "File", nullptr, "Open"},
+                        {"File", "File", "Open", "Save"},
+                        {"options", "Options", nullptr, "Autoplace"},
+                        {"Help", "Help", nullptr, "Basics"}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.title) + " with " + (row.disabled ? row.disabled : "all") + " available");
+        QMenu* m = menu(*w, row.menu);
+        QAction* off = row.disabled ? action(*w, row.disabled) : nullptr;
+        if (off)
+            off->setEnabled(false);
+        const std::optional<atspi::Object> popup =
+            atspi::find(*app, QStringLiteral("popup menu"), QLatin1String(row.title));
+        ASSERT_TRUE(popup);
+        const std::vector<atspi::Object> entries = atspi::children(*popup);
+        ASSERT_EQ(entries.size(), size_t(m->actions().size()));
+        for (const atspi::Object& entry : entries)
+        {
+            const QString name = atspi::name(entry);
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(atspi::description(entry), name == QLatin1String(row.first)
+                                                     ? QStringLiteral("%1 menu").arg(QLatin1String(row.title))
+                                                     : QString());
+        }
+        if (off)
+            off->setEnabled(true);
+    }
+}
