@@ -252,19 +252,37 @@ measure() {
         full_racks "$out/racks" 1000
         local now="12-22-2026 14:05:00" files
         files=$(printf '%s ' "$out"/racks/rack0[0-9][0-9].rmf "$out"/racks/rack100.rmf)
-        env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen hyperfine -N --style basic --warmup 1 \
-            --runs "$runs" --export-json "$out/pdf.json" \
-            "$bin/tierwright --pdf $out/one.pdf --now '$now' $out/racks/rack001.rmf" \
-            "$bin/tierwright --pdf $out/all.pdf --now '$now' $files" \
-            "$bin/bench_pdffloor $out/floor-one.pdf 1" \
-            "$bin/bench_pdffloor $out/floor-all.pdf 100" >"$out/hyperfine-pdf.txt" 2>&1 ||
-            {
-                cat "$out/hyperfine-pdf.txt"
-                exit 1
-            }
-        # the median of each command, in ms, in the order given
-        awk '/"median":/ { gsub(/[ ,]/, ""); split($0, kv, ":"); printf "%.3f\n", kv[2] * 1000 }' "$out/pdf.json" \
-            >"$out/pdf.medians"
+        # Short rounds of two runs of each command, the program's pair and the floor's taking turns
+        # to go first, so that a slow spell of the machine weighs on both alike: a run over 100
+        # racks swings by a quarter from one run to the next here. The figures are the medians of
+        # each command over all rounds.
+        local pdf_commands=("$bin/tierwright --pdf $out/one.pdf --now '$now' $out/racks/rack001.rmf"
+            "$bin/tierwright --pdf $out/all.pdf --now '$now' $files"
+            "$bin/bench_pdffloor $out/floor-one.pdf 1"
+            "$bin/bench_pdffloor $out/floor-all.pdf 100")
+        : >"$out/pdf.times"
+        for r in $(seq $(((runs + 1) / 2))); do
+            local order=(0 1 2 3)
+            [ $((r % 2)) -eq 0 ] && order=(2 3 0 1)
+            env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen hyperfine -N --style basic --warmup 1 \
+                --runs 2 --export-json "$out/pdf-$r.json" "${pdf_commands[${order[0]}]}" \
+                "${pdf_commands[${order[1]}]}" "${pdf_commands[${order[2]}]}" "${pdf_commands[${order[3]}]}" \
+                >"$out/hyperfine-pdf.txt" 2>&1 ||
+                {
+                    cat "$out/hyperfine-pdf.txt"
+                    exit 1
+                }
+            # "command-number seconds" for every run of the round, the number in pdf_commands' order
+            awk -v o="${order[*]}" 'BEGIN { split(o, at, " ") }
+                /"command":/ { c = at[++n] }
+                /"times": \[/ { t = 1; next }
+                t && /\]/ { t = 0 }
+                t { gsub(/[ ,]/, ""); print c, $0 }' "$out/pdf-$r.json" >>"$out/pdf.times"
+        done
+        # the median of each command, in ms, in pdf_commands' order
+        for c in 0 1 2 3; do
+            awk -v c="$c" '$1 == c { print $2 * 1000 }' "$out/pdf.times" | stats | cut -d' ' -f1
+        done >"$out/pdf.medians"
         local one all per_file per_page floor_page page_ratio
         one=$(sed -n 1p "$out/pdf.medians")
         all=$(sed -n 2p "$out/pdf.medians")
