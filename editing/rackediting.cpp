@@ -451,8 +451,7 @@ void RackArea::showRackSlots()
 
 void RackArea::resetRackPicture()
 {
-    for (PictureBox* pic : RackItemPics)
-        pic->hide();
+    hideItemPictures();
     RackPic->moveTwips(rackPicLeft, rackPicTop);
     RackPic->hide();
     stackState() = StackState{};
